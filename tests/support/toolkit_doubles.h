@@ -1,0 +1,64 @@
+#pragma once
+
+#include "toolkit/file_dialog.h"
+#include "toolkit/message_box.h"
+#include "toolkit/program_end.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Scripted stand-ins for the toolkit's modal services. Each installs itself for its own
+// lifetime and restores the real service when it goes, so a test never blocks.
+
+class RecordingMessageBox final : public toolkit::MessageBoxBackend {
+public:
+    RecordingMessageBox() { toolkit::setMessageBoxBackend(this); }
+    ~RecordingMessageBox() override { toolkit::setMessageBoxBackend(nullptr); }
+
+    void showMessage(QWidget*, const QString& title, const QString& text) override
+    {
+        titles << title;
+        texts << text;
+    }
+
+    QStringList titles;
+    QStringList texts;
+};
+
+// Answers file dialogs from a queue: a path, or nothing for Cancel. An unscripted dialog
+// counts as cancelled and is recorded as such.
+class ScriptedFileDialog final : public toolkit::FileDialogBackend {
+public:
+    struct Request {
+        toolkit::DialogMode mode;
+        QStringList nameFilters;
+        QString proposedName;
+    };
+
+    ScriptedFileDialog() { toolkit::setFileDialogBackend(this); }
+    ~ScriptedFileDialog() override { toolkit::setFileDialogBackend(nullptr); }
+
+    void answer(std::optional<QString> path) { m_answers << path; }
+
+    std::optional<QString> chooseFile(QWidget*, toolkit::DialogMode mode,
+                                      const QStringList& nameFilters,
+                                      const QString& proposedName) override;
+
+    QList<Request> requests;
+
+private:
+    QList<std::optional<QString>> m_answers;
+};
+
+class RecordingProgramEnd final : public toolkit::ProgramEndBackend {
+public:
+    RecordingProgramEnd() { toolkit::setProgramEndBackend(this); }
+    ~RecordingProgramEnd() override { toolkit::setProgramEndBackend(nullptr); }
+
+    void endProgram() override { ++ends; }
+
+    int ends = 0;
+};

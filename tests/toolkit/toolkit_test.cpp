@@ -1,0 +1,149 @@
+#include "support/printers.h"
+#include "support/toolkit_doubles.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/message_box.h"
+#include "toolkit/program_end.h"
+#include "toolkit/timer.h"
+#include "toolkit/top_level_window.h"
+#include "toolkit/twips.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+TEST(Twips, FifteenTwipsMakeAPixel)
+{
+    static_assert(toolkit::twipsToPixels(15) == 1);
+    EXPECT_EQ(toolkit::twipsRect(120, 240, 1695, 600), QRect(8, 16, 113, 40));
+    EXPECT_EQ(toolkit::twipsSize(9690, 6225), QSize(646, 415));
+    EXPECT_EQ(toolkit::twipsToPixels(-180), -12);
+    EXPECT_EQ(toolkit::twipsToPixels(7), 0);
+    EXPECT_EQ(toolkit::twipsToPixels(8), 1);
+}
+
+TEST(FileDialog, FilterStringsBecomeNameFilters)
+{
+    EXPECT_EQ(toolkit::nameFiltersFrom(QStringLiteral("Quillmere File (*.QMF)|*.QMF")),
+              QStringList{QStringLiteral("Quillmere File (*.QMF)")});
+    EXPECT_EQ(toolkit::nameFiltersFrom(QStringLiteral("Text File (*.txt)|*.txt")),
+              QStringList{QStringLiteral("Text File (*.txt)")});
+    EXPECT_EQ(toolkit::nameFiltersFrom(QStringLiteral("Notes|*.n|All|*")),
+              (QStringList{QStringLiteral("Notes (*.n)"), QStringLiteral("All (*)")}));
+}
+
+TEST(FileDialog, GivesPathAndTitleAndRemembersTheLastName)
+{
+    ScriptedFileDialog dialogs;
+    toolkit::CommonDialog dialog(QStringLiteral("Quillmere File (*.QMF)|*.QMF"));
+
+    dialogs.answer(QStringLiteral("/home/ann/work/essay"));
+    const auto saved = dialog.showSave(nullptr);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->path, QStringLiteral("/home/ann/work/essay"));
+    EXPECT_EQ(saved->title, QStringLiteral("essay"));   // no extension added
+
+    dialogs.answer(std::nullopt);   // Cancel
+    EXPECT_FALSE(dialog.showOpen(nullptr).has_value());
+    EXPECT_EQ(dialog.fileName(), QStringLiteral("/home/ann/work/essay"));
+
+    dialogs.answer(QStringLiteral("/tmp/other.QMF"));
+    EXPECT_EQ(dialog.showOpen(nullptr)->title, QStringLiteral("other.QMF"));
+
+    ASSERT_EQ(dialogs.requests.size(), 3);
+    EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
+    EXPECT_EQ(dialogs.requests[0].proposedName, QString());
+    EXPECT_EQ(dialogs.requests[1].mode, toolkit::DialogMode::Open);
+    EXPECT_EQ(dialogs.requests[1].proposedName, QStringLiteral("/home/ann/work/essay"));
+    EXPECT_EQ(dialogs.requests[2].proposedName, QStringLiteral("/home/ann/work/essay"));
+    EXPECT_EQ(dialogs.requests[2].nameFilters, QStringList{QStringLiteral("Quillmere File (*.QMF)")});
+    EXPECT_EQ(dialog.fileName(), QStringLiteral("/tmp/other.QMF"));
+}
+
+TEST(FileDialog, EachDialogObjectKeepsItsOwnName)
+{
+    ScriptedFileDialog dialogs;
+    toolkit::CommonDialog structure(QStringLiteral("Quillmere File (*.QMF)|*.QMF"));
+    toolkit::CommonDialog text(QStringLiteral("Text File (*.txt)|*.txt"));
+    dialogs.answer(QStringLiteral("/a.QMF"));
+    structure.showSave(nullptr);
+    dialogs.answer(std::nullopt);
+    text.showSave(nullptr);
+    EXPECT_EQ(dialogs.requests[1].proposedName, QString());
+    EXPECT_EQ(text.fileName(), QString());
+}
+
+TEST(MessageBox, CarriesTheProgramNameAsTitle)
+{
+    RecordingMessageBox boxes;
+    toolkit::showMessage(nullptr, QStringLiteral("Hello"));
+    EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Quillmere")});
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Hello")});
+}
+
+TEST(ProgramEnd, GoesThroughTheSeam)
+{
+    RecordingProgramEnd end;
+    toolkit::endProgram();
+    EXPECT_EQ(end.ends, 1);
+}
+
+TEST(TopLevelWindow, CloseRequestsCanBeRefused)
+{
+    QWidget window;
+    bool allow = false;
+    int asked = 0;
+    new toolkit::CloseRequestFilter(&window, [&] {
+        ++asked;
+        return allow;
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    allow = true;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(TopLevelWindow, FixedBorderFixesTheClientSizeAndPlacesBeside)
+{
+    QWidget window;
+    toolkit::applyWindowStyle(&window, {.minimizeBox = true}, QSize(4650, 1095));
+    EXPECT_EQ(window.minimumSize(), QSize(310, 73));
+    EXPECT_EQ(window.maximumSize(), QSize(310, 73));
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    QWidget anchor;
+    anchor.move(100, 50);
+    anchor.show();
+    QWidget beside;
+    beside.show();
+    toolkit::placeBeside(&beside, &anchor, 3500, 1500);
+    EXPECT_EQ(beside.frameGeometry().topLeft(), anchor.frameGeometry().topLeft() + QPoint(233, 100));
+}
+
+TEST(Timer, CreatedWithNameIntervalAndState)
+{
+    QObject owner;
+    QTimer* fast = toolkit::createTimer(&owner, QStringLiteral("Timer1"), 1, false);
+    QTimer* preview = toolkit::createTimer(&owner, QStringLiteral("Preview"), 250, true);
+    EXPECT_EQ(fast->objectName(), QStringLiteral("Timer1"));
+    EXPECT_FALSE(fast->isActive());
+    EXPECT_EQ(fast->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(preview->isActive());
+    EXPECT_EQ(preview->interval(), 250);
+
+    fast->start();
+    QSignalSpy ticks(fast, &QTimer::timeout);
+    EXPECT_TRUE(ticks.wait(1000));
+}
+
+}  // namespace

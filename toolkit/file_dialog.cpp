@@ -1,0 +1,78 @@
+#include "file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace toolkit {
+namespace {
+
+class QtFileDialog final : public FileDialogBackend {
+public:
+    std::optional<QString> chooseFile(QWidget* parent, DialogMode mode,
+                                      const QStringList& nameFilters,
+                                      const QString& proposedName) override
+    {
+        QFileDialog dialog(parent);
+        const bool save = mode == DialogMode::Save;
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilters(nameFilters);
+        if (!proposedName.isEmpty())
+            dialog.selectFile(proposedName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+QtFileDialog g_qtFileDialog;
+FileDialogBackend* g_backend = &g_qtFileDialog;
+
+}  // namespace
+
+QStringList nameFiltersFrom(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        const QString shownPattern = u'(' + pattern + u')';
+        result << (description.endsWith(shownPattern) ? description
+                                                      : description + u' ' + shownPattern);
+    }
+    return result;
+}
+
+void setFileDialogBackend(FileDialogBackend* backend)
+{
+    g_backend = backend ? backend : &g_qtFileDialog;
+}
+
+CommonDialog::CommonDialog(QString filter)
+    : m_filter(std::move(filter))
+{
+}
+
+std::optional<ChosenFile> CommonDialog::showOpen(QWidget* parent)
+{
+    return show(parent, DialogMode::Open);
+}
+
+std::optional<ChosenFile> CommonDialog::showSave(QWidget* parent)
+{
+    return show(parent, DialogMode::Save);
+}
+
+std::optional<ChosenFile> CommonDialog::show(QWidget* parent, DialogMode mode)
+{
+    const std::optional<QString> path =
+        g_backend->chooseFile(parent, mode, nameFiltersFrom(m_filter), m_fileName);
+    if (!path || path->isEmpty())
+        return std::nullopt;
+    m_fileName = *path;
+    return ChosenFile{*path, QFileInfo(*path).fileName()};
+}
+
+}  // namespace toolkit
