@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/clipboard.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
@@ -61,4 +62,23 @@ public:
     void endProgram() override { ++ends; }
 
     int ends = 0;
+};
+
+// Records what is done to the clipboard, in order: "clear", then "set" with its types.
+class RecordingClipboard final : public toolkit::ClipboardBackend {
+public:
+    RecordingClipboard() { toolkit::setClipboardBackend(this); }
+    ~RecordingClipboard() override { toolkit::setClipboardBackend(nullptr); }
+
+    void clear() override { calls << QStringLiteral("clear"); }
+    void setData(const QStringList& mimeTypes, const QByteArray& bytes) override
+    {
+        calls << QStringLiteral("set");
+        types = mimeTypes;
+        data = bytes;
+    }
+
+    QStringList calls;
+    QStringList types;
+    QByteArray data;
 };

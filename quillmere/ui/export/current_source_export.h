@@ -1,5 +1,12 @@
 #pragma once
 
+#include "rich_text_preview.h"
+
+#include "quillmere/citation/citation_formatter.h"
+#include "toolkit/file_dialog.h"
+
+#include <QStringView>
+
 class QWidget;
 
 namespace toolkit {
@@ -9,6 +16,10 @@ class RichTextBox;
 namespace quillmere {
 
 class BibliographyDocument;
+
+inline constexpr QStringView kCurrentSourceSavedMessage =
+    u"Current Source Outputed, Open With Wordpad(TM) only! Click Start, All Programs, "
+    u"Accessories, WordPad. You May Then Copy It Into Word(TM)";
 
 // The preview of the current source and what hands it out: the Preview timer's tick writes
 // the current citation into SourcePreview; Copy Bibliography and Save This Source To Text
@@ -25,6 +36,13 @@ public:
     void copyBibliography();
     // Command2, through CommonDialog2.
     void saveThisSourceToTextFile();
+
+private:
+    toolkit::RichTextBox& m_preview;
+    QWidget* m_dialogParent;
+    RichTextPreview m_previewView;
+    CitationFormatter m_formatter;
+    toolkit::CommonDialog m_commonDialog2;
 };
 
 }  // namespace quillmere

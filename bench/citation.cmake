@@ -1,0 +1,1 @@
+quillmere_add_benchmark(NAME citation_bench SOURCES citation_bench.cpp LIBS quillmere_export)

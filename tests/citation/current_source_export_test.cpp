@@ -1,0 +1,235 @@
+#include "slot_fixture.h"
+
+#include "quillmere/document/bibliography_document.h"
+#include "quillmere/ui/export/current_source_export.h"
+#include "support/printers.h"
+#include "support/toolkit_doubles.h"
+#include "toolkit/pandoc_reader.h"
+#include "toolkit/rich_text_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each stretch of the preview's one paragraph with its style: "i" italic, "u" underline,
+// "-" plain.
+QStringList styledStretches(const QTextDocument& document)
+{
+    QStringList result;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        const QString mark = format.fontItalic()      ? QStringLiteral("i")
+                             : format.fontUnderline() ? QStringLiteral("u")
+                                                      : QStringLiteral("-");
+        result << mark + u':' + it.fragment().text();
+    }
+    return result;
+}
+
+class CurrentSourceExportTest : public ::testing::Test {
+protected:
+    void add(int kind, const std::vector<QStringView>& fields)
+    {
+        addFilledSource(document, kind, fields);
+    }
+
+    QString savedPath(const QString& name) const { return dir.filePath(name); }
+
+    quillmere::BibliographyDocument document;
+    toolkit::RichTextBox preview;
+    quillmere::CurrentSourceExport exporter{document, preview, nullptr};
+    QTemporaryDir dir;
+    RecordingMessageBox messages;
+    ScriptedFileDialog dialogs;
+};
+
+const std::vector<QStringView> kBook = {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998",
+                                        u"BookT=Rivers of the North", u"BookPC=Boston",
+                                        u"BookPN=Harbor Press"};
+
+TEST_F(CurrentSourceExportTest, TickShowsTheLineInTheBaseFontWithItsRunAndIndent)
+{
+    add(1, kBook);
+    exporter.previewTick();
+
+    EXPECT_EQ(preview.toPlainText(),
+              QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."));
+    EXPECT_EQ(styledStretches(*preview.document()),
+              (QStringList{QStringLiteral("-:Miller, R. (1998). "),
+                           QStringLiteral("i:Rivers of the North"),
+                           QStringLiteral("-:. Boston: Harbor Press.")}));
+    const QFont font = preview.document()->defaultFont();
+    EXPECT_EQ(font.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(font.pointSizeF(), 9.75);
+    EXPECT_FALSE(font.bold() || font.italic());
+    const QTextBlockFormat block = preview.document()->begin().blockFormat();
+    EXPECT_EQ(qRound(block.leftMargin() * 15), 500);
+    EXPECT_EQ(qRound(block.textIndent() * 15), -500);
+    EXPECT_FALSE(preview.textCursor().hasSelection());
+}
+
+TEST_F(CurrentSourceExportTest, IdleTicksLeaveTheBoxUntouchedAndTypingIsReplaced)
+{
+    add(8, {u"CDAL=Gray", u"CDJT=Marine Notes", u"CDVN=5"});
+    exporter.previewTick();
+    QSignalSpy changes(preview.document(), &QTextDocument::contentsChange);
+    exporter.previewTick();
+    exporter.previewTick();
+    EXPECT_EQ(changes.count(), 0);
+
+    QTextCursor typing(preview.document());
+    typing.movePosition(QTextCursor::End);
+    typing.insertText(QStringLiteral(" typed"));
+    exporter.previewTick();
+    EXPECT_FALSE(preview.toPlainText().endsWith(QStringLiteral("typed")));
+    EXPECT_EQ(styledStretches(*preview.document())[1], QStringLiteral("u:Marine Notes, 5,"));
+}
+
+TEST_F(CurrentSourceExportTest, NoStyleCarriesOverToAKindWithoutARun)
+{
+    add(1, kBook);
+    add(2, {u"WebT=Rivers of the North"});
+    add(9, {u"IntIF=Rivers"});
+    add(10, {u"EmailRA=Rivers"});
+    for (int position : {1, 2, 3}) {
+        document.goTo(0);
+        exporter.previewTick();
+        document.goTo(position);
+        exporter.previewTick();
+        EXPECT_EQ(styledStretches(*preview.document()),
+                  QStringList{QStringLiteral("-:") + preview.toPlainText()});
+    }
+}
+
+// pandoc folds runs of blanks, so the blanks of a new web page are checked on the bytes.
+TEST_F(CurrentSourceExportTest, ExportCarriesBlanksAsTheyStand)
+{
+    add(2, {u"WebAL= Garcia "});
+    exporter.previewTick();
+    EXPECT_TRUE(preview.textRtf().contains(
+        R"(\fs20  Garcia , . (,  ). . Retrieved  ,  from http://\par })"))
+        << preview.textRtf().constData();
+}
+
+TEST_F(CurrentSourceExportTest, WithoutASourceThePreviewKeepsWhatItHeld)
+{
+    exporter.previewTick();
+    EXPECT_TRUE(preview.toPlainText().isEmpty());
+
+    add(1, kBook);
+    exporter.previewTick();
+    const QByteArray shown = preview.textRtf();
+    document.removeCurrent();
+    exporter.previewTick();
+    EXPECT_EQ(preview.textRtf(), shown);
+}
+
+TEST_F(CurrentSourceExportTest, CopyPutsThePreviewsRtfAloneOnTheClipboard)
+{
+    add(1, kBook);
+    exporter.previewTick();
+    exporter.copyBibliography();
+
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(),
+              (QStringList{QStringLiteral("text/rtf"), QStringLiteral("text/richtext")}));
+    const QByteArray rtf = copied->data(QStringLiteral("text/rtf"));
+    EXPECT_EQ(rtf, preview.textRtf());
+    EXPECT_TRUE(rtf.contains(R"(\fcharset0 Times New Roman;)"));
+    EXPECT_TRUE(rtf.contains(R"(\li500 \fi-500 )"));
+    EXPECT_TRUE(rtf.contains(R"(\fs20 )"));
+    EXPECT_EQ(pandocHtml(rtf), QStringLiteral("<p>Miller, R. (1998). <em>Rivers of the North</em>. "
+                                              "Boston: Harbor Press.</p>"));
+}
+
+TEST_F(CurrentSourceExportTest, CopyWithoutASourceExportsTheEmptyPreview)
+{
+    RecordingClipboard clipboard;
+    exporter.copyBibliography();
+    EXPECT_EQ(clipboard.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
+    EXPECT_EQ(clipboard.data, preview.textRtf());
+    EXPECT_EQ(pandocHtml(clipboard.data), QString());
+}
+
+TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndConfirms)
+{
+    add(8, {u"CDJT=Marine Notes", u"CDVN=5"});
+    exporter.previewTick();
+    RecordingClipboard clipboard;
+    exporter.copyBibliography();
+
+    const QString path = savedPath(QStringLiteral("entry"));   // no extension is added
+    dialogs.answer(path);
+    exporter.saveThisSourceToTextFile();
+
+    EXPECT_EQ(readAll(path), clipboard.data);
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
+    EXPECT_EQ(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("Text File (*.txt)")});
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral(
+                  "Current Source Outputed, Open With Wordpad(TM) only! Click Start, All "
+                  "Programs, Accessories, WordPad. You May Then Copy It Into Word(TM)")});
+
+    // The next use proposes the last path and replaces the file without asking.
+    document.slot(8, 0)->setText(QStringView(u"CDVN"), QStringLiteral("6"));
+    exporter.previewTick();
+    dialogs.answer(path);
+    exporter.saveThisSourceToTextFile();
+    EXPECT_EQ(dialogs.requests[1].proposedName, path);
+    EXPECT_EQ(readAll(path), preview.textRtf());
+    EXPECT_EQ(messages.texts.size(), 2);
+}
+
+TEST_F(CurrentSourceExportTest, CancelOrAFailedWriteSavesNothingAndSaysNothing)
+{
+    add(1, kBook);
+    exporter.previewTick();
+    const QString path = savedPath(QStringLiteral("entry.txt"));
+    dialogs.answer(path);
+    exporter.saveThisSourceToTextFile();
+    const QByteArray saved = readAll(path);
+    messages.texts.clear();
+
+    dialogs.answer(std::nullopt);   // Cancel, with a name remembered from the last use
+    exporter.saveThisSourceToTextFile();
+    dialogs.answer(savedPath(QStringLiteral("no such folder/entry.txt")));
+    exporter.saveThisSourceToTextFile();
+
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(readAll(path), saved);
+    EXPECT_FALSE(QFile::exists(savedPath(QStringLiteral("no such folder"))));
+}
+
+// Formatting comes from the writer alone: a field group typed into a title is text.
+TEST_F(CurrentSourceExportTest, RtfTypedIntoAFieldComesBackAsTyped)
+{
+    const QString field =
+        QStringLiteral(R"({\field{\*\fldinst{HYPERLINK "http://x.example/"}}{\fldrslt{click}}})");
+    document.addSource(1);
+    document.slot(1, 0)->setText(QStringView(u"BookT"), field);
+    document.slot(1, 0)->setText(QStringView(u"BookAL"), QStringLiteral(u"\u00c9mile \\par"));
+    document.slot(1, 0)->setText(QStringView(u"BookPN"), QStringLiteral(u"\u20ac \u201cq\u201d"));
+    exporter.previewTick();
+    const QString html = pandocHtml(preview.textRtf());
+    EXPECT_EQ(html, QStringLiteral(u"<p>\u00c9mile \\par, . (). <em>") + field +
+                        QStringLiteral(u"</em>. : \u20ac \u201cq\u201d.</p>"));
+}
+
+}  // namespace
