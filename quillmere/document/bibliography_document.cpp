@@ -19,6 +19,13 @@ BibliographyDocument::BibliographyDocument()
     }
 }
 
+void BibliographyDocument::takeStateFrom(const BibliographyDocument& other)
+{
+    DocumentView* const view = m_view;
+    *this = other;
+    m_view = view;
+}
+
 bool BibliographyDocument::isSource(int kind, int slot)
 {
     return kind >= 1 && kind <= kKindCount && slot >= 0 && slot < kSlotsPerKind;

@@ -33,6 +33,8 @@ public:
 
     // The view the operations drive; may be null.
     void setView(DocumentView* view) { m_view = view; }
+    // Takes every value of `other` (a loaded bibliography) while keeping this document's view.
+    void takeStateFrom(const BibliographyDocument& other);
 
     // Appends a new source of `kind` and makes it current. A full kind changes nothing and
     // is reported through the view.

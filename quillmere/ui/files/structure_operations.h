@@ -1,5 +1,8 @@
 #pragma once
 
+#include "quillmere/structure/structure_layout.h"
+#include "toolkit/file_dialog.h"
+
 #include <QString>
 
 class QWidget;
@@ -34,6 +37,18 @@ public:
     bool loadStructure();            // Command1, MnLoad, LoadStructExt
 
     QString documentFileName() const;
+    const StagingArray& stagingArray() const { return m_staging; }
+
+private:
+    void bindTo(const toolkit::ChosenFile& file);
+    void showMessage(const QString& text) const;
+
+    BibliographyDocument& m_document;
+    WindowFileBinding& m_window;
+    QWidget* m_dialogParent;
+    toolkit::CommonDialog m_commonDialog1;
+    StagingArray m_staging;
+    QString m_fileName;
 };
 
 }  // namespace quillmere

@@ -1,0 +1,1 @@
+quillmere_add_benchmark(NAME structure_bench SOURCES structure_bench.cpp LIBS quillmere_structure)

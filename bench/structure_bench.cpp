@@ -1,0 +1,100 @@
+// Saving and loading a full bibliography against the bare cost of writing and reading the
+// same 256,000 bytes, both to a file on disk in this run.
+#include "quillmere/document/bibliography_document.h"
+#include "quillmere/structure/staging_fill.h"
+#include "quillmere/structure/structure_layout.h"
+#include "quillmere/structure/structure_reader.h"
+#include "quillmere/structure/structure_writer.h"
+
+#include "ratio_report.h"
+#include "tests/structure/structure_fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace quillmere;
+
+BibliographyDocument fullDocument()
+{
+    BibliographyDocument document;
+    structure_fixtures::fillEverySource(document);
+    return document;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.read(kFileSize);
+}
+
+struct Files {
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+Files& files()
+{
+    static Files f;
+    return f;
+}
+
+void PlainWrite(benchmark::State& state)
+{
+    const QByteArray bytes(kFileSize, 'x');
+    const QString path = files().path("plain.bin");
+    for (auto _ : state)
+        writeBytes(path, bytes);
+}
+BENCHMARK(PlainWrite);
+
+void SaveFull(benchmark::State& state)
+{
+    const BibliographyDocument document = fullDocument();
+    StagingArray staging;
+    const QString path = files().path("full.QMF");
+    for (auto _ : state) {
+        fillStagingArray(document, staging);
+        benchmark::DoNotOptimize(writeStructureFile(path, staging, OverLongTexts::Refuse));
+    }
+}
+BENCHMARK(SaveFull);
+
+void PlainRead(benchmark::State& state)
+{
+    const QString path = files().path("plain-read.bin");
+    writeBytes(path, QByteArray(kFileSize, 'x'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readWhole(path));
+}
+BENCHMARK(PlainRead);
+
+void LoadFull(benchmark::State& state)
+{
+    const QString path = files().path("load.QMF");
+    writeBytes(path, structure_fixtures::imageOf(fullDocument()));
+    BibliographyDocument document;
+    StagingArray staging;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadStructureImage(readWhole(path), document, staging));
+}
+BENCHMARK(LoadFull);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarksWithRatios(argc, argv,
+                                   {{"SaveFull", "PlainWrite"}, {"LoadFull", "PlainRead"}});
+}

@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes to the structure-file reader as one whole file image. Besides the
+// sanitizers' own reports it stops on a broken promise: the checker and the loader must agree,
+// a loaded bibliography must survive the document's operations, and saving it again must
+// give a file that loads to the same bytes.
+#include "quillmere/document/bibliography_document.h"
+#include "quillmere/structure/staging_fill.h"
+#include "quillmere/structure/structure_layout.h"
+#include "quillmere/structure/structure_reader.h"
+#include "quillmere/structure/structure_writer.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace quillmere;
+
+QByteArray saved(const BibliographyDocument& document, StagingArray& staging)
+{
+    fillStagingArray(document, staging);
+    const std::optional<QByteArray> image = encodeStagingArray(staging, OverLongTexts::Shorten);
+    if (!image)
+        std::abort();
+    return *image;
+}
+
+void exercise(BibliographyDocument& document)
+{
+    document.refreshScreen();
+    document.currentSource();
+    document.goTo(document.count() - 1);
+    document.addSource(1 + document.count() % kKindCount);
+    document.removeCurrent();
+    document.removeCurrent();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView image(reinterpret_cast<const char*>(data), qsizetype(size));
+    const bool sound = checkStructureImage(image).isEmpty();
+
+    BibliographyDocument document;
+    StagingArray staging;
+    if (loadStructureImage(image, document, staging) != sound)
+        std::abort();
+    if (!sound)
+        return 0;
+
+    const QByteArray again = saved(document, staging);
+    BibliographyDocument reloaded;
+    StagingArray reloadedStaging;
+    if (!loadStructureImage(again, reloaded, reloadedStaging))
+        std::abort();
+    if (saved(reloaded, reloadedStaging) != again)
+        std::abort();
+    exercise(document);
+    return 0;
+}

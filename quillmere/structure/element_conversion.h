@@ -1,0 +1,21 @@
+#pragma once
+
+#include "structure_problem.h"
+#include "structure_value.h"
+
+#include <optional>
+
+namespace quillmere {
+
+// A loaded element taken as a 16-bit integer: an integer as it is, Empty as 0, a text that
+// spells a decimal number rounded to the nearest integer (a half to the even neighbour).
+struct IntegerConversion {
+    qint16 value = 0;
+    std::optional<StructureFault> fault;   // NotANumber or NumberOutOfRange
+};
+IntegerConversion toStructureInteger(const StructureValue& value);
+
+// A loaded element taken as a text: a text as it is, an integer in decimal, Empty as "".
+QString toStructureText(const StructureValue& value);
+
+}  // namespace quillmere

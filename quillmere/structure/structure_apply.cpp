@@ -1,0 +1,96 @@
+#include "structure_reader.h"
+
+#include "element_conversion.h"
+#include "structure_layout.h"
+
+#include "quillmere/document/bibliography_document.h"
+
+namespace quillmere {
+namespace {
+
+// The record taken as an integer; a record that is none is noted as a problem.
+std::optional<qint16> integerAt(const std::vector<StructureValue>& records, int record,
+                                StructureProblems& problems)
+{
+    const IntegerConversion converted = toStructureInteger(records[std::size_t(record)]);
+    if (converted.fault) {
+        problems.append({record, *converted.fault});
+        return std::nullopt;
+    }
+    return converted.value;
+}
+
+bool outside(int value, int low, int high) { return value < low || value > high; }
+
+}  // namespace
+
+StructureProblems applyStructureRecords(const std::vector<StructureValue>& records,
+                                        BibliographyDocument& document)
+{
+    StructureProblems problems;
+    auto integer = [&](int record) { return integerAt(records, record, problems); };
+    if (const auto current = integer(kCurrentRecord))
+        document.setCurrentPosition(*current);
+    if (const auto count = integer(kCountRecord))
+        document.setCount(*count);
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        if (const auto used = integer(usedSlotsRecord(kind)))
+            document.setUsedSlots(kind, *used);
+    }
+    for (int p = 0; p < kStoredPositions; ++p) {
+        if (const auto kind = integer(positionKindRecord(p)))
+            document.setPositionKind(p, *kind);
+    }
+    for (int p = 0; p < kStoredPositions; ++p) {
+        if (const auto slot = integer(positionSlotRecord(p)))
+            document.setPositionSlot(p, *slot);
+    }
+
+    const auto blocks = fieldBlocks();
+    for (int b = 0; b < int(blocks.size()); ++b) {
+        const FieldBlock& block = blocks[b];
+        const bool isCheck = fieldSpec(block.kind, block.controlName)->isCheckBox();
+        for (int s = 0; s < kSlotsPerKind; ++s) {
+            SourceSlot& slot = *document.slot(block.kind, s);
+            const int record = fieldRecord(b, s);
+            if (!isCheck) {
+                slot.setText(block.controlName, toStructureText(records[std::size_t(record)]));
+            } else if (const auto state = integer(record)) {
+                // The box refuses anything but 0, 1 and 2 (2 shows greyed).
+                if (!slot.setCheckState(block.controlName, *state))
+                    problems.append({record, StructureFault::CheckBoxOutOfRange});
+            }
+        }
+    }
+    return problems;
+}
+
+StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
+{
+    StructureProblems problems;
+    const int count = document.count();
+    const int current = document.currentPosition();
+    const bool countSound = !outside(count, 0, kMaxSources);
+    if (!countSound)
+        problems.append({kCountRecord, StructureFault::CountOutOfRange});
+    // -1 is shown as position 0; an empty document stands at 0. Against a count that is
+    // itself wrong only -1 and above can be judged.
+    const bool currentSound =
+        current == -1 || (current >= 0 && (!countSound || current < count || current == 0));
+    if (!currentSound)
+        problems.append({kCurrentRecord, StructureFault::CurrentOutOfRange});
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        if (outside(document.usedSlots(kind), 0, kSlotsPerKind))
+            problems.append({usedSlotsRecord(kind), StructureFault::UsedSlotsOutOfRange});
+    }
+    for (int p = 0; p < kStoredPositions; ++p) {
+        const int kind = document.positionKind(p);
+        if (outside(kind, 0, kKindCount))
+            problems.append({positionKindRecord(p), StructureFault::KindOutOfRange});
+        else if (kind != 0 && outside(document.positionSlot(p), 0, kSlotsPerKind - 1))
+            problems.append({positionSlotRecord(p), StructureFault::SlotOutOfRange});
+    }
+    return problems;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "structure_record.h"
+#include "structure_value.h"
+
+#include "quillmere/document/source_catalogue.h"
+
+#include <QStringView>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// Which record of a structure file holds what. Saving, loading and checking all walk these
+// numbers and the one table of field blocks.
+namespace quillmere {
+
+inline constexpr int kRecordCount = 2000;
+inline constexpr int kFileSize = kRecordCount * kRecordSize;   // 256,000 bytes
+inline constexpr int kStagingSize = kRecordCount + 1;          // element 2000 is never stored
+
+inline constexpr int kCurrentRecord = 0;
+inline constexpr int kCountRecord = 1;
+inline constexpr int kStoredPositions = 201;                   // positions 0..200
+inline constexpr int kFirstFieldRecord = 414;
+inline constexpr int kFieldBlockCount = 90;
+inline constexpr int kFirstUnusedRecord = 1764;                // 1764..1999 carry no content
+
+constexpr int usedSlotsRecord(int kind) { return 1 + kind; }
+constexpr int positionKindRecord(int position) { return 12 + position; }
+constexpr int positionSlotRecord(int position) { return 213 + position; }
+constexpr int fieldRecord(int block, int slot)
+{
+    return kFirstFieldRecord + kSlotsPerKind * block + slot;
+}
+
+// One field block: 15 records, slots 0..14 of one field of one kind.
+struct FieldBlock {
+    int kind;
+    QStringView controlName;
+};
+
+// The 90 blocks in file order. The electronic periodical's publication day has two; its page
+// numbers and periodical title and the CD-ROM's page numbers have none.
+std::span<const FieldBlock> fieldBlocks();
+
+struct FieldRecordPlace {
+    int block;
+    int slot;
+};
+
+// The block and slot a record of 414..1763 holds; nothing for any other record.
+std::optional<FieldRecordPlace> fieldAtRecord(int record);
+
+// The window's 2001 values, all Empty at first. Saving sets elements 0..1763 and writes
+// 0..1999; loading replaces 0..1999. Nothing clears it, so whatever a loaded file held in
+// 1764..1999 is written back by the next save.
+class StagingArray {
+public:
+    StagingArray() : m_values(kStagingSize) {}
+
+    StructureValue& operator[](int index) { return m_values[std::size_t(index)]; }
+    const StructureValue& operator[](int index) const { return m_values[std::size_t(index)]; }
+
+    // Takes elements 0..1999 from `records`, which holds at least 2000 values.
+    void takeRecords(const std::vector<StructureValue>& records);
+
+private:
+    std::vector<StructureValue> m_values;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "structure_problem.h"
+#include "structure_value.h"
+
+#include <QByteArrayView>
+
+#include <vector>
+
+namespace quillmere {
+
+class BibliographyDocument;
+class StagingArray;
+
+struct DecodedImage {
+    std::vector<StructureValue> records;   // 2000 values, Empty where a record is unreadable
+    StructureProblems problems;            // in record order
+};
+
+// Decodes records 0..1999 of a file image; bytes after record 1999 are ignored, and so is
+// missing filler after the last value. A file that ends early is one problem, at the first
+// record whose value it cuts.
+DecodedImage decodeStructureImage(QByteArrayView image);
+
+// Hands records 0..1763 out to the document in file order, each converted as its place
+// needs; a record that cannot be converted is a problem and leaves its place as it was.
+// The document's electronic-periodical page numbers and title, CD-ROM page numbers and
+// positions 201..250 have no record and are not touched.
+StructureProblems applyStructureRecords(const std::vector<StructureValue>& records,
+                                        BibliographyDocument& document);
+
+// The numbers the document's operations rely on: count, current position, counters, kind
+// codes and slot numbers, each problem at the record that holds the number.
+StructureProblems checkDocumentNumbers(const BibliographyDocument& document);
+
+// Everything wrong with a file image, record by record; empty for a file that loads. The
+// numbers of records 0..413 are judged against each other only when all of them could be
+// read.
+StructureProblems checkStructureImage(QByteArrayView image);
+
+// Loads a whole file image or nothing: only when every record decodes, converts and gives
+// sound numbers do the document and elements 0..1999 of the staging array take it. The
+// document keeps its view and whatever the file has no place for.
+bool loadStructureImage(QByteArrayView image, BibliographyDocument& document,
+                        StagingArray& staging);
+
+}  // namespace quillmere

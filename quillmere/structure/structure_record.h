@@ -1,0 +1,31 @@
+#pragma once
+
+#include "structure_problem.h"
+#include "structure_value.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace quillmere {
+
+inline constexpr int kRecordSize = 128;
+inline constexpr int kMaxTextBytes = kRecordSize - 4;
+
+enum class RecordTag : quint16 { Empty = 0, Integer = 2, Text = 8 };
+
+// The 128 bytes of a value's record, zero filler after the value; nothing for a text longer
+// than 124 bytes in the file's code page.
+std::optional<QByteArray> EncodeStructureRecord(const StructureValue& value);
+
+struct DecodedRecord {
+    StructureValue value;
+    std::optional<StructureFault> fault;   // set when the record holds no value we can read
+};
+
+// The value at the start of `record`. The bytes after the value are not looked at, so a
+// record may be shorter than 128 bytes as long as its value is whole.
+DecodedRecord DecodeStructureRecord(QByteArrayView record);
+
+}  // namespace quillmere

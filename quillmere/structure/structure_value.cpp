@@ -1,0 +1,17 @@
+#include "structure_value.h"
+
+namespace quillmere {
+
+qint16 StructureValue::integerValue() const
+{
+    const qint16* value = std::get_if<qint16>(&m_value);
+    return value ? *value : qint16(0);
+}
+
+QString StructureValue::textValue() const
+{
+    const QString* value = std::get_if<QString>(&m_value);
+    return value ? *value : QString();
+}
+
+}  // namespace quillmere

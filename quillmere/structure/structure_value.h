@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <variant>
+
+namespace quillmere {
+
+// One element of the staging array and the content of one record of a structure file:
+// nothing at all, a signed 16-bit integer, or a text.
+class StructureValue {
+public:
+    enum class Type { Empty, Integer, Text };
+
+    StructureValue() = default;
+    static StructureValue integer(qint16 value) { return StructureValue(Storage(value)); }
+    static StructureValue text(QString value) { return StructureValue(Storage(std::move(value))); }
+
+    Type type() const { return static_cast<Type>(m_value.index()); }
+    bool isEmpty() const { return type() == Type::Empty; }
+    bool isInteger() const { return type() == Type::Integer; }
+    bool isText() const { return type() == Type::Text; }
+
+    // The stored integer, 0 unless the value is one.
+    qint16 integerValue() const;
+    // The stored text, empty unless the value is one.
+    QString textValue() const;
+
+    friend bool operator==(const StructureValue&, const StructureValue&) = default;
+
+private:
+    using Storage = std::variant<std::monostate, qint16, QString>;
+    explicit StructureValue(Storage value) : m_value(std::move(value)) {}
+
+    Storage m_value;
+};
+
+}  // namespace quillmere
