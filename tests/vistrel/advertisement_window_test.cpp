@@ -1,0 +1,148 @@
+#include "banner_server.h"
+#include "support/printers.h"
+#include "vistrel/advertisement_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+
+namespace {
+
+using vistrel::AdvertisementWindow;
+
+class AdvertisementWindowTest : public ::testing::Test {
+protected:
+    void serveSizes(const QByteArray& height, const QByteArray& width)
+    {
+        server.serve(QStringLiteral("/banners/height.htm"), height);
+        server.serve(QStringLiteral("/banners/width.htm"), width);
+    }
+
+    QUrl base() const { return QUrl(server.baseUrl()); }
+
+    BannerServer server;
+};
+
+TEST_F(AdvertisementWindowTest, SizesTheFrameAndTheBrowserFromTheTwoPages)
+{
+    serveSizes("60", "468");
+    AdvertisementWindow window(base());
+    EXPECT_EQ(window.load(), std::nullopt);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Advertisement"));
+    EXPECT_EQ(window.frameGeometry().size(), QSize(456, 68));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());   // the user cannot resize it
+    const auto* browser = window.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->geometry(), QRect(0, 0, 468, 60));
+    EXPECT_EQ(browser->url().path(), QStringLiteral("/banners/VistrelQM.htm"));
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("468"));
+    EXPECT_EQ(server.requests.mid(0, 1), QStringList{QStringLiteral("/banners/height.htm")});
+    EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/width.htm")));
+
+    const auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 5000);
+    EXPECT_TRUE(timer->isActive());
+    QMetaObject::invokeMethod(const_cast<QTimer*>(timer), "timeout");
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(AdvertisementWindowTest, AFractionalHeightIsRoundedByTheWindow)
+{
+    serveSizes("60.5", "469.5");
+    AdvertisementWindow window(base());
+    ASSERT_EQ(window.load(), std::nullopt);
+    // 1028.5 twips are 68.57 pixels; 60.5 pixels round away from zero.
+    EXPECT_EQ(window.frameGeometry().size(), QSize(458, 69));
+    EXPECT_EQ(window.findChild<QWebEngineView*>()->size(), QSize(470, 61));
+}
+
+TEST_F(AdvertisementWindowTest, ATickDuringStartUpWaitsForItsEnd)
+{
+    server.serve(QStringLiteral("/banners/height.htm"),
+                 {200, "60.000", "text/plain", BannerServer::Delivery::Trickle});
+    server.serve(QStringLiteral("/banners/width.htm"), QByteArray("468"));
+    AdvertisementWindow window(base());
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    timer->setInterval(50);   // several ticks fall inside the trickled fetch
+
+    bool visibleWhileLoading = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, &window,
+                     [&] { visibleWhileLoading |= window.isVisible(); });
+    probe.start(20);
+    ASSERT_EQ(window.load(), std::nullopt);
+    probe.stop();
+
+    EXPECT_FALSE(visibleWhileLoading);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.frameGeometry().size(), QSize(456, 68));
+}
+
+TEST_F(AdvertisementWindowTest, AFailedStartUpNamesThePageAndNeverShowsTheWindow)
+{
+    const struct {
+        QByteArray height;
+        QByteArray width;
+        QString report;
+    } cases[] = {
+        {"60", "abc",
+         QStringLiteral("the width page holds no number: \"abc\" (%1/banners/width.htm)")},
+        {"60", "2185", QStringLiteral("the width \"2185\" overflows the window width")},
+        {"", "468",
+         QStringLiteral("the height page holds no number: \"\" (%1/banners/height.htm)")},
+        {"60", "5", QStringLiteral("the window system refuses an outer width of -105 twips")},
+        {"-1", "468", QStringLiteral("the window system refuses an outer height of -17 twips")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height.toStdString() + " x " + c.width.toStdString());
+        serveSizes(c.height, c.width);
+        AdvertisementWindow window(base());
+        const std::optional<QString> report = window.load();
+        ASSERT_TRUE(report.has_value());
+        const QString expected =
+            c.report.contains(u'%') ? c.report.arg(server.baseUrl()) : c.report;
+        EXPECT_TRUE(report->startsWith(expected)) << report->toStdString();
+        QMetaObject::invokeMethod(window.findChild<QTimer*>(QStringLiteral("Timer1")), "timeout");
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(AdvertisementWindowTest, TheBannerPageCannotOpenWindows)
+{
+    serveSizes("60", "468");
+    server.serve(QStringLiteral("/banners/VistrelQM.htm"),
+                 {200,
+                  "<html><body><a id='l' href='/banners/linked.htm' target='_blank'>x</a><script>"
+                  "window.open('/banners/popup.htm'); document.getElementById('l').click();"
+                  "</script></body></html>",
+                  "text/html"});
+    AdvertisementWindow window(base());
+    auto* browser = window.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
+    QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+    ASSERT_EQ(window.load(), std::nullopt);
+    window.show();
+    ASSERT_TRUE(loaded.wait(20'000) || !loaded.isEmpty());
+    EXPECT_TRUE(loaded.constFirst().constFirst().toBool());
+    QTest::qWait(500);
+    EXPECT_FALSE(server.requests.contains(QStringLiteral("/banners/popup.htm")));
+    EXPECT_FALSE(server.requests.contains(QStringLiteral("/banners/linked.htm")));
+    EXPECT_EQ(browser->url().path(), QStringLiteral("/banners/VistrelQM.htm"));
+}
+
+TEST_F(AdvertisementWindowTest, AFailedFetchNamesItsUrl)
+{
+    server.serve(QStringLiteral("/banners/height.htm"), QByteArray("60"));
+    AdvertisementWindow window(base());
+    EXPECT_EQ(window.load(),
+              QStringLiteral("fetching %1/banners/width.htm failed: the server answered 404 Not Found")
+                  .arg(server.baseUrl()));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QStringList>
+#include <QTcpServer>
+
+// A small HTTP server on 127.0.0.1 for the tests, answering from a table of paths. It runs on
+// the event loop of the test's thread, which also keeps it serving while the code under test
+// waits in a nested loop.
+class BannerServer final : public QTcpServer {
+public:
+    enum class Delivery {
+        AtOnce,
+        Trickle,   // the headers, then one byte of the body every 100 ms
+        Silent,    // takes the connection and never answers
+        Unannounced,   // no Content-Length: the end of the connection ends the body
+    };
+
+    struct Page {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "text/plain";
+        Delivery delivery = Delivery::AtOnce;
+    };
+
+    enum class Transport { Http, Https };
+
+    explicit BannerServer(Transport transport = Transport::Http);
+
+    void serve(const QString& path, Page page) { m_pages.insert(path, std::move(page)); }
+    void serve(const QString& path, const QByteArray& body) { serve(path, Page{200, body}); }
+    QString baseUrl() const;
+
+    // Over https, a certificate for 127.0.0.1 made for this server alone.
+    QSslCertificate certificate() const { return m_certificate; }
+
+    // Paths in the order they were asked for.
+    QStringList requests;
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    void answer(QTcpSocket* socket);
+
+    QHash<QString, Page> m_pages;
+    Transport m_transport;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};

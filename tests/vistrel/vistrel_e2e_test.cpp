@@ -1,0 +1,265 @@
+#include "banner_server.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <optional>
+
+// The real program in a real X server, against a server of the test's own on 127.0.0.1.
+namespace {
+
+QByteArray runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    tool.waitForFinished(10'000);
+    return tool.readAllStandardOutput();
+}
+
+// The id of a mapped window whose caption is exactly `caption`.
+std::optional<QString> visibleWindow(const QString& caption)
+{
+    const QByteArray found = runTool(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+         u'^' + caption + u'$'});
+    const QList<QByteArray> ids = found.trimmed().split('\n');
+    if (ids.constFirst().isEmpty())
+        return std::nullopt;
+    return QString::fromLatin1(ids.constFirst());
+}
+
+QString property(const QString& window, const QString& name)
+{
+    return QString::fromUtf8(
+        runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}));
+}
+
+// The client area's size, and that of the frame that a window manager puts around it.
+QSize clientSize(const QString& window)
+{
+    const QString info =
+        QString::fromUtf8(runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
+    static const QRegularExpression width(QStringLiteral(R"(Width: (\d+))"));
+    static const QRegularExpression height(QStringLiteral(R"(Height: (\d+))"));
+    return {width.match(info).captured(1).toInt(), height.match(info).captured(1).toInt()};
+}
+
+QSize frameSize(const QString& window)
+{
+    static const QRegularExpression extents(QStringLiteral(R"(= (\d+), (\d+), (\d+), (\d+))"));
+    const QRegularExpressionMatch sides =
+        extents.match(property(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+    if (!sides.hasMatch())
+        return {};
+    return {sides.captured(1).toInt() + sides.captured(2).toInt(),
+            sides.captured(3).toInt() + sides.captured(4).toInt()};
+}
+
+QImage grab(const QString& window)
+{
+    return QImage::fromData(runTool(QStringLiteral("import"),
+                                    {QStringLiteral("-window"), window, QStringLiteral("png:-")}));
+}
+
+// Presses Return in `window`. The window goes at once, which can make xdotool stop before it
+// lets the key go; a key left down repeats into the next test's message box.
+void pressReturn(const QString& window)
+{
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")});
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Return")});
+}
+
+class Vistrel {
+public:
+    explicit Vistrel(const QString& server)
+    {
+        // No GPU under Xvfb: the browser engine renders in software.
+        m_process.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/vistrel"),
+                        {QStringLiteral("--server"), server, QStringLiteral("--webEngineArgs"),
+                         QStringLiteral("--disable-gpu")});
+        m_clock.start();
+    }
+    ~Vistrel()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    qint64 elapsedMs() const { return m_clock.elapsed(); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+
+    // Waits, serving the test's server meanwhile, until `caption` is on the screen.
+    std::optional<QString> waitForWindow(const QString& caption, int timeoutMs = 30'000)
+    {
+        while (m_clock.elapsed() < timeoutMs && running()) {
+            if (std::optional<QString> window = visibleWindow(caption))
+                return window;
+            QTest::qWait(100);
+        }
+        return std::nullopt;
+    }
+
+    int waitForExit()
+    {
+        for (int waited = 0; running() && waited < 20'000; waited += 100)
+            QTest::qWait(100);
+        return m_process.exitCode();
+    }
+
+    std::string describeEnd() const
+    {
+        return " (state " + std::to_string(m_process.state()) + ", exit status "
+               + std::to_string(m_process.exitStatus()) + ", code "
+               + std::to_string(m_process.exitCode())
+               + " after " + std::to_string(elapsedMs()) + " ms)";
+    }
+
+    QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    QElapsedTimer m_clock;
+};
+
+void serveSizes(BannerServer& server, const QByteArray& height, const QByteArray& width)
+{
+    server.serve(QStringLiteral("/banners/height.htm"), height);
+    server.serve(QStringLiteral("/banners/width.htm"), width);
+}
+
+TEST(VistrelProgram, NamesItsProductAndVersion)
+{
+    QProcess vistrel;
+    vistrel.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/vistrel"),
+                  {QStringLiteral("--version")});
+    ASSERT_TRUE(vistrel.waitForFinished(30'000));
+    EXPECT_EQ(vistrel.exitCode(), 0);
+    EXPECT_EQ(vistrel.readAllStandardOutput(), QByteArray("Vistrel 1.00\n"));
+}
+
+TEST(VistrelProgram, ShowsTheSizedBannerAfterFiveSeconds)
+{
+    BannerServer server;
+    serveSizes(server, "60", "468");
+    server.serve(QStringLiteral("/banners/VistrelQM.htm"),
+                 {200, "<html><body style='margin:0;background:#ff00ff'></body></html>",
+                  "text/html"});
+    Vistrel vistrel(server.baseUrl());
+
+    const std::optional<QString> window = vistrel.waitForWindow(QStringLiteral("Advertisement"));
+    ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
+    EXPECT_GE(vistrel.elapsedMs(), 4500);
+
+    EXPECT_EQ(property(*window, QStringLiteral("WM_NAME")),
+              QStringLiteral("WM_NAME(STRING) = \"Advertisement\"\n"));
+    EXPECT_EQ(property(*window, QStringLiteral("_NET_WM_NAME")),
+              QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"Advertisement\"\n"));
+    const QString hints = property(*window, QStringLiteral("WM_NORMAL_HINTS"));
+    EXPECT_TRUE(hints.contains(QStringLiteral("minimum size: 456 by 68"))) << hints.toStdString();
+    EXPECT_TRUE(hints.contains(QStringLiteral("maximum size: 456 by 68"))) << hints.toStdString();
+
+    // The banner fills the browser once it has been drawn.
+    QImage shot;
+    const auto drawn = [&] {
+        return shot.size() == QSize(456, 68) && shot.pixelColor(200, 30) == Qt::magenta;
+    };
+    for (int tries = 0; tries < 100 && !drawn(); ++tries) {
+        QTest::qWait(100);
+        shot = grab(*window);
+    }
+    EXPECT_EQ(shot.size(), QSize(456, 68));
+    EXPECT_EQ(shot.pixelColor(200, 30), QColor(Qt::magenta));
+    EXPECT_EQ(server.requests.indexOf(QStringLiteral("/banners/height.htm")), 0);
+    EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/width.htm")));
+    EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/VistrelQM.htm")));
+}
+
+TEST(VistrelProgram, AMissingBannerStopsNothing)
+{
+    BannerServer server;
+    serveSizes(server, "60", "468");
+    Vistrel vistrel(server.baseUrl());
+    const std::optional<QString> window = vistrel.waitForWindow(QStringLiteral("Advertisement"));
+    ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
+    EXPECT_EQ(grab(*window).size(), QSize(456, 68));
+    EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/VistrelQM.htm")));   // got a 404
+}
+
+TEST(VistrelProgram, AFailedStartUpEndsWithStatusOneAndNeverShowsTheWindow)
+{
+    BannerServer answersAbc;
+    serveSizes(answersAbc, "60", "abc");
+    BannerServer down;
+    const QString downUrl = down.baseUrl();
+    down.close();
+
+    const struct {
+        QString server;
+        QString report;
+    } cases[] = {
+        {downUrl,
+         QStringLiteral("fetching %1/banners/height.htm failed: Connection refused").arg(downUrl)},
+        {answersAbc.baseUrl(),
+         QStringLiteral("the width page holds no number: \"abc\" (%1/banners/width.htm)")
+             .arg(answersAbc.baseUrl())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server.toStdString());
+        Vistrel vistrel(c.server);
+        // The report waits in a message box with the program's name as its caption.
+        const std::optional<QString> box = vistrel.waitForWindow(QStringLiteral("Vistrel"));
+        ASSERT_TRUE(box.has_value()) << vistrel.errors().toStdString() << vistrel.describeEnd();
+        QTest::qWait(500);   // it stays until it is answered
+        ASSERT_TRUE(vistrel.running());
+        EXPECT_FALSE(visibleWindow(QStringLiteral("Advertisement")).has_value());
+        pressReturn(*box);
+        EXPECT_EQ(vistrel.waitForExit(), 1);
+        const QString errors = vistrel.errors();
+        EXPECT_TRUE(errors.contains(QStringLiteral("Vistrel could not start: ") + c.report))
+            << errors.toStdString();
+    }
+}
+
+TEST(VistrelProgram, UnderAWindowManagerTheFrameHasTheOuterSize)
+{
+    QProcess windowManager;
+    windowManager.start(QStringLiteral("openbox"), {});
+    ASSERT_TRUE(windowManager.waitForStarted());
+    for (int tries = 0; tries < 50; ++tries) {
+        const QByteArray check =
+            runTool(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (check.contains("window id"))
+            break;
+        QTest::qWait(100);
+    }
+
+    BannerServer server;
+    serveSizes(server, "60", "468");
+    Vistrel vistrel(server.baseUrl());
+    const std::optional<QString> window = vistrel.waitForWindow(QStringLiteral("Advertisement"));
+    ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
+    // The border and caption come out of the 456 × 68 pixels, not on top of them.
+    QSize outer;
+    for (int tries = 0; tries < 50 && outer != QSize(456, 68); ++tries) {
+        QTest::qWait(100);
+        const QSize frame = frameSize(*window);
+        outer = frame.isValid() ? clientSize(*window) + frame : QSize();
+    }
+    EXPECT_EQ(outer, QSize(456, 68));
+    EXPECT_NE(frameSize(*window), QSize(0, 0));
+
+    windowManager.kill();
+    windowManager.waitForFinished();
+}
+
+}  // namespace
