@@ -1,0 +1,72 @@
+#include "commands.h"
+
+#include <QCommandLineParser>
+
+namespace qmf {
+namespace {
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {u"export",
+     u"FILE.QMF [--format text|rtf|html|json|csl-json] [--order file|author] [--current] "
+     u"[-o FILE]",
+     u"Writes the citation of every source of FILE.QMF, as Quillmere's preview shows it, in "
+     u"position order or sorted by author. CSL-JSON carries the fields instead, for reference "
+     u"managers and pandoc.",
+     addExportOptions, runExport},
+    {u"import", u"IN.json -o OUT.QMF [--force]",
+     u"Makes a new structure file from CSL-JSON items as reference managers export them.",
+     addImportOptions, runImport},
+    {u"check", u"FILE.QMF [-o FILE]",
+     u"Says whether Quillmere can load FILE.QMF, and lists every problem with its record.",
+     addCheckOptions, runCheck},
+    {u"dump", u"FILE.QMF [-o FILE]",
+     u"Writes the whole document of FILE.QMF as JSON, every field of every slot.",
+     addDumpOptions, runDump},
+};
+// clang-format on
+
+const QString kOutput = QStringLiteral("output");
+
+}  // namespace
+
+std::span<const Command> commands() { return kCommands; }
+
+void addOutputOption(QCommandLineParser& parser, const QString& description)
+{
+    parser.addOption({{QStringLiteral("o"), kOutput}, description, QStringLiteral("FILE")});
+}
+
+QString outputPath(const QCommandLineParser& parser) { return parser.value(kOutput); }
+
+std::optional<QString> singleFileArgument(const QCommandLineParser& parser, Console& console)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() == 1 && !files.first().isEmpty())
+        return files.first();
+    console.usageError(files.isEmpty()
+                           ? QStringLiteral("no file given")
+                           : QStringLiteral("one file expected, %1 given").arg(files.size()));
+    return std::nullopt;
+}
+
+void addStructureFileOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("FILE.QMF"), QStringLiteral("The structure file."));
+    addOutputOption(parser);
+}
+
+ExitStatus withStructureFile(
+    const QCommandLineParser& parser, Console& console,
+    const std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>& use)
+{
+    const auto path = singleFileArgument(parser, console);
+    if (!path)
+        return WrongUsage;
+    const auto loaded = readStructureFile(*path, console);
+    if (!loaded)
+        return FileUnusable;
+    return use(*path, *loaded);
+}
+
+}  // namespace qmf

@@ -1,0 +1,45 @@
+#include "console.h"
+
+#include <QFileDevice>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace qmf {
+
+void Console::message(const QString& subject, const QString& reason)
+{
+    QString line = QStringLiteral("qmf: ");
+    if (!subject.isEmpty())
+        line += subject + QStringLiteral(": ");
+    line += reason + u'\n';
+    m_err.write(line.toUtf8());
+}
+
+ExitStatus Console::usageError(const QString& reason)
+{
+    // Qt's parser ends its messages with a point; ours go on with the pointer.
+    const QString text = reason.endsWith(u'.') ? reason.chopped(1) : reason;
+    message({}, text + QStringLiteral(" (see qmf --help)"));
+    return WrongUsage;
+}
+
+ExitStatus Console::deliver(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty()) {
+        // Standard output is a file whose errors (a full disk) show only when it is flushed.
+        auto* file = qobject_cast<QFileDevice*>(&m_out);
+        if (m_out.write(bytes) != bytes.size() || (file && !file->flush())) {
+            message(QStringLiteral("standard output"), m_out.errorString());
+            return FileUnusable;
+        }
+        return Success;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        message(path, file.errorString());
+        return FileUnusable;
+    }
+    return Success;
+}
+
+}  // namespace qmf

@@ -1,0 +1,78 @@
+#include "csl_export.h"
+
+#include "csl_date.h"
+#include "csl_mapping.h"
+#include "csl_name.h"
+
+#include "quillmere/document/source_slot.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+namespace qmf {
+namespace {
+
+// The text of the field with `code`; empty when the kind has no such field.
+QString fieldText(const quillmere::SourceSlot& slot, QStringView code)
+{
+    const auto index = slot.kind().fieldIndex(code);
+    return index ? slot.text(*index) : QString();
+}
+
+// A field's text when it says something: not empty and not the text a new slot starts with.
+QString filledText(const quillmere::SourceSlot& slot, QStringView code)
+{
+    const auto index = slot.kind().fieldIndex(code);
+    if (!index)
+        return {};
+    const QString text = slot.text(*index);
+    return text == slot.kind().fields[*index].initial ? QString() : text;
+}
+
+QJsonValue variableValue(const CslVariable& variable, const quillmere::SourceSlot& slot)
+{
+    switch (variable.shape) {
+    case CslShape::Text:
+    case CslShape::Pages: {
+        const QString text = filledText(slot, variable.first);
+        return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+    }
+    case CslShape::Name: {
+        const auto name =
+            cslName({fieldText(slot, variable.first), fieldText(slot, variable.second)});
+        return name ? QJsonValue(QJsonArray{*name}) : QJsonValue();
+    }
+    case CslShape::Date: {
+        const auto date = cslDate({fieldText(slot, variable.first),
+                                   fieldText(slot, variable.second),
+                                   fieldText(slot, variable.third)});
+        return date ? QJsonValue(*date) : QJsonValue();
+    }
+    case CslShape::Place: {
+        QStringList parts{filledText(slot, variable.first), filledText(slot, variable.second)};
+        parts.removeAll(QString());
+        return parts.isEmpty() ? QJsonValue() : QJsonValue(parts.join(QStringLiteral(", ")));
+    }
+    case CslShape::Fixed:
+        return variable.first.toString();
+    }
+    return {};
+}
+
+}  // namespace
+
+QJsonObject cslItem(int kindCode, const quillmere::SourceSlot& slot, const QString& id)
+{
+    const CslKind* kind = cslKind(kindCode);
+    if (!kind)
+        return {};
+    QJsonObject item{{QStringLiteral("id"), id}, {QStringLiteral("type"), kind->type.toString()}};
+    for (const CslVariable& variable : kind->variables) {
+        const QJsonValue value = variableValue(variable, slot);
+        if (!value.isNull())
+            item.insert(variable.variable, value);
+    }
+    return item;
+}
+
+}  // namespace qmf

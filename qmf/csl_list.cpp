@@ -1,0 +1,23 @@
+#include "csl_export.h"
+#include "list_formats.h"
+
+#include "quillmere/document/bibliography_document.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace qmf {
+
+// Ids follow the position, which is what stays put when a list is sorted or cut to one.
+QByteArray writeCslList(const QList<ReferenceEntry>& entries,
+                        const quillmere::BibliographyDocument& document)
+{
+    QJsonArray items;
+    for (const ReferenceEntry& entry : entries) {
+        const QString id = QStringLiteral("source%1").arg(entry.position + 1);
+        items.append(cslItem(entry.kind, *document.slot(entry.kind, entry.slot), id));
+    }
+    return QJsonDocument(items).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace qmf

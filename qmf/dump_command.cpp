@@ -1,0 +1,75 @@
+#include "commands.h"
+
+#include "quillmere/document/bibliography_document.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace qmf {
+namespace {
+
+QJsonObject slotObject(const quillmere::SourceSlot& slot)
+{
+    QJsonObject fields;
+    for (int i = 0; i < int(slot.kind().fields.size()); ++i) {
+        const quillmere::FieldSpec& field = slot.kind().fields[i];
+        fields.insert(field.controlName, field.isCheckBox() ? QJsonValue(slot.checkState(i))
+                                                            : QJsonValue(slot.text(i)));
+    }
+    return fields;
+}
+
+QJsonValue storedValue(const quillmere::StructureValue& value)
+{
+    return value.isInteger() ? QJsonValue(value.integerValue()) : QJsonValue(value.textValue());
+}
+
+// Everything a structure file says, by the names the program gives it, in one JSON object
+// whose keys sort the same way every time, so that two dumps can be compared line by line.
+QJsonObject dumpObject(const LoadedStructure& loaded)
+{
+    const quillmere::BibliographyDocument& document = loaded.document;
+    QJsonObject usedSlots;
+    QJsonObject kindSlotsByPrefix;
+    for (const quillmere::KindSpec& kind : quillmere::allKinds()) {
+        usedSlots.insert(kind.prefix, document.usedSlots(kind.code));
+        QJsonArray kindSlots;
+        for (int slot = 0; slot < quillmere::kSlotsPerKind; ++slot)
+            kindSlots.append(slotObject(*document.slot(kind.code, slot)));
+        kindSlotsByPrefix.insert(kind.prefix, kindSlots);
+    }
+    QJsonArray positions;
+    for (int position = 0; position < quillmere::kStoredPositions; ++position) {
+        positions.append(QJsonObject{{QStringLiteral("kind"), document.positionKind(position)},
+                                     {QStringLiteral("slot"), document.positionSlot(position)}});
+    }
+    QJsonObject unusedRecords;
+    for (int record = quillmere::kFirstUnusedRecord; record < quillmere::kRecordCount; ++record) {
+        if (!loaded.staging[record].isEmpty())
+            unusedRecords.insert(QString::number(record), storedValue(loaded.staging[record]));
+    }
+    return QJsonObject{
+        {QStringLiteral("currentPosition"), document.currentPosition()},
+        {QStringLiteral("count"), document.count()},
+        {QStringLiteral("usedSlots"), usedSlots},
+        {QStringLiteral("positions"), positions},
+        {QStringLiteral("slots"), kindSlotsByPrefix},
+        {QStringLiteral("unusedRecords"), unusedRecords},
+    };
+}
+
+}  // namespace
+
+void addDumpOptions(QCommandLineParser& parser) { addStructureFileOptions(parser); }
+
+ExitStatus runDump(const QCommandLineParser& parser, Console& console)
+{
+    return withStructureFile(parser, console, [&](const QString&, const LoadedStructure& loaded) {
+        const QByteArray json = QJsonDocument(dumpObject(loaded)).toJson(QJsonDocument::Indented);
+        return console.deliver(outputPath(parser), json);
+    });
+}
+
+}  // namespace qmf

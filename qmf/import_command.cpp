@@ -1,0 +1,176 @@
+#include "commands.h"
+#include "csl_import.h"
+#include "structure_input.h"
+
+#include "quillmere/structure/staging_fill.h"
+#include "quillmere/structure/structure_writer.h"
+#include "quillmere/structure/unstorable_texts.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <map>
+
+namespace qmf {
+namespace {
+
+const QString kForce = QStringLiteral("force");
+
+// How messages name an item: its number in the input and its id, where it has one.
+QString itemName(int number, const QJsonObject& item)
+{
+    const QString id = item.value(QStringLiteral("id")).toVariant().toString();
+    return id.isEmpty() ? QStringLiteral("item %1").arg(number)
+                        : QStringLiteral("item %1 (\"%2\")").arg(number).arg(id);
+}
+
+struct SlotKey {
+    int kind;
+    int slot;
+    auto operator<=>(const SlotKey&) const = default;
+};
+
+// The document the items make, and which item went into which slot.
+struct ImportedDocument {
+    LoadedStructure structure;
+    std::map<SlotKey, QString> itemOfSlot;
+};
+
+// The fields the item filled that a structure file has no record for (an electronic
+// periodical's title and pages, a CD-ROM's pages): the user is told they do not travel.
+QStringList fieldsWithoutRecord(const quillmere::SourceSlot& slot, int slotNumber)
+{
+    QStringList lost;
+    const quillmere::KindSpec& kind = slot.kind();
+    for (int i = 0; i < int(kind.fields.size()); ++i) {
+        const QStringView control = kind.fields[i].controlName;
+        const bool stored = std::any_of(
+            quillmere::fieldBlocks().begin(), quillmere::fieldBlocks().end(),
+            [&](const quillmere::FieldBlock& block) { return block.controlName == control; });
+        if (!stored && slot.text(i) != kind.fields[i].initial) {
+            lost << QStringLiteral("%1 has no place in a structure file, left out")
+                        .arg(quillmere::describeField(kind.code, slotNumber, control));
+        }
+    }
+    return lost;
+}
+
+std::optional<ImportedDocument> documentFromItems(const QString& path, const QJsonArray& items,
+                                                  Console& console)
+{
+    ImportedDocument imported;
+    quillmere::BibliographyDocument& document = imported.structure.document;
+    for (int i = 0; i < items.size(); ++i) {
+        const QJsonObject item = items.at(i).toObject();
+        const QString name = itemName(i + 1, item);
+        const auto kind = kindForItem(item);
+        if (!kind) {
+            console.message(path, QStringLiteral("%1: no kind of source fits type \"%2\", skipped")
+                                      .arg(name, item.value(QStringLiteral("type")).toString()));
+            continue;
+        }
+        const int slotNumber = document.usedSlots(*kind);
+        if (document.addSource(*kind) != quillmere::BibliographyDocument::AddResult::Added) {
+            console.message(path, QStringLiteral("%1: a structure file holds %2 sources of "
+                                                 "each kind, and this is one more; nothing written")
+                                      .arg(name)
+                                      .arg(quillmere::kSlotsPerKind));
+            return std::nullopt;
+        }
+        quillmere::SourceSlot& slot = *document.slot(*kind, slotNumber);
+        QStringList notes = fillSlot(item, slot);
+        notes += fieldsWithoutRecord(slot, slotNumber);
+        for (const QString& note : notes)
+            console.message(path, name + QStringLiteral(": ") + note);
+        imported.itemOfSlot[{*kind, slotNumber}] = name;
+    }
+    // Quillmere opens the file at its first source.
+    document.setCurrentPosition(0);
+    quillmere::fillStagingArray(document, imported.structure.staging);
+    return imported;
+}
+
+// A text too long for its record refuses the whole import; characters outside the file's
+// code page are kept as '?' and said so.
+bool textsFit(const QString& path, const ImportedDocument& imported, Console& console)
+{
+    bool fit = true;
+    for (const auto& text : quillmere::findUnstorableTexts(imported.structure.staging)) {
+        const auto item = imported.itemOfSlot.find({text.kind, text.slot});
+        const QString name = item == imported.itemOfSlot.end() ? QString() : item->second;
+        const QString field = quillmere::describeField(text.kind, text.slot, text.field);
+        if (text.reason == quillmere::UnstorableText::Reason::TooLong) {
+            console.message(path, QStringLiteral("%1: %2 is longer than a structure file "
+                                                 "can hold (124 bytes); nothing written")
+                                      .arg(name, field));
+            fit = false;
+        } else {
+            console.message(path, QStringLiteral("%1: %2 holds characters outside Windows-1252, "
+                                                 "stored as ?")
+                                      .arg(name, field));
+        }
+    }
+    return fit;
+}
+
+std::optional<QJsonArray> readItems(const QString& path, Console& console)
+{
+    const auto bytes = readWholeFile(path, console);
+    if (!bytes)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(*bytes, &error);
+    if (json.isNull()) {
+        console.message(path, QStringLiteral("not JSON: %1 at byte %2")
+                                  .arg(error.errorString())
+                                  .arg(error.offset));
+        return std::nullopt;
+    }
+    if (!json.isArray()) {
+        console.message(path, QStringLiteral("not CSL-JSON: expected an array of items"));
+        return std::nullopt;
+    }
+    return json.array();
+}
+
+}  // namespace
+
+void addImportOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("IN.json"), QStringLiteral("CSL-JSON items."));
+    addOutputOption(parser, QStringLiteral("The structure file to make (required)."));
+    parser.addOption({kForce, QStringLiteral("Replace OUT.QMF when it exists.")});
+}
+
+ExitStatus runImport(const QCommandLineParser& parser, Console& console)
+{
+    const auto in = singleFileArgument(parser, console);
+    if (!in)
+        return WrongUsage;
+    const QString out = outputPath(parser);
+    if (out.isEmpty())
+        return console.usageError(QStringLiteral("import needs -o OUT.QMF"));
+    if (QFileInfo::exists(out) && !parser.isSet(kForce)) {
+        console.message(out, QStringLiteral("exists already; give --force to replace it"));
+        return FileUnusable;
+    }
+    const auto items = readItems(*in, console);
+    if (!items)
+        return FileUnusable;
+    const auto imported = documentFromItems(*in, *items, console);
+    if (!imported || !textsFit(*in, *imported, console))
+        return FileUnusable;
+    const auto result = quillmere::writeStructureFile(out, imported->structure.staging,
+                                                      quillmere::OverLongTexts::Refuse);
+    if (!result.written) {
+        console.message(out, result.error);
+        return FileUnusable;
+    }
+    return Success;
+}
+
+}  // namespace qmf

@@ -1,0 +1,362 @@
+#include "qmf_fixtures.h"
+
+#include "qmf/command_line.h"
+
+#include "support/printers.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qmf_fixtures;
+using quillmere::BibliographyDocument;
+
+struct QmfRun {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// qmf in-process, its streams in buffers.
+QmfRun qmf(const QStringList& arguments)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    QmfRun run;
+    run.status = qmf::runQmf(QStringList{QStringLiteral("qmf")} + arguments, out, err);
+    run.out = out.data();
+    run.err = QString::fromUtf8(err.data());
+    return run;
+}
+
+class QmfCommandTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Saves `document` as NAME and gives its path.
+    QString saved(const BibliographyDocument& document, const QString& name = u"list.QMF"_qs)
+    {
+        writeFile(path(name), imageOf(document));
+        return path(name);
+    }
+
+    QString jsonFile(const char* json, const QString& name = u"in.json"_qs)
+    {
+        writeFile(path(name), QByteArray(json));
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(QmfCommandTest, WrongUsageGivesStatusTwoAndSaysWhy)
+{
+    const QString file = saved(everyKind());
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "qmf: no command given (see qmf --help)\n"},
+        {{u"frob"_qs}, "qmf: unknown command 'frob' (see qmf --help)\n"},
+        {{u"export"_qs}, "qmf: no file given (see qmf --help)\n"},
+        {{u"check"_qs, file, file}, "qmf: one file expected, 2 given (see qmf --help)\n"},
+        {{u"export"_qs, file, u"--format"_qs, u"pdf"_qs},
+         "qmf: unknown format 'pdf', expected text|rtf|html|json|csl-json (see qmf --help)\n"},
+        {{u"export"_qs, file, u"--order"_qs, u"title"_qs},
+         "qmf: unknown order 'title', expected file|author (see qmf --help)\n"},
+        {{u"export"_qs, file, u"--bogus"_qs}, "qmf: Unknown option 'bogus' (see qmf --help)\n"},
+        {{u"import"_qs, file}, "qmf: import needs -o OUT.QMF (see qmf --help)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const QmfRun run = qmf(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, QString::fromUtf8(c.message));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST_F(QmfCommandTest, HelpAndVersion)
+{
+    const QmfRun version = qmf({u"--version"_qs});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "qmf 2.0.0\n");
+
+    const QmfRun help = qmf({u"--help"_qs});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: qmf [options] command ...\n"));
+    for (const char* command : {"qmf export FILE.QMF", "qmf import IN.json -o OUT.QMF",
+                                "qmf check FILE.QMF", "qmf dump FILE.QMF"})
+        EXPECT_TRUE(help.out.contains(command)) << command;
+
+    const QmfRun exportHelp = qmf({u"export"_qs, u"--help"_qs});
+    EXPECT_EQ(exportHelp.status, 0);
+    EXPECT_TRUE(exportHelp.out.startsWith("Usage: qmf export FILE.QMF [--format"));
+    EXPECT_TRUE(exportHelp.out.contains("--current"));
+}
+
+TEST_F(QmfCommandTest, FileThatCannotBeReadOrWrittenGivesStatusOne)
+{
+    const QmfRun missing = qmf({u"export"_qs, path(u"missing.QMF"_qs)});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.startsWith(u"qmf: "_qs + path(u"missing.QMF"_qs) + u": "_qs))
+        << missing.err.toStdString();
+
+    const QString unwritable = path(u"no/such/folder/out.txt"_qs);
+    const QmfRun run = qmf({u"export"_qs, saved(everyKind()), u"-o"_qs, unwritable});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith(u"qmf: "_qs + unwritable + u": "_qs)) << run.err.toStdString();
+}
+
+TEST_F(QmfCommandTest, FullStandardOutputIsAFailure)
+{
+    QFile full(u"/dev/full"_qs);
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    const int status =
+        qmf::runQmf({u"qmf"_qs, u"export"_qs, saved(everyKind())}, full, err);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(err.data().startsWith("qmf: standard output: ")) << err.data().toStdString();
+}
+
+TEST_F(QmfCommandTest, TextListIsEveryPositionInOrder)
+{
+    const QmfRun run = qmf({u"export"_qs, saved(everyKind())});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(QString::fromUtf8(run.out), kEveryKindLines.join(u'\n') + u'\n');
+
+    // -o writes the same bytes to a file instead.
+    const QString out = path(u"list.txt"_qs);
+    EXPECT_EQ(qmf({u"export"_qs, path(u"list.QMF"_qs), u"-o"_qs, out}).status, 0);
+    EXPECT_EQ(readFile(out), run.out);
+}
+
+TEST_F(QmfCommandTest, PositionOrderFollowsTheListNotTheSlots)
+{
+    BibliographyDocument document = everyKind();
+    document.goTo(0);
+    document.removeCurrent();   // the book goes; a second book then comes last
+    addSource(document, 1, {u"BookAL=Adams"});
+    const QStringList lines = QString::fromUtf8(qmf({u"export"_qs, saved(document)}).out)
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_TRUE(lines.first().startsWith(u"Garcia"_qs));
+    EXPECT_TRUE(lines.last().startsWith(u"Adams, . ()"_qs));
+}
+
+TEST_F(QmfCommandTest, AuthorOrderIgnoresCaseAndAccents)
+{
+    BibliographyDocument document;
+    for (const QStringView name : {u"BookAL=Zeller", u"BookAL=Évans", u"BookAL=ebert",
+                                   u"BookAL=Eaton", u"BookAL=Ölund", u"BookAL=Oakes",
+                                   u"BookAL=Evans", u"BookAL=EBERT"})
+        addSource(document, 1, {name});
+    const QmfRun run = qmf({u"export"_qs, saved(document), u"--order"_qs, u"author"_qs});
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts))
+        names << line.section(u',', 0, 0);
+    // Names that differ only in case or accents keep their order in the file.
+    EXPECT_EQ(names, (QStringList{u"Eaton"_qs, u"ebert"_qs, u"EBERT"_qs, u"Évans"_qs, u"Evans"_qs,
+                                  u"Oakes"_qs, u"Ölund"_qs, u"Zeller"_qs}));
+}
+
+TEST_F(QmfCommandTest, JsonListCarriesPositionKindSlotAndRun)
+{
+    BibliographyDocument document = everyKind();
+    document.goTo(0);
+    document.removeCurrent();   // the web page, kind 2 slot 0, is now at position 1
+    const QJsonArray list = QJsonDocument::fromJson(
+        qmf({u"export"_qs, saved(document), u"--format"_qs, u"json"_qs}).out).array();
+    ASSERT_EQ(list.size(), 9);
+    EXPECT_EQ(list[0].toObject(), QJsonDocument::fromJson(R"({"position":1,"kind":2,
+        "kindName":"Web","slot":0,"run":null,
+        "text":"Garcia, L. (2003, March 4). Backyard birds. Retrieved May 10, 2005 from http://"})")
+                                      .object());
+    const QJsonObject cd = list[6].toObject();
+    EXPECT_EQ(cd.value(u"position").toInt(), 7);
+    EXPECT_EQ(cd.value(u"kindName").toString(), u"CD"_qs);
+    const QString text = cd.value(u"text").toString();
+    const QJsonObject run = cd.value(u"run").toObject();
+    EXPECT_EQ(run.value(u"style").toString(), u"underline"_qs);
+    EXPECT_EQ(text.mid(run.value(u"start").toInt(), run.value(u"length").toInt()),
+              u"Marine Notes, 5,"_qs);
+}
+
+TEST_F(QmfCommandTest, HtmlEscapesTextAndMarksTheRun)
+{
+    BibliographyDocument document;
+    addSource(document, 1, {u"BookAL=Smith & Sons", u"BookT=<b>Bold</b> \"claims\""});
+    addSource(document, 8, {u"CDJT=Sea", u"CDVN=5"});
+    const QString html = QString::fromUtf8(
+        qmf({u"export"_qs, saved(document), u"--format"_qs, u"html"_qs}).out);
+    EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>"_qs));
+    EXPECT_TRUE(html.contains(u"<p>Smith &amp; Sons, . (). <i>&lt;b&gt;Bold&lt;/b&gt; "
+                              "&quot;claims&quot;</i>. : .</p>\n"_qs)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"[CD-ROM]. <u>Sea, 5,</u> . Abstracted from: .</p>"_qs));
+}
+
+TEST_F(QmfCommandTest, CurrentIsTheSourceQuillmereShowsAfterLoading)
+{
+    BibliographyDocument document = everyKind();
+    document.goTo(3);
+    EXPECT_EQ(qmf({u"export"_qs, saved(document), u"--current"_qs}).out,
+              kEveryKindLines[3].toUtf8() + '\n');
+
+    // A stored current position of -1 shows the first source.
+    QByteArray image = imageOf(everyKind());
+    structure_fixtures::patchRecord(image, 0, structure_fixtures::integerRecord(-1));
+    writeFile(path(u"minus.QMF"_qs), image);
+    EXPECT_EQ(qmf({u"export"_qs, path(u"minus.QMF"_qs), u"--current"_qs}).out,
+              kEveryKindLines[0].toUtf8() + '\n');
+
+    const QmfRun empty = qmf({u"export"_qs, saved(BibliographyDocument(), u"empty.QMF"_qs),
+                           u"--current"_qs});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err, u"qmf: "_qs + path(u"empty.QMF"_qs) + u": holds no source\n"_qs);
+    EXPECT_EQ(qmf({u"export"_qs, path(u"empty.QMF"_qs), u"--format"_qs, u"json"_qs}).out, "[\n]\n");
+}
+
+TEST_F(QmfCommandTest, CheckAndExportRefuseWhatQuillmereRefuses)
+{
+    QByteArray image = imageOf(everyKind());
+    structure_fixtures::patchRecord(image, 714, structure_fixtures::integerRecord(5));
+    structure_fixtures::patchRecord(image, 12, structure_fixtures::integerRecord(11));
+    const QString damaged = path(u"damaged.QMF"_qs);
+    writeFile(damaged, image);
+    const QString expected = u"qmf: %1: record 12: kind code outside 0..10\n"
+                             "qmf: %1: record 714: "_qs.arg(damaged);
+    for (const char* command : {"check", "export", "dump"}) {
+        SCOPED_TRACE(command);
+        const QmfRun run = qmf({QString::fromLatin1(command), damaged});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.startsWith(expected)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 2);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    const QmfRun ok = qmf({u"check"_qs, saved(everyKind())});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out, "ok: 10 sources\n");
+}
+
+TEST_F(QmfCommandTest, DumpNamesEverythingTheFileHolds)
+{
+    BibliographyDocument document = everyKind();
+    document.goTo(2);
+    QByteArray image = imageOf(document);
+    structure_fixtures::patchRecord(image, 1800, structure_fixtures::textRecord("kept"));
+    structure_fixtures::patchRecord(image, 1999, structure_fixtures::integerRecord(-7));
+    writeFile(path(u"dump.QMF"_qs), image);
+    const QmfRun run = qmf({u"dump"_qs, path(u"dump.QMF"_qs)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject dump = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(dump.value(u"currentPosition").toInt(), 2);
+    EXPECT_EQ(dump.value(u"count").toInt(), 10);
+    EXPECT_EQ(dump.value(u"usedSlots").toObject().value(u"EPer").toInt(), 1);
+    const QJsonArray positions = dump.value(u"positions").toArray();
+    ASSERT_EQ(positions.size(), 201);
+    EXPECT_EQ(positions[9].toObject(), (QJsonObject{{u"kind"_qs, 10}, {u"slot"_qs, 0}}));
+    EXPECT_EQ(positions[200].toObject(), (QJsonObject{{u"kind"_qs, 0}, {u"slot"_qs, 0}}));
+    const QJsonObject slotsByKind = dump.value(u"slots").toObject();
+    ASSERT_EQ(slotsByKind.size(), 10);
+    const QJsonArray newspapers = slotsByKind.value(u"Newspaper").toArray();
+    ASSERT_EQ(newspapers.size(), 15);
+    EXPECT_EQ(newspapers[0].toObject().value(u"NewspaperNT").toString(), u"Valley Courier"_qs);
+    EXPECT_EQ(newspapers[0].toObject().value(u"NewspaperPC").toInt(), 1);
+    EXPECT_EQ(slotsByKind.value(u"Web").toArray()[14].toObject().value(u"WebURL").toString(),
+              u"http://"_qs);
+    EXPECT_EQ(dump.value(u"unusedRecords").toObject(),
+              (QJsonObject{{u"1800"_qs, u"kept"_qs}, {u"1999"_qs, -7}}));
+}
+
+TEST_F(QmfCommandTest, ImportRefusesWhatAFileCannotHoldAndWritesNothing)
+{
+    QByteArray sixteenBooks = "[";
+    for (int i = 0; i < 16; ++i)
+        sixteenBooks += QByteArray(i ? "," : "") + R"({"type":"book","title":"B)" +
+                        QByteArray::number(i) + R"("})";
+    sixteenBooks += "]";
+    const QByteArray longTitle = R"([{"type":"book","id":"long","title":")" +
+                                 QByteArray(125, 'x') + R"("}])";
+    struct Case {
+        QByteArray json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {sixteenBooks, ": item 16: a structure file holds 15 sources of each kind, and this "
+                       "is one more; nothing written\n"},
+        {longTitle, ": item 1 (\"long\"): Book 1, Book Title is longer than a structure file can "
+                    "hold (124 bytes); nothing written\n"},
+        {"{\"type\":\"book\"}", ": not CSL-JSON: expected an array of items\n"},
+        {"[{\"type\":", ": not JSON: "},
+    };
+    const QString out = path(u"out.QMF"_qs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const QString in = jsonFile(c.json.constData());
+        const QmfRun run = qmf({u"import"_qs, in, u"-o"_qs, out});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.startsWith(u"qmf: "_qs + in + QString::fromUtf8(c.message)))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    // Fifteen books fit.
+    const QByteArray fifteen = sixteenBooks.left(sixteenBooks.lastIndexOf(",{")) + "]";
+    EXPECT_EQ(qmf({u"import"_qs, jsonFile(fifteen.constData()), u"-o"_qs, out}).status, 0);
+    EXPECT_EQ(qmf({u"check"_qs, out}).out, "ok: 15 sources\n");
+}
+
+TEST_F(QmfCommandTest, ImportReplacesAFileOnlyWithForce)
+{
+    const QString in = jsonFile(R"([{"type":"book","title":"New"}])");
+    const QString out = path(u"old.QMF"_qs);
+    writeFile(out, "old bytes");
+    const QmfRun refused = qmf({u"import"_qs, in, u"-o"_qs, out});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              u"qmf: "_qs + out + u": exists already; give --force to replace it\n"_qs);
+    EXPECT_EQ(readFile(out), "old bytes");
+
+    EXPECT_EQ(qmf({u"import"_qs, in, u"--force"_qs, u"-o"_qs, out}).status, 0);
+    EXPECT_EQ(qmf({u"export"_qs, out}).out, ", . (). New. : .\n");
+}
+
+TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
+{
+    const QString in = jsonFile(R"([
+        {"id":"t","type":"thesis","title":"Skipped"},
+        {"id":"b","type":"book","title":"Łódź","author":[{"family":"A"},{"family":"B"}]},
+        {"type":"article-journal","title":"Rain","container-title":"Science","page":"4-5"}
+    ])");
+    const QString out = path(u"warned.QMF"_qs);
+    const QmfRun run = qmf({u"import"_qs, in, u"-o"_qs, out});
+    EXPECT_EQ(run.status, 0);
+    const QString prefix = u"qmf: "_qs + in + u": "_qs;
+    EXPECT_EQ(run.err.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{
+                  prefix + u"item 1 (\"t\"): no kind of source fits type \"thesis\", skipped"_qs,
+                  prefix + u"item 2 (\"b\"): only the first of 2 author names is kept"_qs,
+                  prefix + u"item 3: Electronic Periodical 1, Periodical Title has no place in a "
+                           "structure file, left out"_qs,
+                  prefix + u"item 3: Electronic Periodical 1, Page(s) has no place in a "
+                           "structure file, left out"_qs,
+                  prefix + u"item 2 (\"b\"): Book 1, Book Title holds characters outside "
+                           "Windows-1252, stored as ?"_qs,
+              }));
+    EXPECT_EQ(qmf({u"export"_qs, out}).out,
+              "A, . (). ?\xc3\xb3" "d?. : .\n"   // ó is in Windows-1252, Ł and ź are not
+              ", . (,  ). Rain. , (). . Retrieved  ,  from http://\n");
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The real qmf binary, as a user or a script runs it, with its output read back by pandoc.
+#include "qmf_fixtures.h"
+
+#include "quillmere/citation/citation_formatter.h"
+#include "quillmere/structure/structure_reader.h"
+#include "quillmere/ui/export/rich_text_preview.h"
+#include "support/printers.h"
+#include "toolkit/rich_text_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qmf_fixtures;
+
+struct Finished {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+Finished runProgram(const QString& program, const QStringList& arguments,
+                    const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+Finished qmf(const QStringList& arguments)
+{
+    return runProgram(qEnvironmentVariable("QUILLMERE_BIN_DIR") + u"/qmf"_qs, arguments);
+}
+
+// pandoc's reading of a document, written out again as HTML paragraphs.
+QStringList pandocParagraphs(const QByteArray& document, const QString& from)
+{
+    const Finished html = runProgram(u"pandoc"_qs, {u"-f"_qs, from, u"-t"_qs, u"html"_qs,
+                                                    u"--wrap=none"_qs}, document);
+    EXPECT_EQ(html.status, 0) << html.err.toStdString();
+    return QString::fromUtf8(html.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
+class QmfEndToEnd : public ::testing::Test {
+protected:
+    QString saved(const quillmere::BibliographyDocument& document)
+    {
+        const QString path = dir.filePath(u"list.QMF"_qs);
+        writeFile(path, imageOf(document));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(QmfEndToEnd, EveryFormatOfASavedFile)
+{
+    const QString file = saved(everyKind());
+    const auto exported = [&](const char* format) {
+        const Finished run = qmf({u"export"_qs, file, u"--format"_qs, QString::fromLatin1(format)});
+        EXPECT_EQ(run.status, 0) << format << ": " << run.err.toStdString();
+        return run.out;
+    };
+    EXPECT_EQ(QString::fromUtf8(exported("text")), kEveryKindLines.join(u'\n') + u'\n');
+
+    // The runs each kind marks, as an independent reader sees them.
+    const QStringList paragraphs = {
+        u"<p>Miller, R. (1998). <em>Rivers of the North</em>. Boston: Harbor Press.</p>"_qs,
+        u"<p>Garcia, L. (2003, March 4). Backyard birds. Retrieved May 10, 2005 from "
+        "http://</p>"_qs,
+        u"<p>Baker, T. (2004, June 12). Flood waters rise. <em>Valley Courier</em>, "
+        "pp.A1-A2.</p>"_qs,
+        u"<p>Chen, M. (2001, April 3). Gardens at night. <em>Home Life 12 (4),</em> 33-35.</p>"_qs,
+        u"<p>Diaz, K (1999). Volcanoes. <em>Earth Atlas Encyclopedia</em>. [CD-ROM]. "
+        "Atlas Media</p>"_qs,
+        u"<p>Evans, S (1997). Glaciers. <em>Earth Atlas Encyclopedia</em> (Vol.7, pp. 210-214). "
+        "Chicago, IL: Atlas Media.</p>"_qs,
+        u"<p>Fox, J. (2002, January 5). Rain forests. <em>, 8(2).</em> . Retrieved May 10, 2005 "
+        "from http://</p>"_qs,
+        u"<p>Gray, P. (2000, October 9). Ocean tides. [CD-ROM]. <u>Marine Notes, 5,</u> . "
+        "Abstracted from: Sea Library.</p>"_qs,
+        u"<p>Hill, A. (2005, May 2). [Interview with Nora Quinn].</p>"_qs,
+        u"<p>Irwin, B. (2005, February 20). [E-mail to Carl Jones], [On-Line]. Available E-mail: "
+        "cjones</p>"_qs,
+    };
+    const QByteArray rtf = exported("rtf");
+    EXPECT_EQ(pandocParagraphs(rtf, u"rtf"_qs), paragraphs);
+    EXPECT_EQ(rtf.count("\\li500 \\fi-500 "), 10) << "every paragraph hangs by 500 twips";
+    EXPECT_EQ(pandocParagraphs(exported("html"), u"html"_qs), paragraphs);
+
+    EXPECT_EQ(QJsonDocument::fromJson(exported("json")).array().size(), 10);
+    const Finished bibtex = runProgram(u"pandoc"_qs, {u"-f"_qs, u"csljson"_qs, u"-t"_qs,
+                                                      u"bibtex"_qs}, exported("csl-json"));
+    EXPECT_EQ(bibtex.status, 0) << bibtex.err.toStdString();
+    EXPECT_EQ(bibtex.out.count("\n@"), 9) << bibtex.out.toStdString();
+    EXPECT_TRUE(bibtex.out.startsWith("@book{source1,"));
+}
+
+// With --current the bytes are those "Save This Source To Text File" writes once Quillmere
+// has loaded the file and made that source current: the preview box's own RTF.
+TEST_F(QmfEndToEnd, CurrentIsByteForByteWhatThePreviewSaves)
+{
+    for (int position = 0; position < 10; ++position) {
+        SCOPED_TRACE(position);
+        quillmere::BibliographyDocument document = everyKind();
+        document.goTo(position);
+        const QString file = saved(document);
+
+        quillmere::BibliographyDocument loaded;
+        quillmere::StagingArray staging;
+        ASSERT_TRUE(quillmere::loadStructureImage(readFile(file), loaded, staging));
+        toolkit::RichTextBox box;
+        quillmere::RichTextPreview preview(box);
+        quillmere::CitationFormatter(loaded, preview).tick();
+
+        const Finished run = qmf({u"export"_qs, file, u"--current"_qs, u"--format"_qs, u"rtf"_qs});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, box.textRtf());
+    }
+}
+
+TEST_F(QmfEndToEnd, AuthorOrderWithAccentedNames)
+{
+    quillmere::BibliographyDocument document;
+    for (const QStringView name : {u"WebAL=Ångström", u"WebAL=Zola", u"WebAL=éluard",
+                                   u"WebAL=Ebner", u"WebAL=Andersen"})
+        addSource(document, 2, {name});
+    const Finished run = qmf({u"export"_qs, saved(document), u"--order"_qs, u"author"_qs});
+    ASSERT_EQ(run.status, 0);
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts))
+        names << line.section(u',', 0, 0);
+    EXPECT_EQ(names, (QStringList{u"Andersen"_qs, u"Ångström"_qs, u"Ebner"_qs, u"éluard"_qs,
+                                  u"Zola"_qs}));
+}
+
+TEST_F(QmfEndToEnd, ImportedItemsOfEveryKindComeBackTheSame)
+{
+    const QString in = qEnvironmentVariable("QUILLMERE_SOURCE_DIR") +
+                       u"/tests/qmf/data/all_kinds.json"_qs;
+    const QString out = dir.filePath(u"imported.QMF"_qs);
+    const Finished imported = qmf({u"import"_qs, in, u"-o"_qs, out});
+    ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.err, QString());
+    EXPECT_EQ(QFileInfo(out).size(), quillmere::kFileSize);
+    EXPECT_EQ(qmf({u"check"_qs, out}).out, "ok: 10 sources\n");
+
+    const Finished back = qmf({u"export"_qs, out, u"--format"_qs, u"csl-json"_qs});
+    EXPECT_EQ(QJsonDocument::fromJson(back.out), QJsonDocument::fromJson(readFile(in)));
+}
+
+TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)
+{
+    QByteArray books = "[";
+    for (int i = 0; i < 16; ++i)
+        books += QByteArray(i ? "," : "") + R"({"type":"book"})";
+    const QString in = dir.filePath(u"books.json"_qs);
+    writeFile(in, books + "]");
+    const QString out = dir.filePath(u"books.QMF"_qs);
+    const Finished run = qmf({u"import"_qs, in, u"-o"_qs, out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(u"item 16"_qs)) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"books.json"_qs})
+        << "no temporary file is left behind";
+}
+
+// The damaged files of the structure-file tests, each of them made from a full bibliography.
+TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
+{
+    quillmere::BibliographyDocument full;
+    structure_fixtures::fillEverySource(full);
+    const QByteArray sound = imageOf(full);
+    const QString file = dir.filePath(u"damaged.QMF"_qs);
+    for (const auto& damaged : structure_fixtures::damagedFiles()) {
+        SCOPED_TRACE(damaged.what);
+        QByteArray image = sound;
+        damaged.damage(image);
+        writeFile(file, image);
+        const Finished run = qmf({u"check"_qs, file});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err,
+                  u"qmf: %1: %2\n"_qs.arg(file, describeStructureProblem(damaged.problem)));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    writeFile(file, sound);
+    EXPECT_EQ(qmf({u"check"_qs, file}).out, "ok: 150 sources\n");
+}
+
+}  // namespace
