@@ -1,7 +1,7 @@
+#include "quillmere/ui/main_window.h"
 #include "toolkit/top_level_window.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -9,11 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
 
-    // Placeholder until the editor window lands.
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmQuillmere"));
-    window.setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
-    toolkit::applyWindowStyle(&window, {.minimizeBox = true}, QSize(9690, 6225));
+    quillmere::MainWindow window;
     window.show();
     toolkit::centreOnScreen(&window);
     return app.exec();

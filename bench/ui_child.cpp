@@ -1,0 +1,123 @@
+#include "ui_child.h"
+
+#include "quillmere/ui/main_menu.h"
+#include "quillmere/ui/main_window.h"
+#include "toolkit/twips.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ui_bench {
+namespace {
+
+constexpr int kIdleMilliseconds = 60 * 1000;
+
+const char* windowArgument(Window window) { return window == Window::Quillmere ? "quillmere" : "bare"; }
+const char* runArgument(Run run) { return run == Run::UntilFirstPaint ? "paint" : "idle"; }
+
+// Ends the process right after the first paint of the watched window has been delivered.
+class FirstPaintExit final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] { std::_Exit(0); });
+        return false;
+    }
+};
+
+// The same menu bar and fixed client area as the editor window, and nothing else.
+void buildBareWindow(QMainWindow& window)
+{
+    window.setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
+    auto* area = new QWidget(&window);
+    area->setFixedSize(toolkit::twipsSize(9690, 6225));
+    window.setCentralWidget(area);
+    quillmere::buildMainMenu(window.menuBar());
+}
+
+pid_t start(Window window, Run run, const std::string& platform)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        execl("/proc/self/exe", "ui_bench", "child", windowArgument(window), runArgument(run),
+              static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    return pid;
+}
+
+ChildResult wait(pid_t pid, std::chrono::steady_clock::time_point started)
+{
+    ChildResult result;
+    int status = 0;
+    rusage usage{};
+    if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid)
+        return result;
+    result.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    result.peakKiB = usage.ru_maxrss;
+    return result;
+}
+
+}  // namespace
+
+ChildResult runChild(Window window, Run run, const std::string& platform)
+{
+    const auto started = std::chrono::steady_clock::now();
+    return wait(start(window, run, platform), started);
+}
+
+void runChildrenTogether(Run run, const std::string& platform, ChildResult& quillmere,
+                         ChildResult& bare)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t first = start(Window::Quillmere, run, platform);
+    const pid_t second = start(Window::Bare, run, platform);
+    quillmere = wait(first, started);
+    bare = wait(second, started);
+}
+
+int childMain(int argc, char** argv)
+{
+    if (argc != 4 || std::strcmp(argv[1], "child") != 0)
+        return -1;
+    const bool bare = std::strcmp(argv[2], "bare") == 0;
+    const bool idle = std::strcmp(argv[3], "idle") == 0;
+    QApplication app(argc, argv);
+    QMainWindow bareWindow;
+    std::unique_ptr<quillmere::MainWindow> editor;
+    QMainWindow* window = &bareWindow;
+    if (bare) {
+        buildBareWindow(bareWindow);
+    } else {
+        editor = std::make_unique<quillmere::MainWindow>();
+        // An idle editor shows a source, so its preview has a line to keep.
+        editor->document().addSource(1);
+        editor->document().slot(1, 0)->setText(u"BookAL", QStringLiteral("Miller"));
+        window = editor.get();
+    }
+    FirstPaintExit exitAtPaint;
+    // exit(), not quit(): quit() first asks every window to close, which the editor refuses.
+    if (idle)
+        QTimer::singleShot(kIdleMilliseconds, &app, [] { QCoreApplication::exit(0); });
+    else
+        window->installEventFilter(&exitAtPaint);
+    window->show();
+    return app.exec();
+}
+
+}  // namespace ui_bench

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The window benchmarks measure whole processes: this same binary started again in a
+// child mode that builds one window and either ends at its first paint or idles.
+namespace ui_bench {
+
+enum class Window { Quillmere, Bare };
+enum class Run { UntilFirstPaint, IdleOneMinute };
+
+struct ChildResult {
+    bool ok = false;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;   // user + system
+    long peakKiB = 0;
+};
+
+// Starts this binary in child mode on `platform` ("offscreen" or "xcb") and waits for it.
+ChildResult runChild(Window window, Run run, const std::string& platform);
+// Starts both windows at once, so the minute of idling is spent only once.
+void runChildrenTogether(Run run, const std::string& platform, ChildResult& quillmere,
+                         ChildResult& bare);
+
+// The child's side; returns the exit code when argv names a child mode, -1 otherwise.
+int childMain(int argc, char** argv);
+
+}  // namespace ui_bench

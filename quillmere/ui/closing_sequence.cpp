@@ -1,0 +1,74 @@
+#include "closing_sequence.h"
+
+#include "save_before_exit_dialog.h"
+
+#include "toolkit/program_end.h"
+#include "toolkit/timer.h"
+#include "toolkit/top_level_window.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace quillmere {
+
+ClosingSequence::ClosingSequence(QWidget* mainWindow, Save save)
+    : QObject(mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_save(std::move(save))
+    , m_timer2(toolkit::createTimer(mainWindow, QStringLiteral("Timer2"), 1, false))
+    , m_timer4(toolkit::createTimer(mainWindow, QStringLiteral("Timer4"), 10, false))
+{
+    connect(m_timer2, &QTimer::timeout, this, &ClosingSequence::saveAndEnd);
+    connect(m_timer4, &QTimer::timeout, this, &ClosingSequence::deferredClose);
+    new toolkit::CloseRequestFilter(mainWindow, [this] { return closeRequested(); });
+}
+
+bool ClosingSequence::closeRequested()
+{
+    if (m_unloadPass) {
+        toolkit::endProgram();
+        return true;
+    }
+    if (!m_dialog) {
+        // Built when first needed: most of a session never asks.
+        m_dialog = new SaveBeforeExitDialog(m_mainWindow);
+        connect(m_dialog->yesButton(), &QPushButton::clicked, this, &ClosingSequence::yes);
+        connect(m_dialog->noButton(), &QPushButton::clicked, this, &ClosingSequence::no);
+    }
+    m_dialog->show();
+    toolkit::placeBeside(m_dialog, m_mainWindow, 3500, 1500);
+    return false;
+}
+
+void ClosingSequence::yes() { m_timer2->start(); }
+
+void ClosingSequence::no()
+{
+    menu3Pass();
+    m_timer4->start();
+    m_dialog->close();
+}
+
+void ClosingSequence::saveAndEnd()
+{
+    // Stopped first: Save Structure As waits in its file dialog while timers keep ticking,
+    // and a second tick must not start a second save.
+    m_timer2->stop();
+    // A save that fails has told the user why; ending now would throw the bibliography
+    // away, so the user goes back to editing it. A cancelled file dialog is the user's
+    // choice to end without saving.
+    if (m_save() == SaveOutcome::Failed) {
+        m_dialog->close();
+        return;
+    }
+    toolkit::endProgram();
+}
+
+void ClosingSequence::deferredClose()
+{
+    m_timer4->stop();
+    m_mainWindow->close();
+}
+
+}  // namespace quillmere

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quillmere {
+
+class BibliographyDocument;
+
+// EncyclopediaForm: the small blue window without border, title bar or taskbar entry that
+// asks which of the two encyclopedia kinds to add. Modeless; it closes only through a
+// choice, which adds first and closes afterwards, also when the kind is full.
+class EncyclopediaChooser : public QWidget {
+    Q_OBJECT
+public:
+    EncyclopediaChooser(BibliographyDocument& document, QWidget* mainWindow);
+
+    // Command10: shows the chooser, then places it beside the main window, again on every
+    // click while it is shown.
+    void showBeside();
+
+private:
+    void choose(int kind);
+
+    BibliographyDocument& m_document;
+    QWidget* m_mainWindow;
+};
+
+}  // namespace quillmere

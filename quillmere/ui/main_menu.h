@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QMenuBar;
+
+namespace quillmere {
+
+// The entries of the File and Edit menus. Their Ctrl+letter accelerators belong to the
+// main window and act wherever its focus lies.
+struct MainMenu {
+    QAction* load = nullptr;    // MnLoad, Ctrl+L
+    QAction* save = nullptr;    // MnSave, Ctrl+S
+    QAction* space = nullptr;   // MnSpace2: no caption, does nothing
+    QAction* exit = nullptr;    // MnExit, Ctrl+E
+    QAction* copy = nullptr;    // MnCopy, Ctrl+C
+
+    QList<QAction*> withAccelerators() const { return {load, save, exit, copy}; }
+};
+
+MainMenu buildMainMenu(QMenuBar* bar);
+
+}  // namespace quillmere

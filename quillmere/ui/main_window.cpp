@@ -1,0 +1,129 @@
+#include "main_window.h"
+
+#include "closing_sequence.h"
+#include "encyclopedia_chooser.h"
+#include "main_menu.h"
+#include "panel_animation.h"
+#include "side_panels.h"
+#include "source_editor.h"
+#include "window_fonts.h"
+
+#include "quillmere/ui/export/current_source_export.h"
+#include "toolkit/accelerator_precedence.h"
+#include "toolkit/rich_text_box.h"
+#include "toolkit/timer.h"
+#include "toolkit/top_level_window.h"
+#include "toolkit/twips.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quillmere {
+namespace {
+
+constexpr QSize kClientTwips(9690, 6225);
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmQuillmere"));
+    setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
+    toolkit::applyWindowStyle(this, {.minimizeBox = true}, QSize());
+    setFont(windowFont());
+
+    auto* area = new QWidget(this);
+    area->setFixedSize(toolkit::twipsSize(kClientTwips.width(), kClientTwips.height()));
+    setCentralWidget(area);
+
+    const AddPanel addPanel = buildAddPanel(area);
+    const FileOperationsPanel filePanel = buildFileOperationsPanel(area);
+    new PanelAnimation(addPanel, filePanel, this);
+    m_saveStructure = filePanel.saveStructure;
+    m_editor = new SourceEditor(m_document, area);
+    buildPreviewFrame(area);
+
+    m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this);
+    m_files = std::make_unique<StructureOperations>(m_document, *this, this);
+    m_closing = new ClosingSequence(this, [this] { return saveByFileState(); });
+
+    for (const auto& [button, kind] : addPanel.addButtons)
+        connect(button, &QPushButton::clicked, this, [this, kind] { m_document.addSource(kind); });
+    connect(addPanel.encyclopedia, &QPushButton::clicked, this, &MainWindow::showChooser);
+    connect(filePanel.loadStructure, &QPushButton::clicked, this, &MainWindow::loadStructExt);
+    connect(filePanel.saveStructure, &QPushButton::clicked, this, [this] { m_files->saveStructure(); });
+    connect(filePanel.saveStructureAs, &QPushButton::clicked, this,
+            [this] { m_files->saveStructureAs(); });
+    connect(filePanel.copyBibliography, &QPushButton::clicked, this,
+            [this] { m_export->copyBibliography(); });
+    connect(filePanel.saveSourceToFile, &QPushButton::clicked, this,
+            [this] { m_export->saveThisSourceToTextFile(); });
+
+    QTimer* preview = toolkit::createTimer(this, QStringLiteral("Preview"), 250, true);
+    connect(preview, &QTimer::timeout, this, [this] { m_export->previewTick(); });
+
+    wireMenu();
+    // The client area is fixed; the menu bar comes on top of it.
+    setFixedSize(area->width(), area->height() + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPreviewFrame(QWidget* parent)
+{
+    auto* frame = new QGroupBox(QStringLiteral("Current Source Preview"), parent);
+    frame->setObjectName(QStringLiteral("Frame5"));
+    frame->setGeometry(toolkit::twipsRect(1920, 2880, 7695, 3255));
+
+    m_preview = new toolkit::RichTextBox(frame);
+    m_preview->setObjectName(QStringLiteral("SourcePreview"));
+    m_preview->setGeometry(toolkit::twipsRect(120, 360, 7455, 2535));
+
+    auto* hint = new QLabel(QStringLiteral("Use the \"Copy Bibliography\" button in File "
+                                           "Operations to copy each source you want."),
+                            frame);
+    hint->setObjectName(QStringLiteral("Label8"));
+    hint->setGeometry(toolkit::twipsRect(120, 2880, 7215, 255));
+    QPalette blue = hint->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    hint->setPalette(blue);
+}
+
+void MainWindow::wireMenu()
+{
+    const MainMenu menu = buildMainMenu(menuBar());
+    connect(menu.load, &QAction::triggered, this, &MainWindow::loadStructExt);
+    connect(menu.save, &QAction::triggered, this, [this] { saveByFileState(); });
+    connect(menu.exit, &QAction::triggered, this, &QWidget::close);
+    connect(menu.copy, &QAction::triggered, this, [this] { m_export->copyBibliography(); });
+    new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
+}
+
+void MainWindow::showChooser()
+{
+    if (!m_chooser)
+        m_chooser = new EncyclopediaChooser(m_document, this);
+    m_chooser->showBeside();
+}
+
+void MainWindow::loadStructExt() { m_files->loadStructure(); }
+
+SaveOutcome MainWindow::saveByFileState()
+{
+    return saveStructureEnabled() ? m_files->saveStructure() : m_files->saveStructureAs();
+}
+
+QString MainWindow::caption() const { return windowTitle(); }
+
+void MainWindow::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+bool MainWindow::saveStructureEnabled() const { return m_saveStructure->isEnabled(); }
+
+void MainWindow::enableSaveStructure() { m_saveStructure->setEnabled(true); }
+
+}  // namespace quillmere

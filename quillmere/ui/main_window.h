@@ -1,0 +1,60 @@
+#pragma once
+
+#include "quillmere/document/bibliography_document.h"
+#include "quillmere/ui/files/structure_operations.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QPushButton;
+
+namespace toolkit {
+class RichTextBox;
+}
+
+namespace quillmere {
+
+class ClosingSequence;
+class CurrentSourceExport;
+class EncyclopediaChooser;
+class SourceEditor;
+
+// frmQuillmere: the one editor window. It owns the bibliography for its whole life and
+// shows its current source; every button and menu entry runs an operation of the document,
+// the export or the structure files, and every close request goes to the closing sequence.
+class MainWindow : public QMainWindow, public WindowFileBinding {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    BibliographyDocument& document() { return m_document; }
+
+    // LoadStructExt: Load Structure, exactly as the "Load Structure" button runs it.
+    void loadStructExt();
+
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    bool saveStructureEnabled() const override;
+    void enableSaveStructure() override;
+
+private:
+    void buildPreviewFrame(QWidget* parent);
+    void wireMenu();
+    void showChooser();
+    // "&Save" and the save before exiting: Save Structure once a file is named, else
+    // Save Structure As.
+    SaveOutcome saveByFileState();
+
+    BibliographyDocument m_document;
+    SourceEditor* m_editor = nullptr;
+    QPushButton* m_saveStructure = nullptr;
+    toolkit::RichTextBox* m_preview = nullptr;
+    EncyclopediaChooser* m_chooser = nullptr;
+    std::unique_ptr<CurrentSourceExport> m_export;
+    std::unique_ptr<StructureOperations> m_files;
+    ClosingSequence* m_closing = nullptr;
+};
+
+}  // namespace quillmere

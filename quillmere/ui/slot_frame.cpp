@@ -1,0 +1,151 @@
+#include "slot_frame.h"
+
+#include "window_fonts.h"
+
+#include "quillmere/document/source_catalogue.h"
+#include "quillmere/document/source_slot.h"
+#include "toolkit/twips.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace quillmere {
+
+SlotFrame::SlotFrame(const KindSpec& kind, QWidget* parent)
+    : QGroupBox(kind.caption.toString(), parent)
+    , m_kind(kind)
+{
+    setObjectName(kind.slotFrame.toString());
+    setGeometry(toolkit::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kind.frameHeight));
+
+    if (kind.sharedLabel) {
+        const SharedRowLabel& shared = *kind.sharedLabel;
+        QLabel* label = addLabel(shared.text.toString(), shared.left, rowTop(shared.row),
+                                 shared.width, kLabelHeight);
+        m_sharedLabelWords = shared.text.toString().split(u' ', Qt::SkipEmptyParts);
+        fitSharedLabel(label, shared);
+    }
+    for (int i = 0; i < int(kind.fields.size()); ++i) {
+        const FieldSpec& field = kind.fields[i];
+        if (field.isCheckBox())
+            addCheckBox(i, field);
+        else
+            addTextBox(i, field);
+    }
+
+    auto* remove = new QPushButton(QStringLiteral("Remove"), this);
+    remove->setObjectName(kind.removeButton.toString());
+    const Place& place = kind.removePlace;
+    remove->setGeometry(toolkit::twipsRect(place.left, place.top, place.width, place.height));
+    connect(remove, &QPushButton::clicked, this, &SlotFrame::removeClicked);
+}
+
+void SlotFrame::fitSharedLabel(QLabel* label, const SharedRowLabel& shared)
+{
+    // The runs of blanks between the words stand each word just before its field, for the
+    // face the window was designed with. Another face spaces them differently, and the last
+    // field would cover the last word, so each run is widened or narrowed alike (Qt spaces
+    // words, not single blanks) until the text ends where that field begins.
+    int lastFieldLeft = 0;
+    for (const FieldSpec& field : m_kind.fields) {
+        if (field.row == shared.row && field.labelLeft < 0 && !field.isCheckBox())
+            lastFieldLeft = std::max(lastFieldLeft, field.field.left);
+    }
+    const qsizetype gaps = m_sharedLabelWords.size() - 1;
+    if (lastFieldLeft <= shared.left || gaps <= 0)
+        return;
+    const int wanted = toolkit::twipsToPixels(lastFieldLeft - shared.left) - 2;
+    QFont font = label->font();
+    const int natural = QFontMetrics(font).horizontalAdvance(label->text());
+    font.setWordSpacing(qreal(wanted - natural) / qreal(gaps));
+    label->setFont(font);
+}
+
+QLabel* SlotFrame::addLabel(const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, this);
+    label->setGeometry(toolkit::twipsRect(left, top, width, height));
+    label->setWordWrap(height > kLabelHeight);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void SlotFrame::addTextBox(int index, const FieldSpec& field)
+{
+    if (field.labelLeft >= 0) {
+        QLabel* label = addLabel(field.label.toString(), field.labelLeft, rowTop(field.row),
+                                 field.field.left - field.labelLeft, field.labelHeight);
+        if (!field.labelSlot0.isEmpty())
+            m_slotLabels.append({label, index});
+    }
+    auto* box = new QLineEdit(this);
+    box->setObjectName(field.controlName.toString());
+    const Place& place = field.field;
+    box->setGeometry(toolkit::twipsRect(place.left, place.top, place.width, place.height));
+    if (field.limit > 0)
+        box->setMaxLength(field.limit);
+    // textEdited comes from the user only (typing, pasting, undo), never from bind().
+    connect(box, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+        if (m_values)
+            m_values->setText(index, text);
+    });
+    m_inputs.append(box);
+}
+
+void SlotFrame::addCheckBox(int index, const FieldSpec& field)
+{
+    auto* box = new QCheckBox(field.checkCaption.toString(), this);
+    box->setObjectName(field.controlName.toString());
+    const Place& place = field.field;
+    box->setGeometry(toolkit::twipsRect(place.left, place.top, place.width, place.height));
+    connect(box, &QCheckBox::clicked, this, [this, index, box](bool checked) {
+        // A greyed state comes only from a loaded file; a click leaves it two-state again.
+        box->setTristate(false);
+        if (m_values)
+            m_values->setCheckState(index, checked ? 1 : 0);
+    });
+    m_inputs.append(box);
+}
+
+void SlotFrame::bind(SourceSlot* values, int slot)
+{
+    m_values = values;
+    m_slot = slot;
+    for (const auto& [label, index] : m_slotLabels)
+        label->setText(m_kind.fields[index].labelForSlot(slot).toString());
+    for (int i = 0; i < m_inputs.size(); ++i) {
+        QWidget* input = m_inputs[i];
+        input->setAccessibleName(accessibleNameOf(i, slot));
+        if (auto* box = qobject_cast<QLineEdit*>(input)) {
+            box->setText(values ? values->text(i) : QString());
+        } else if (auto* check = qobject_cast<QCheckBox*>(input)) {
+            const int state = values ? values->checkState(i) : 0;
+            check->setTristate(state == 2);
+            check->setCheckState(state == 2 ? Qt::PartiallyChecked
+                                            : state == 1 ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+}
+
+QString SlotFrame::accessibleNameOf(int index, int slot) const
+{
+    const FieldSpec& field = m_kind.fields[index];
+    if (field.isCheckBox())
+        return field.checkCaption.toString();
+    if (field.labelLeft >= 0)
+        return field.labelForSlot(slot).toString();
+    // Fields under the shared row label take its words in order, one each.
+    int position = 0;
+    for (int i = 0; i < index; ++i) {
+        if (m_kind.fields[i].labelLeft < 0 && !m_kind.fields[i].isCheckBox())
+            ++position;
+    }
+    return position < m_sharedLabelWords.size() ? m_sharedLabelWords[position] : QString();
+}
+
+}  // namespace quillmere

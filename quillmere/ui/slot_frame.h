@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+
+class QLabel;
+class QPushButton;
+
+namespace quillmere {
+
+struct FieldSpec;
+struct KindSpec;
+struct SharedRowLabel;
+class SourceSlot;
+
+// The frame of one kind of source, built from the catalogue. It holds no values of its
+// own: bind() shows one slot's fields, and from then on every edit the user makes is
+// written straight into that slot.
+class SlotFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    SlotFrame(const KindSpec& kind, QWidget* parent);
+
+    const KindSpec& kind() const { return m_kind; }
+    // Shows the values of `values`, which is slot number `slot` of this kind. Nothing is
+    // written back while the fields are filled.
+    void bind(SourceSlot* values, int slot);
+    int boundSlot() const { return m_slot; }
+
+signals:
+    void removeClicked();
+
+private:
+    QLabel* addLabel(const QString& text, int left, int top, int width, int height);
+    void fitSharedLabel(QLabel* label, const SharedRowLabel& shared);
+    void addTextBox(int index, const FieldSpec& field);
+    void addCheckBox(int index, const FieldSpec& field);
+    QString accessibleNameOf(int index, int slot) const;
+
+    const KindSpec& m_kind;
+    SourceSlot* m_values = nullptr;
+    int m_slot = -1;
+    QList<QWidget*> m_inputs;                 // one per field, in the catalogue's order
+    QList<QPair<QLabel*, int>> m_slotLabels;  // labels whose wording depends on the slot
+    QStringList m_sharedLabelWords;           // the shared row label, one word per field
+};
+
+}  // namespace quillmere

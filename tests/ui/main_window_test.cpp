@@ -1,0 +1,379 @@
+// The whole editor window as a user drives it: buttons, chooser, menus and accelerators,
+// the live preview, and the closing sequence over real structure files.
+#include "quillmere/ui/main_window.h"
+#include "quillmere/ui/encyclopedia_chooser.h"
+#include "quillmere/ui/save_before_exit_dialog.h"
+#include "quillmere/ui/slot_frame.h"
+#include "support/printers.h"
+#include "support/toolkit_doubles.h"
+#include "toolkit/rich_text_box.h"
+#include "toolkit/twips.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using quillmere::MainWindow;
+using quillmere::SourceKind;
+
+constexpr qint64 kStructureFileSize = 256000;
+constexpr qint64 kBookAuthorSlot0 = 414 * 128;   // record of BookAL, slot 0
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QPushButton* button(const char* name) const
+    {
+        return find<QPushButton>(QString::fromLatin1(name));
+    }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QAction* action(const char* name) const { return find<QAction>(QString::fromLatin1(name)); }
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
+    QString positionText() const { return find<QLabel>(QStringLiteral("Label7"))->text(); }
+    QString preview() const
+    {
+        return find<toolkit::RichTextBox>(QStringLiteral("SourcePreview"))->toPlainText();
+    }
+    quillmere::EncyclopediaChooser* chooser() const
+    {
+        return window.findChild<quillmere::EncyclopediaChooser*>();
+    }
+    quillmere::SaveBeforeExitDialog* form1() const
+    {
+        return window.findChild<quillmere::SaveBeforeExitDialog*>();
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QByteArray fileBytes(const char* name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void typeInto(const char* name, const QString& text)
+    {
+        field(name)->setFocus();
+        QTest::keyClicks(field(name), text);
+    }
+    void saveAs(const QString& file)
+    {
+        dialogs.answer(file);
+        click("Command13");
+    }
+
+    RecordingMessageBox boxes;
+    ScriptedFileDialog dialogs;
+    RecordingClipboard clipboard;
+    RecordingProgramEnd end;
+    QTemporaryDir dir;
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, StartsUntitledWithFileOperationsOpenAndNoSource)
+{
+    EXPECT_EQ(window.objectName(), QStringLiteral("frmQuillmere"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
+    EXPECT_EQ(window.centralWidget()->size(), toolkit::twipsSize(9690, 6225));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    EXPECT_TRUE(button("Command15")->isVisible());
+    EXPECT_FALSE(find<QLabel>(QStringLiteral("AddL"))->isVisible());
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("FOperationsL"))->isVisible());
+    EXPECT_FALSE(button("Command16")->isVisible());
+    EXPECT_FALSE(button("Command4")->isEnabled());
+    EXPECT_EQ(positionText(), QStringLiteral("0 of 0"));
+    EXPECT_TRUE(window.findChildren<quillmere::SlotFrame*>().isEmpty());
+    EXPECT_EQ(preview(), QString());
+    const QTimer* previewTimer = find<QTimer>(QStringLiteral("Preview"));
+    EXPECT_TRUE(previewTimer->isActive());
+    EXPECT_EQ(previewTimer->interval(), 250);
+    const struct {
+        const char* name;
+        QRect twips;
+    } places[] = {
+        {"Frame1", {120, 0, 1695, 600}},       {"Frame3", {120, 720, 1695, 2865}},
+        {"Frame4", {1920, 240, 7695, 2655}},   {"Frame5", {1920, 2880, 7695, 3255}},
+        {"Scroll", {7320, 240, 255, 2295}},    {"Label7", {5520, 2280, 1575, 255}},
+        {"SourcePreview", {120, 360, 7455, 2535}}, {"Command2", {120, 2280, 1455, 410}},
+        {"Command8", {120, 2400, 1455, 495}},  {"Command12", {120, 3720, 1455, 255}},
+    };
+    for (const auto& place : places) {
+        const QRect& t = place.twips;
+        EXPECT_EQ(find(QString::fromLatin1(place.name))->geometry(),
+                  toolkit::twipsRect(t.x(), t.y(), t.width(), t.height()))
+            << place.name;
+    }
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label8"))->text(),
+              QStringLiteral("Use the \"Copy Bibliography\" button in File Operations to copy "
+                             "each source you want."));
+}
+
+TEST_F(MainWindowTest, EachAddButtonAddsItsKind)
+{
+    const struct {
+        const char* button;
+        SourceKind kind;
+        const char* frame;
+    } cases[] = {
+        {"Command5", SourceKind::Book, "Book"},          {"Command6", SourceKind::WebPage, "WebPage"},
+        {"Command7", SourceKind::Newspaper, "Newspaper"}, {"Command18", SourceKind::MonthlyMagazine, "Mag"},
+        {"Command8", SourceKind::ElectronicPeriodical, "EPer"}, {"Command9", SourceKind::CdRom, "CD"},
+        {"Command11", SourceKind::Interview, "IntF"},      {"Command12", SourceKind::Email, "Email"},
+    };
+    click("Command15");
+    QTRY_VERIFY(button("Command16")->isVisible());
+    int count = 0;
+    for (const auto& c : cases) {
+        click(c.button);
+        ++count;
+        EXPECT_EQ(window.document().currentSource().kind, int(c.kind)) << c.button;
+        EXPECT_EQ(positionText(), QStringLiteral("%1 of %1").arg(count));
+        EXPECT_TRUE(find<quillmere::SlotFrame>(QString::fromLatin1(c.frame))->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, TheChooserAddsAnEncyclopediaThenCloses)
+{
+    click("Command10");
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_TRUE(chooser()->isVisible());
+    EXPECT_TRUE(chooser()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(chooser()->size(), toolkit::twipsSize(4680, 750));
+    EXPECT_EQ(chooser()->frameGeometry().topLeft(),
+              window.frameGeometry().topLeft() + toolkit::twipsPoint(3500, 1500));
+
+    window.move(window.pos() + QPoint(40, 30));   // a second click places it again
+    click("Command10");
+    EXPECT_EQ(chooser()->frameGeometry().topLeft(),
+              window.frameGeometry().topLeft() + toolkit::twipsPoint(3500, 1500));
+
+    auto* electronic = chooser()->findChild<QPushButton*>(QStringLiteral("Command1"));
+    EXPECT_EQ(electronic->text(), QStringLiteral("Electronic (CD-ROM or Internet)"));
+    QTest::mouseClick(electronic, Qt::LeftButton);
+    EXPECT_FALSE(chooser()->isVisible());
+    EXPECT_EQ(window.document().currentSource().kind, int(SourceKind::ElectronicEncyclopedia));
+
+    click("Command10");
+    auto* printed = chooser()->findChild<QPushButton*>(QStringLiteral("Command2"));
+    EXPECT_EQ(printed->text(), QStringLiteral("Printed Version"));
+    QTest::mouseClick(printed, Qt::LeftButton);
+    EXPECT_EQ(window.document().currentSource().kind, int(SourceKind::PrintedEncyclopedia));
+    EXPECT_EQ(window.findChildren<quillmere::EncyclopediaChooser*>().size(), 1);
+}
+
+TEST_F(MainWindowTest, AFullKindChosenInTheChooserIsReportedAndTheChooserCloses)
+{
+    for (int i = 0; i < 15; ++i)
+        window.document().encyS();
+    click("Command10");
+    QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts, QStringList{quillmere::kKindFullMessage.toString()});
+    EXPECT_FALSE(chooser()->isVisible());
+    EXPECT_EQ(positionText(), QStringLiteral("15 of 15"));
+}
+
+TEST_F(MainWindowTest, TypingShowsInThePreviewWithinATick)
+{
+    click("Command15");
+    QTRY_VERIFY(button("Command16")->isVisible());
+    click("Command5");
+    typeInto("BookAL", QStringLiteral("Miller"));
+    typeInto("BookAF", QStringLiteral("R"));
+    typeInto("BookPY", QStringLiteral("1998"));
+    typeInto("BookT", QStringLiteral("Rivers of the North"));
+    typeInto("BookPC", QStringLiteral("Boston"));
+    typeInto("BookPN", QStringLiteral("Harbor Press"));
+    QTRY_COMPARE_WITH_TIMEOUT(preview(),
+                              QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."),
+                              400);
+}
+
+TEST_F(MainWindowTest, CtrlCInAFieldCopiesTheCitationNotTheSelection)
+{
+    window.document().addSource(int(SourceKind::Book));
+    typeInto("BookAL", QStringLiteral("Miller"));
+    QTRY_VERIFY_WITH_TIMEOUT(preview().startsWith(QStringLiteral("Miller, ")), 400);
+    field("BookAL")->selectAll();
+    QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(clipboard.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
+    EXPECT_TRUE(clipboard.data.startsWith("{\\rtf1"));
+    EXPECT_TRUE(clipboard.data.contains("Miller, "));
+
+    clipboard.calls.clear();
+    action("MnCopy")->trigger();
+    EXPECT_EQ(clipboard.calls.size(), 2);
+    clipboard.calls.clear();
+    click("Command14");
+    EXPECT_EQ(clipboard.calls.size(), 2);
+}
+
+TEST_F(MainWindowTest, TheMenusCarryTheirEntriesAndAccelerators)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeySequence keys;
+    } cases[] = {
+        {"MnLoad", "&Load", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"MnSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"MnSpace2", "", QKeySequence()},
+        {"MnExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"MnCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(action(c.name)->text(), QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_EQ(action(c.name)->shortcut(), c.keys) << c.name;
+    }
+    EXPECT_EQ(find<QMenu>(QStringLiteral("MnFile"))->title(), QStringLiteral("File"));
+    EXPECT_EQ(find<QMenu>(QStringLiteral("MnEdit"))->title(), QStringLiteral("Edit"));
+
+    // The entry without caption does nothing.
+    action("MnSpace2")->trigger();
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_TRUE(clipboard.calls.isEmpty());
+    EXPECT_EQ(form1(), nullptr);
+}
+
+TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
+{
+    window.document().addSource(int(SourceKind::Book));
+    field("BookAL")->setFocus();
+    QTest::keyClick(field("BookAL"), Qt::Key_L, Qt::ControlModifier);   // Load: cancelled
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Open);
+    EXPECT_EQ(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("Quillmere File (*.QMF)")});
+
+    QTest::keyClick(field("BookAL"), Qt::Key_S, Qt::ControlModifier);   // Save As: cancelled
+    ASSERT_EQ(dialogs.requests.size(), 2);
+    EXPECT_EQ(dialogs.requests[1].mode, toolkit::DialogMode::Save);
+
+    QTest::keyClick(field("BookAL"), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(form1()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(end.ends, 0);
+}
+
+TEST_F(MainWindowTest, SaveAsksForAFileOnlyUntilOneIsNamed)
+{
+    window.document().addSource(int(SourceKind::Book));
+    typeInto("BookAL", QStringLiteral("Miller"));
+    dialogs.answer(path("essay.QMF"));
+    action("MnSave")->trigger();
+    EXPECT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - essay.QMF"));
+    EXPECT_TRUE(button("Command4")->isEnabled());
+
+    typeInto("BookAL", QStringLiteral("er"));
+    action("MnSave")->trigger();
+    EXPECT_EQ(dialogs.requests.size(), 1);   // written to the named file without asking
+    const QByteArray bytes = fileBytes("essay.QMF");
+    EXPECT_EQ(bytes.size(), kStructureFileSize);
+    EXPECT_EQ(bytes.mid(kBookAuthorSlot0, 12), QByteArray("\x08\x00\x08\x00Millerer", 12));
+}
+
+TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
+{
+    window.document().addSource(int(SourceKind::Book));
+    typeInto("BookAL", QStringLiteral("Miller"));
+    saveAs(path("kept.QMF"));
+
+    MainWindow other;
+    other.show();
+    dialogs.answer(path("kept.QMF"));
+    other.loadStructExt();
+    EXPECT_EQ(other.windowTitle(), QStringLiteral("Quillmere 2.0 - kept.QMF"));
+    EXPECT_TRUE(other.findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
+    EXPECT_EQ(other.findChild<QLineEdit*>(QStringLiteral("BookAL"))->text(), QStringLiteral("Miller"));
+    EXPECT_EQ(other.findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("1 of 1"));
+
+    // "&Yes" after a load writes to the loaded file without asking.
+    QLineEdit* author = other.findChild<QLineEdit*>(QStringLiteral("BookAL"));
+    author->setFocus();
+    QTest::keyClicks(author, QStringLiteral("s"));
+    other.close();
+    QTest::mouseClick(other.findChild<quillmere::SaveBeforeExitDialog*>()->yesButton(), Qt::LeftButton);
+    QTRY_COMPARE(end.ends, 1);
+    EXPECT_EQ(dialogs.requests.size(), 2);
+    EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11), QByteArray("\x08\x00\x07\x00Millers", 11));
+}
+
+TEST_F(MainWindowTest, ExitAsksAndCancelLeavesEverythingAsItWas)
+{
+    window.document().addSource(int(SourceKind::Book));
+    action("MnExit")->trigger();
+    ASSERT_TRUE(form1()->isVisible());
+    QTest::mouseClick(form1()->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(form1()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
+    window.close();   // the close box asks again
+    EXPECT_TRUE(form1()->isVisible());
+    EXPECT_EQ(end.ends, 0);
+}
+
+TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
+{
+    window.document().addSource(int(SourceKind::Book));
+    saveAs(path("essay.QMF"));
+    typeInto("BookAL", QStringLiteral("Late"));   // edited while the question waits, too
+    window.close();
+    QTest::mouseClick(form1()->yesButton(), Qt::LeftButton);
+    QTRY_COMPARE(end.ends, 1);
+    EXPECT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8), QByteArray("\x08\x00\x04\x00Late", 8));
+}
+
+TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogEndsWithoutSaving)
+{
+    window.close();
+    QTest::mouseClick(form1()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
+    QTRY_COMPARE(end.ends, 1);
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
+}
+
+TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
+{
+    window.document().addSource(int(SourceKind::Book));
+    window.close();
+    dialogs.answer(path("no-such-folder/essay.QMF"));
+    QTest::mouseClick(form1()->yesButton(), Qt::LeftButton);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QTest::qWait(30);
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_FALSE(form1()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
+
+    window.close();   // asked again; "No" then ends through the deferred close
+    QTest::mouseClick(form1()->noButton(), Qt::LeftButton);
+    QTRY_COMPARE(end.ends, 1);
+}
+
+}  // namespace
