@@ -115,8 +115,9 @@ AddPanel buildAddPanel(QWidget* parent)
     result.opener = opener(result.frame, u"Command15", u"Add",
                            u"Click Here To Add Another Source To Your Bibliography");
     for (const AddButtonPlace& place : kAddButtons) {
-        const ButtonSpec& spec = kindSpec(place.kind)->addButton;
-        QPushButton* add = button(result.frame, spec.name, spec.caption, place.top, place.height);
+        const ButtonSpec& addButton = kindSpec(place.kind)->addButton;
+        QPushButton* add =
+            button(result.frame, addButton.name, addButton.caption, place.top, place.height);
         if (place.kind == int(SourceKind::ElectronicEncyclopedia))
             result.encyclopedia = add;
         else
@@ -134,10 +135,10 @@ FileOperationsPanel buildFileOperationsPanel(QWidget* parent)
     result.opener = opener(result.frame, u"Command16", u"File Operations",
                            u"Save, Load, or Copy Your Bibliography To Insert Into a Text Program");
     result.opener->hide();
-    for (const FileButton& spec : kFileButtons) {
-        QPushButton* made = button(result.frame, spec.name, spec.caption, spec.top, spec.height);
-        made->setToolTip(spec.toolTip.toString());
-        result.*spec.member = made;
+    for (const FileButton& entry : kFileButtons) {
+        QPushButton* made = button(result.frame, entry.name, entry.caption, entry.top, entry.height);
+        made->setToolTip(entry.toolTip.toString());
+        result.*entry.member = made;
     }
     result.saveStructure->setEnabled(false);
     for (const auto& separator : kSeparators) {

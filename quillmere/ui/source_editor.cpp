@@ -61,11 +61,11 @@ void SourceEditor::hideAllFrames()
 
 void SourceEditor::showSlotFrame(int kind, int slot)
 {
-    const KindSpec* spec = kindSpec(kind);
+    const KindSpec* kindRow = kindSpec(kind);
     SourceSlot* values = m_document.slot(kind, slot);
-    if (!spec || !values)
+    if (!kindRow || !values)
         return;
-    SlotFrame* frame = frameFor(*spec);
+    SlotFrame* frame = frameFor(*kindRow);
     frame->bind(values, slot);
     frame->show();
 }
