@@ -7,6 +7,7 @@
 #include "quillmere/document/source_slot.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 namespace qmf {
 namespace {
@@ -23,7 +24,7 @@ bool keeps(const CslVariable& variable, const QJsonObject& item)
 QString textOf(const QJsonValue& value)
 {
     if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     return value.toString();
 }
 

@@ -36,8 +36,10 @@ bool ClosingSequence::closeRequested()
         connect(m_dialog->yesButton(), &QPushButton::clicked, this, &ClosingSequence::yes);
         connect(m_dialog->noButton(), &QPushButton::clicked, this, &ClosingSequence::no);
     }
-    m_dialog->show();
+    // Placed before it is shown: a window moved just after it appears has its client area,
+    // not its frame, put at the place, as the window manager has not yet told its frame.
     toolkit::placeBeside(m_dialog, m_mainWindow, 3500, 1500);
+    m_dialog->show();
     return false;
 }
 

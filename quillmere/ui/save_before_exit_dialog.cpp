@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace quillmere {
 
@@ -26,14 +27,22 @@ SaveBeforeExitDialog::SaveBeforeExitDialog(QWidget* mainWindow)
     question->setFont(windowFont(13.5));
     question->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // Created in tab order, so the focus starts on "&Yes".
+    // Created in tab order: Yes, No, Cancel.
     m_yes = answer(QStringLiteral("Command1"), QStringLiteral("&Yes"), 240, 1335);
     m_no = answer(QStringLiteral("Command2"), QStringLiteral("No"), 1680, 1335);
     m_cancel = answer(QStringLiteral("Command3"), QStringLiteral("Cancel"), 3120, 1215);
     setTabOrder(m_yes, m_no);
     setTabOrder(m_no, m_cancel);
-    m_yes->setFocus();
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void SaveBeforeExitDialog::showEvent(QShowEvent* event)
+{
+    // Each new question starts on "&Yes", whichever answer had the focus when it was last
+    // put away; restoring a minimized dialog keeps the focus where it was.
+    if (!event->spontaneous())
+        m_yes->setFocus();
+    QWidget::showEvent(event);
 }
 
 QPushButton* SaveBeforeExitDialog::answer(const QString& name, const QString& caption, int left,

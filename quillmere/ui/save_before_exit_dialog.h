@@ -17,6 +17,9 @@ public:
     QPushButton* noButton() const { return m_no; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPushButton* answer(const QString& name, const QString& caption, int left, int width);
 

@@ -1,3 +1,4 @@
+#include "support/file_contents.h"
 #include "slot_fixture.h"
 
 #include "quillmere/document/bibliography_document.h"
@@ -19,12 +20,6 @@
 #include <QTextDocument>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Each stretch of the preview's one paragraph with its style: "i" italic, "u" underline,
 // "-" plain.
@@ -178,7 +173,7 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
     dialogs.answer(path);
     exporter.saveThisSourceToTextFile();
 
-    EXPECT_EQ(readAll(path), clipboard.data);
+    EXPECT_EQ(fileContents(path), clipboard.data);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
     EXPECT_EQ(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("Text File (*.txt)")});
@@ -193,7 +188,7 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
     dialogs.answer(path);
     exporter.saveThisSourceToTextFile();
     EXPECT_EQ(dialogs.requests[1].proposedName, path);
-    EXPECT_EQ(readAll(path), preview.textRtf());
+    EXPECT_EQ(fileContents(path), preview.textRtf());
     EXPECT_EQ(messages.texts.size(), 2);
 }
 
@@ -204,7 +199,7 @@ TEST_F(CurrentSourceExportTest, CancelOrAFailedWriteSavesNothingAndSaysNothing)
     const QString path = savedPath(QStringLiteral("entry.txt"));
     dialogs.answer(path);
     exporter.saveThisSourceToTextFile();
-    const QByteArray saved = readAll(path);
+    const QByteArray saved = fileContents(path);
     messages.texts.clear();
 
     dialogs.answer(std::nullopt);   // Cancel, with a name remembered from the last use
@@ -213,8 +208,18 @@ TEST_F(CurrentSourceExportTest, CancelOrAFailedWriteSavesNothingAndSaysNothing)
     exporter.saveThisSourceToTextFile();
 
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(readAll(path), saved);
+    EXPECT_EQ(fileContents(path), saved);
     EXPECT_FALSE(QFile::exists(savedPath(QStringLiteral("no such folder"))));
+}
+
+// A loaded file can hold line ends in a field. The box makes a CR LF pair one paragraph
+// break, which must not move the styled run off the title.
+TEST_F(CurrentSourceExportTest, LineEndsInAFieldDoNotMoveTheRun)
+{
+    add(1, {u"BookAL=A\r\nB\rC\nD", u"BookT=Rivers"});
+    exporter.previewTick();
+    EXPECT_EQ(pandocHtml(preview.textRtf()),
+              QStringLiteral("<p>A</p>\n<p>B</p>\n<p>C</p>\n<p>D, . (). <em>Rivers</em>. : .</p>"));
 }
 
 // Formatting comes from the writer alone: a field group typed into a title is text.

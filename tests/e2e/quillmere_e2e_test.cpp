@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -177,6 +181,63 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
     EXPECT_EQ(bytes.mid(128, 4), QByteArray("\x02\x00\x01\x00", 4));   // one source
     EXPECT_EQ(recordText(bytes, 414), "Miller");                       // BookAL, slot 0
     EXPECT_EQ(recordText(bytes, 489), "Rivers of the North");          // BookT, slot 0
+}
+
+// A window's outer top-left corner on screen: its client area less the frame the window
+// manager reports around it. Nothing until the frame is known.
+std::optional<QPoint> outerTopLeft(const QByteArray& id)
+{
+    const QString window = QString::fromLatin1(id);
+    const QString info = QString::fromUtf8(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
+    const QString extents = QString::fromUtf8(
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    const auto x = QRegularExpression(QStringLiteral("upper-left X:\\s+(-?\\d+)")).match(info);
+    const auto y = QRegularExpression(QStringLiteral("upper-left Y:\\s+(-?\\d+)")).match(info);
+    // left, right, top, bottom
+    const auto frame = QRegularExpression(QStringLiteral("= (\\d+), \\d+, (\\d+), \\d+")).match(extents);
+    if (!x.hasMatch() || !y.hasMatch() || !frame.hasMatch())
+        return std::nullopt;
+    return QPoint(x.captured(1).toInt() - frame.captured(1).toInt(),
+                  y.captured(1).toInt() - frame.captured(2).toInt());
+}
+
+TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
+{
+    QProcess windowManager;
+    windowManager.start(QStringLiteral("openbox"), {});
+    ASSERT_TRUE(windowManager.waitForStarted(5000));
+    const auto windowManagerReady = [] {
+        const QByteArray check = run(QStringLiteral("xprop"),
+                                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        return check.contains("window id") ? check : QByteArray();
+    };
+    ASSERT_FALSE(waitFor(windowManagerReady).isEmpty());
+
+    QProcess quillmere;
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+    const QByteArray main = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    ASSERT_FALSE(main.isEmpty());
+    pause(500);
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(main)});
+    key(QStringLiteral("ctrl+e"));
+    const QByteArray form1 = findWindow(QStringLiteral("^Save Before Exit\\?$"));
+    ASSERT_FALSE(form1.isEmpty());
+    pause(500);
+
+    // The first showing already counts the title bar the window manager adds, 3500 and
+    // 1500 twips being 233 and 100 pixels.
+    const std::optional<QPoint> mainCorner = outerTopLeft(main);
+    const std::optional<QPoint> form1Corner = outerTopLeft(form1);
+    ASSERT_TRUE(mainCorner && form1Corner);
+    EXPECT_EQ(form1Corner->x(), mainCorner->x() + 233);
+    EXPECT_EQ(form1Corner->y(), mainCorner->y() + 100);
+
+    quillmere.kill();
+    quillmere.waitForFinished(5000);
+    windowManager.kill();
+    windowManager.waitForFinished(5000);
 }
 
 }  // namespace

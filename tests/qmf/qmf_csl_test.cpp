@@ -139,6 +139,12 @@ TEST(CslImport, FieldsTakeWhatTheyCanHold)
     SourceSlot newspaper = slotOf(3);
     fillSlot(json(R"({"page":"A1, A4"})"), newspaper);
     EXPECT_EQ(newspaper.checkState(u"NewspaperPC"), 1);
+
+    // A number is written as it was given, not with the binary fraction's noise digits.
+    SourceSlot magazine = slotOf(4);
+    fillSlot(json(R"({"volume":1.1,"issue":12})"), magazine);
+    EXPECT_EQ(magazine.text(u"MagV"), u"1.1"_qs);
+    EXPECT_EQ(magazine.text(u"MagI"), u"12"_qs);
 }
 
 TEST(CslExport, VariablesOfAKindFromItsFields)

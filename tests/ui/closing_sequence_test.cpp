@@ -86,6 +86,19 @@ TEST_F(ClosingSequenceTest, EscapeDoesNothingAndEnterPressesTheFocusedAnswer)
     EXPECT_TRUE(timer("Timer2")->isActive());
 }
 
+TEST_F(ClosingSequenceTest, EveryNewQuestionStartsOnYes)
+{
+    window.close();
+    QTest::keyClick(dialog()->yesButton(), Qt::Key_Tab);
+    QTest::keyClick(dialog()->noButton(), Qt::Key_Tab);
+    QTest::keyClick(dialog()->cancelButton(), Qt::Key_Space);
+    ASSERT_FALSE(dialog()->isVisible());
+
+    // Asked again, Enter must not land on the Cancel pressed last time.
+    window.close();
+    EXPECT_EQ(dialog()->focusWidget(), dialog()->yesButton());
+}
+
 struct AnswerCase {
     const char* name;
     std::function<void(quillmere::SaveBeforeExitDialog*)> answer;

@@ -45,8 +45,14 @@ void RichTextPreview::replaceContent(const PreviewContent& content)
     cursor.insertText(content.text, QTextCharFormat());
     cursor.setBlockCharFormat(QTextCharFormat());
     if (content.run) {
-        cursor.setPosition(int(content.run->start));
-        cursor.setPosition(int(content.run->start + content.run->length), QTextCursor::KeepAnchor);
+        // The document makes a CR LF pair one paragraph break, so each pair before a place
+        // in the line moves that place one back in the box.
+        const auto boxPosition = [&](qsizetype index) {
+            return int(index - content.text.first(index).count(QStringLiteral("\r\n")));
+        };
+        cursor.setPosition(boxPosition(content.run->start));
+        cursor.setPosition(boxPosition(content.run->start + content.run->length),
+                           QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(runFormat(content.run->style));
     }
     // From the second character to the end: the one paragraph that holds the line.
