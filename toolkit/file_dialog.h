@@ -43,7 +43,6 @@ public:
     std::optional<ChosenFile> showSave(QWidget* parent);
 
     QString fileName() const { return m_fileName; }
-    QString filter() const { return m_filter; }
 
 private:
     std::optional<ChosenFile> show(QWidget* parent, DialogMode mode);

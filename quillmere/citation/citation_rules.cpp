@@ -107,6 +107,17 @@ constexpr CitationRule kRules[] = {
 };
 // clang-format on
 
+// citationRule() finds a rule by its place in the table.
+constexpr bool rulesInKindOrder()
+{
+    for (std::size_t i = 0; i < std::size(kRules); ++i) {
+        if (kRules[i].kind != int(i) + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(rulesInKindOrder());
+
 }  // namespace
 
 const CitationRule* citationRule(int kindCode)

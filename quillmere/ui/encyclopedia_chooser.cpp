@@ -26,7 +26,6 @@ constexpr struct {
 EncyclopediaChooser::EncyclopediaChooser(BibliographyDocument& document, QWidget* mainWindow)
     : QWidget(mainWindow)
     , m_document(document)
-    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("EncyclopediaForm"));
     toolkit::applyWindowStyle(this, {.border = toolkit::Border::None, .taskbarEntry = false},
@@ -49,7 +48,7 @@ EncyclopediaChooser::EncyclopediaChooser(BibliographyDocument& document, QWidget
 void EncyclopediaChooser::showBeside()
 {
     show();
-    toolkit::placeBeside(this, m_mainWindow, 3500, 1500);
+    toolkit::placeBeside(this, parentWidget(), 3500, 1500);
 }
 
 void EncyclopediaChooser::choose(int kind)

@@ -22,7 +22,6 @@ private:
     void choose(int kind);
 
     BibliographyDocument& m_document;
-    QWidget* m_mainWindow;
 };
 
 }  // namespace quillmere

@@ -12,7 +12,6 @@ namespace quillmere {
 struct MainMenu {
     QAction* load = nullptr;    // MnLoad, Ctrl+L
     QAction* save = nullptr;    // MnSave, Ctrl+S
-    QAction* space = nullptr;   // MnSpace2: no caption, does nothing
     QAction* exit = nullptr;    // MnExit, Ctrl+E
     QAction* copy = nullptr;    // MnCopy, Ctrl+C
 

@@ -45,12 +45,12 @@ MainWindow::MainWindow(QWidget* parent)
     const FileOperationsPanel filePanel = buildFileOperationsPanel(area);
     new PanelAnimation(addPanel, filePanel, this);
     m_saveStructure = filePanel.saveStructure;
-    m_editor = new SourceEditor(m_document, area);
+    new SourceEditor(m_document, area);
     buildPreviewFrame(area);
 
     m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this);
     m_files = std::make_unique<StructureOperations>(m_document, *this, this);
-    m_closing = new ClosingSequence(this, [this] { return saveByFileState(); });
+    new ClosingSequence(this, [this] { return saveByFileState(); });
 
     for (const auto& [button, kind] : addPanel.addButtons)
         connect(button, &QPushButton::clicked, this, [this, kind] { m_document.addSource(kind); });
@@ -115,14 +115,10 @@ void MainWindow::loadStructExt() { m_files->loadStructure(); }
 
 SaveOutcome MainWindow::saveByFileState()
 {
-    return saveStructureEnabled() ? m_files->saveStructure() : m_files->saveStructureAs();
+    return m_saveStructure->isEnabled() ? m_files->saveStructure() : m_files->saveStructureAs();
 }
 
-QString MainWindow::caption() const { return windowTitle(); }
-
 void MainWindow::setCaption(const QString& caption) { setWindowTitle(caption); }
-
-bool MainWindow::saveStructureEnabled() const { return m_saveStructure->isEnabled(); }
 
 void MainWindow::enableSaveStructure() { m_saveStructure->setEnabled(true); }
 

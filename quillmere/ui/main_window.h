@@ -15,10 +15,8 @@ class RichTextBox;
 
 namespace quillmere {
 
-class ClosingSequence;
 class CurrentSourceExport;
 class EncyclopediaChooser;
-class SourceEditor;
 
 // frmQuillmere: the one editor window. It owns the bibliography for its whole life and
 // shows its current source; every button and menu entry runs an operation of the document,
@@ -34,9 +32,7 @@ public:
     // LoadStructExt: Load Structure, exactly as the "Load Structure" button runs it.
     void loadStructExt();
 
-    QString caption() const override;
     void setCaption(const QString& caption) override;
-    bool saveStructureEnabled() const override;
     void enableSaveStructure() override;
 
 private:
@@ -48,13 +44,11 @@ private:
     SaveOutcome saveByFileState();
 
     BibliographyDocument m_document;
-    SourceEditor* m_editor = nullptr;
     QPushButton* m_saveStructure = nullptr;
     toolkit::RichTextBox* m_preview = nullptr;
     EncyclopediaChooser* m_chooser = nullptr;
     std::unique_ptr<CurrentSourceExport> m_export;
     std::unique_ptr<StructureOperations> m_files;
-    ClosingSequence* m_closing = nullptr;
 };
 
 }  // namespace quillmere

@@ -1,5 +1,7 @@
 // What a user's machine gets: `cmake --install` into a prefix and the Debian package from
 // `cpack -G DEB`, each checked with the system's own tools.
+#include "support/file_contents.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -29,12 +31,6 @@ Result run(const QString& program, const QStringList& arguments, const QString& 
 
 QString buildDir() { return QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR")).absoluteFilePath(QStringLiteral("..")); }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(Packaging, InstallPutsProgramsEntriesIconAndTheStructureFileType)
 {
     QTemporaryDir prefix;
@@ -45,7 +41,7 @@ TEST(Packaging, InstallPutsProgramsEntriesIconAndTheStructureFileType)
     const QDir root(prefix.path());
     for (const char* program : {"quillmere", "vistrel"}) {
         const QString entry = QStringLiteral("share/applications/%1.desktop").arg(QLatin1StringView(program));
-        const QByteArray text = readFile(root.filePath(entry));
+        const QByteArray text = fileContents(root.filePath(entry));
         EXPECT_TRUE(text.contains(QByteArray("\nExec=") + program + '\n')) << entry.toStdString();
         EXPECT_TRUE(text.contains("\nIcon=quillmere\n")) << entry.toStdString();
         EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("bin/%1").arg(QLatin1StringView(program)))).isExecutable());
@@ -56,7 +52,7 @@ TEST(Packaging, InstallPutsProgramsEntriesIconAndTheStructureFileType)
     const QString mime = root.filePath(QStringLiteral("share/mime"));
     const Result update = run(QStringLiteral("update-mime-database"), {mime});
     ASSERT_EQ(update.exitCode, 0) << update.output.toStdString();
-    EXPECT_TRUE(readFile(mime + QStringLiteral("/globs2")).contains("application/x-quillmere-structure:*.qmf"));
+    EXPECT_TRUE(fileContents(mime + QStringLiteral("/globs2")).contains("application/x-quillmere-structure:*.qmf"));
 }
 
 TEST(Packaging, TheDebianPackageDeclaresItsDependenciesAndItsProgramRuns)

@@ -140,7 +140,7 @@ TEST_F(QmfCommandTest, TextListIsEveryPositionInOrder)
     // -o writes the same bytes to a file instead.
     const QString out = path(u"list.txt"_qs);
     EXPECT_EQ(qmf({u"export"_qs, path(u"list.QMF"_qs), u"-o"_qs, out}).status, 0);
-    EXPECT_EQ(readFile(out), run.out);
+    EXPECT_EQ(fileContents(out), run.out);
 }
 
 TEST_F(QmfCommandTest, PositionOrderFollowsTheListNotTheSlots)
@@ -326,7 +326,7 @@ TEST_F(QmfCommandTest, ImportReplacesAFileOnlyWithForce)
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
               u"qmf: "_qs + out + u": exists already; give --force to replace it\n"_qs);
-    EXPECT_EQ(readFile(out), "old bytes");
+    EXPECT_EQ(fileContents(out), "old bytes");
 
     EXPECT_EQ(qmf({u"import"_qs, in, u"--force"_qs, u"-o"_qs, out}).status, 0);
     EXPECT_EQ(qmf({u"export"_qs, out}).out, ", . (). New. : .\n");

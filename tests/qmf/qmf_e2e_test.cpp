@@ -120,7 +120,7 @@ TEST_F(QmfEndToEnd, CurrentIsByteForByteWhatThePreviewSaves)
 
         quillmere::BibliographyDocument loaded;
         quillmere::StagingArray staging;
-        ASSERT_TRUE(quillmere::loadStructureImage(readFile(file), loaded, staging));
+        ASSERT_TRUE(quillmere::loadStructureImage(fileContents(file), loaded, staging));
         toolkit::RichTextBox box;
         quillmere::RichTextPreview preview(box);
         quillmere::CitationFormatter(loaded, preview).tick();
@@ -158,7 +158,7 @@ TEST_F(QmfEndToEnd, ImportedItemsOfEveryKindComeBackTheSame)
     EXPECT_EQ(qmf({u"check"_qs, out}).out, "ok: 10 sources\n");
 
     const Finished back = qmf({u"export"_qs, out, u"--format"_qs, u"csl-json"_qs});
-    EXPECT_EQ(QJsonDocument::fromJson(back.out), QJsonDocument::fromJson(readFile(in)));
+    EXPECT_EQ(QJsonDocument::fromJson(back.out), QJsonDocument::fromJson(fileContents(in)));
 }
 
 TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/file_contents.h"
 #include "citation/slot_fixture.h"
 #include "structure/structure_fixtures.h"
 
@@ -21,12 +22,6 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Adds a source of `kind` with these "Control=value" fields.

@@ -20,9 +20,9 @@ const QString kUntitled = QStringLiteral("Quillmere 2.0 - Untitled*");
 
 class FakeWindow final : public WindowFileBinding {
 public:
-    QString caption() const override { return m_caption; }
+    QString caption() const { return m_caption; }
     void setCaption(const QString& caption) override { m_caption = caption; }
-    bool saveStructureEnabled() const override { return m_enabled; }
+    bool saveStructureEnabled() const { return m_enabled; }
     void enableSaveStructure() override { m_enabled = true; }
 
 private:

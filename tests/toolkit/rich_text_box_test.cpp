@@ -1,3 +1,4 @@
+#include "support/file_contents.h"
 #include "pandoc_reader.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
@@ -16,12 +17,6 @@
 #include <QTextCursor>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class RichTextBoxTest : public ::testing::Test {
 protected:
@@ -92,11 +87,11 @@ TEST_F(RichTextBoxTest, SavesTheSameBytesReplacingAnOlderFile)
 
     box.setPlainText(QStringLiteral("short"));
     ASSERT_TRUE(box.saveFile(path));
-    EXPECT_EQ(readAll(path), box.textRtf());
+    EXPECT_EQ(fileContents(path), box.textRtf());
 
     EXPECT_FALSE(box.saveFile(dir.filePath(QStringLiteral("missing/entry"))));
     EXPECT_FALSE(box.saveFile(dir.path()));   // a folder
-    EXPECT_EQ(readAll(path), box.textRtf());
+    EXPECT_EQ(fileContents(path), box.textRtf());
 }
 
 TEST(Clipboard, OffersTheRtfUnderTheRichTextTypesAlone)

@@ -1,5 +1,6 @@
 // The whole editor window as a user drives it: buttons, chooser, menus and accelerators,
 // the live preview, and the closing sequence over real structure files.
+#include "support/file_contents.h"
 #include "quillmere/ui/main_window.h"
 #include "quillmere/ui/encyclopedia_chooser.h"
 #include "quillmere/ui/save_before_exit_dialog.h"
@@ -67,11 +68,7 @@ protected:
         return window.findChild<quillmere::SaveBeforeExitDialog*>();
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QByteArray fileBytes(const char* name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes(const char* name) const { return fileContents(path(name)); }
     void typeInto(const char* name, const QString& text)
     {
         field(name)->setFocus();

@@ -15,10 +15,8 @@ class BibliographyDocument;
 class WindowFileBinding {
 public:
     virtual ~WindowFileBinding() = default;
-    virtual QString caption() const = 0;
     virtual void setCaption(const QString& caption) = 0;
     // Command4, "Save Structure": disabled at start, enabled for good once a file is named.
-    virtual bool saveStructureEnabled() const = 0;
     virtual void enableSaveStructure() = 0;
 };
 
