@@ -11,7 +11,7 @@ QByteArray writeRtfList(const QList<ReferenceEntry>& entries,
     toolkit::RtfDocument document{quillmere::kPreviewFontFamily.toString(),
                                   quillmere::kPreviewPointSize, {}};
     for (const ReferenceEntry& entry : entries)
-        document.paragraphs << quillmere::previewParagraph(entry.content);
+        document.paragraphs << quillmere::previewParagraphs(entry.content);
     return toolkit::writeRtf(document);
 }
 

@@ -220,6 +220,11 @@ TEST_F(CurrentSourceExportTest, LineEndsInAFieldDoNotMoveTheRun)
     exporter.previewTick();
     EXPECT_EQ(pandocHtml(preview.textRtf()),
               QStringLiteral("<p>A</p>\n<p>B</p>\n<p>C</p>\n<p>D, . (). <em>Rivers</em>. : .</p>"));
+
+    // The box holds what the tick would write, so the next tick leaves it alone.
+    QSignalSpy changes(preview.document(), &QTextDocument::contentsChange);
+    exporter.previewTick();
+    EXPECT_EQ(changes.count(), 0);
 }
 
 // Formatting comes from the writer alone: a field group typed into a title is text.

@@ -11,11 +11,23 @@
 namespace quillmere {
 namespace {
 
-QTextCharFormat runFormat(RunStyle style)
+// Italic or underline on top of the box's base font, nothing else.
+QTextCharFormat charFormat(const toolkit::RtfRun& run)
 {
     QTextCharFormat format;
-    format.setFontItalic(style == RunStyle::Italic);
-    format.setFontUnderline(style == RunStyle::Underline);
+    if (run.italic)
+        format.setFontItalic(true);
+    if (run.underline)
+        format.setFontUnderline(true);
+    return format;
+}
+
+// The hanging indent, the one paragraph format the preview sets.
+QTextBlockFormat blockFormat(const toolkit::RtfParagraph& paragraph)
+{
+    QTextBlockFormat format;
+    format.setLeftMargin(paragraph.leftIndentTwips / double(toolkit::kTwipsPerPixel));
+    format.setTextIndent(paragraph.firstLineIndentTwips / double(toolkit::kTwipsPerPixel));
     return format;
 }
 
@@ -34,7 +46,7 @@ RichTextPreview::RichTextPreview(toolkit::RichTextBox& box)
 
 bool RichTextPreview::holds(const PreviewContent& content) const
 {
-    return m_box.rtfDocument().paragraphs == QList<toolkit::RtfParagraph>{previewParagraph(content)};
+    return m_box.rtfDocument().paragraphs == previewParagraphs(content);
 }
 
 void RichTextPreview::replaceContent(const PreviewContent& content)
@@ -42,26 +54,16 @@ void RichTextPreview::replaceContent(const PreviewContent& content)
     QTextCursor cursor(m_box.document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(content.text, QTextCharFormat());
+    cursor.removeSelectedText();
     cursor.setBlockCharFormat(QTextCharFormat());
-    if (content.run) {
-        // The document makes a CR LF pair one paragraph break, so each pair before a place
-        // in the line moves that place one back in the box.
-        const auto boxPosition = [&](qsizetype index) {
-            return int(index - content.text.first(index).count(QStringLiteral("\r\n")));
-        };
-        cursor.setPosition(boxPosition(content.run->start));
-        cursor.setPosition(boxPosition(content.run->start + content.run->length),
-                           QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(runFormat(content.run->style));
+    const QList<toolkit::RtfParagraph> paragraphs = previewParagraphs(content);
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.setBlockFormat(blockFormat(paragraphs[i]));
+        for (const toolkit::RtfRun& run : paragraphs[i].runs)
+            cursor.insertText(run.text, charFormat(run));
     }
-    // From the second character to the end: the one paragraph that holds the line.
-    QTextBlockFormat hanging;
-    hanging.setLeftMargin(content.hangingIndentTwips / double(toolkit::kTwipsPerPixel));
-    hanging.setTextIndent(-content.hangingIndentTwips / double(toolkit::kTwipsPerPixel));
-    cursor.setPosition(qMin(1, int(content.text.size())));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.setBlockFormat(hanging);
     cursor.endEditBlock();
 }
 
