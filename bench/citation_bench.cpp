@@ -19,14 +19,14 @@ const QString kTitle = QStringLiteral("Rivers of the North");
 struct BookPreview {
     BookPreview()
     {
-        document.addSource(1);
-        quillmere::SourceSlot& book = *document.slot(1, 0);
-        book.setText(QStringView(u"BookAL"), QStringLiteral("Miller"));
-        book.setText(QStringView(u"BookAF"), QStringLiteral("R"));
-        book.setText(QStringView(u"BookPY"), QStringLiteral("1998"));
-        book.setText(QStringView(u"BookT"), kTitle);
-        book.setText(QStringView(u"BookPC"), QStringLiteral("Boston"));
-        book.setText(QStringView(u"BookPN"), QStringLiteral("Harbor Press"));
+        document.addSource(quillmere::SourceKind::Book);
+        quillmere::SourceSlot& book = *document.slot(quillmere::SourceKind::Book, 0);
+        book.setText(quillmere::fieldRef(u"BookAL"), QStringLiteral("Miller"));
+        book.setText(quillmere::fieldRef(u"BookAF"), QStringLiteral("R"));
+        book.setText(quillmere::fieldRef(u"BookPY"), QStringLiteral("1998"));
+        book.setText(quillmere::fieldRef(u"BookT"), kTitle);
+        book.setText(quillmere::fieldRef(u"BookPC"), QStringLiteral("Boston"));
+        book.setText(quillmere::fieldRef(u"BookPN"), QStringLiteral("Harbor Press"));
         exporter.previewTick();
     }
 
@@ -50,13 +50,13 @@ BENCHMARK(BaselineSetPlainText);
 void ReplacingTick(benchmark::State& state)
 {
     BookPreview book;
-    quillmere::SourceSlot& slot = *book.document.slot(1, 0);
+    quillmere::SourceSlot& slot = *book.document.slot(quillmere::SourceKind::Book, 0);
     const QString titles[] = {kTitle, kTitle + u'.'};
     int which = 0;
     for (auto _ : state) {
         state.PauseTiming();
         which = 1 - which;
-        slot.setText(QStringView(u"BookT"), titles[which]);
+        slot.setText(quillmere::fieldRef(u"BookT"), titles[which]);
         state.ResumeTiming();
         book.exporter.previewTick();
     }

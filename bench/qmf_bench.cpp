@@ -3,10 +3,9 @@
 #include "qmf/command_line.h"
 
 #include "quillmere/document/bibliography_document.h"
-#include "quillmere/structure/staging_fill.h"
-#include "quillmere/structure/structure_layout.h"
+#include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/structure_reader.h"
-#include "quillmere/structure/structure_writer.h"
+#include "support/fixtures/structure_fixtures.h"
 
 #include "ratio_report.h"
 
@@ -19,18 +18,11 @@
 
 namespace {
 
-// 150 sources, 15 of each kind, every text field holding a few words.
+// 150 sources, 15 of each kind, every field filled.
 quillmere::BibliographyDocument fullDocument()
 {
     quillmere::BibliographyDocument document;
-    for (int slot = 0; slot < quillmere::kSlotsPerKind; ++slot) {
-        for (int kind = 1; kind <= quillmere::kKindCount; ++kind) {
-            document.addSource(kind);
-            quillmere::SourceSlot& source = *document.slot(kind, slot);
-            for (int f = 0; f < int(source.kind().fields.size()); ++f)
-                source.setText(f, QStringLiteral("Field %1 of source %2").arg(f).arg(slot));
-        }
-    }
+    structure_fixtures::fillEverySource(document);
     return document;
 }
 
@@ -38,9 +30,8 @@ class FullFile {
 public:
     FullFile()
     {
-        quillmere::StagingArray staging;
-        quillmere::fillStagingArray(fullDocument(), staging);
-        quillmere::writeStructureFile(path(), staging, quillmere::OverLongTexts::Refuse);
+        quillmere::StructureFile file;
+        file.saveAs(path(), fullDocument());
     }
     QString path() const { return m_dir.filePath(QStringLiteral("full.QMF")); }
 

@@ -1,13 +1,13 @@
 // Saving and loading a full bibliography against the bare cost of writing and reading the
 // same 256,000 bytes, both to a file on disk in this run.
 #include "quillmere/document/bibliography_document.h"
-#include "quillmere/structure/staging_fill.h"
+#include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_reader.h"
 #include "quillmere/structure/structure_writer.h"
 
 #include "ratio_report.h"
-#include "tests/structure/structure_fixtures.h"
+#include "support/fixtures/structure_fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,12 +62,10 @@ BENCHMARK(PlainWrite);
 void SaveFull(benchmark::State& state)
 {
     const BibliographyDocument document = fullDocument();
-    StagingArray staging;
+    StructureFile file;
     const QString path = files().path("full.QMF");
-    for (auto _ : state) {
-        fillStagingArray(document, staging);
-        benchmark::DoNotOptimize(writeStructureFile(path, staging, OverLongTexts::Refuse));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.saveAs(path, document));
 }
 BENCHMARK(SaveFull);
 

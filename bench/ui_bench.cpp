@@ -69,8 +69,8 @@ class SteppingWindow {
 public:
     SteppingWindow()
     {
-        window.document().addSource(1);
-        window.document().addSource(2);
+        window.document().addSource(quillmere::SourceKind::Book);
+        window.document().addSource(quillmere::SourceKind::WebPage);
         window.show();
         QApplication::processEvents();
     }

@@ -106,8 +106,8 @@ int childMain(int argc, char** argv)
     } else {
         editor = std::make_unique<quillmere::MainWindow>();
         // An idle editor shows a source, so its preview has a line to keep.
-        editor->document().addSource(1);
-        editor->document().slot(1, 0)->setText(u"BookAL", QStringLiteral("Miller"));
+        editor->document().addSource(quillmere::SourceKind::Book);
+        editor->document().slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral("Miller"));
         window = editor.get();
     }
     FirstPaintExit exitAtPaint;

@@ -3,7 +3,7 @@
 // without the last record's filler and one cut inside it.
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_layout.h"
-#include "tests/structure/structure_fixtures.h"
+#include "support/fixtures/structure_fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     BibliographyDocument document;
     const QByteArray empty = imageOf(document);
     structure_fixtures::fillEverySource(document);
-    document.slot(3, 4)->setCheckState(u"NewspaperPC", 2);
+    document.slot(SourceKind::Newspaper, 4)->setCheckState(fieldRef(u"NewspaperPC"), 2);
     const QByteArray full = imageOf(document);
 
     QByteArray eachTag = full;

@@ -18,20 +18,21 @@ using namespace quillmere;
 QByteArray saved(const BibliographyDocument& document, StagingArray& staging)
 {
     fillStagingArray(document, staging);
-    const std::optional<QByteArray> image = encodeStagingArray(staging, OverLongTexts::Shorten);
-    if (!image)
+    const QByteArray image = encodeStagingArray(staging, OverLongTexts::Shorten).image;
+    if (image.size() != kFileSize)
         std::abort();
-    return *image;
+    return image;
 }
 
 void exercise(BibliographyDocument& document)
 {
-    document.refreshScreen();
+    document.display();
     document.currentSource();
     document.goTo(document.count() - 1);
-    document.addSource(1 + document.count() % kKindCount);
+    document.addSource(*sourceKind(1 + document.count() % kKindCount));
     document.removeCurrent();
     document.removeCurrent();
+    document.display();
 }
 
 }  // namespace

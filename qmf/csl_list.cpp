@@ -1,6 +1,6 @@
-#include "csl_export.h"
 #include "list_formats.h"
 
+#include "quillmere/citation/csl_export.h"
 #include "quillmere/document/bibliography_document.h"
 
 #include <QJsonArray>
@@ -15,7 +15,7 @@ QByteArray writeCslList(const QList<ReferenceEntry>& entries,
     QJsonArray items;
     for (const ReferenceEntry& entry : entries) {
         const QString id = QStringLiteral("source%1").arg(entry.position + 1);
-        items.append(cslItem(entry.kind, *document.slot(entry.kind, entry.slot), id));
+        items.append(quillmere::cslItem(document.slot(entry.source), id));
     }
     return QJsonDocument(items).toJson(QJsonDocument::Indented);
 }

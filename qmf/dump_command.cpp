@@ -13,10 +13,10 @@ namespace {
 QJsonObject slotObject(const quillmere::SourceSlot& slot)
 {
     QJsonObject fields;
-    for (int i = 0; i < int(slot.kind().fields.size()); ++i) {
-        const quillmere::FieldSpec& field = slot.kind().fields[i];
-        fields.insert(field.controlName, field.isCheckBox() ? QJsonValue(slot.checkState(i))
-                                                            : QJsonValue(slot.text(i)));
+    for (int i = 0; i < int(slot.def().fields.size()); ++i) {
+        const bool isCheck = slot.def().fields[std::size_t(i)].isCheckBox();
+        fields.insert(quillmere::controlName({slot.kind(), i}),
+                      isCheck ? QJsonValue(slot.checkState(i)) : QJsonValue(slot.text(i)));
     }
     return fields;
 }
@@ -33,11 +33,11 @@ QJsonObject dumpObject(const LoadedStructure& loaded)
     const quillmere::BibliographyDocument& document = loaded.document;
     QJsonObject usedSlots;
     QJsonObject kindSlotsByPrefix;
-    for (const quillmere::KindSpec& kind : quillmere::allKinds()) {
-        usedSlots.insert(kind.prefix, document.usedSlots(kind.code));
+    for (const quillmere::KindDef& kind : quillmere::allKinds()) {
+        usedSlots.insert(kind.prefix, document.usedSlots(kind.kind));
         QJsonArray kindSlots;
         for (int slot = 0; slot < quillmere::kSlotsPerKind; ++slot)
-            kindSlots.append(slotObject(*document.slot(kind.code, slot)));
+            kindSlots.append(slotObject(*document.slot(kind.kind, slot)));
         kindSlotsByPrefix.insert(kind.prefix, kindSlots);
     }
     QJsonArray positions;
@@ -47,8 +47,9 @@ QJsonObject dumpObject(const LoadedStructure& loaded)
     }
     QJsonObject unusedRecords;
     for (int record = quillmere::kFirstUnusedRecord; record < quillmere::kRecordCount; ++record) {
-        if (!loaded.staging[record].isEmpty())
-            unusedRecords.insert(QString::number(record), storedValue(loaded.staging[record]));
+        const quillmere::StructureValue& value = loaded.file.staging()[record];
+        if (!value.isEmpty())
+            unusedRecords.insert(QString::number(record), storedValue(value));
     }
     return QJsonObject{
         {QStringLiteral("currentPosition"), document.currentPosition()},

@@ -1,10 +1,8 @@
 #include "commands.h"
-#include "csl_import.h"
 #include "structure_input.h"
 
-#include "quillmere/structure/staging_fill.h"
-#include "quillmere/structure/structure_writer.h"
-#include "quillmere/structure/unstorable_texts.h"
+#include "quillmere/citation/csl_import.h"
+#include "quillmere/ui/layout/slot_layout.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -29,14 +27,14 @@ QString itemName(int number, const QJsonObject& item)
 }
 
 struct SlotKey {
-    int kind;
+    quillmere::SourceKind kind;
     int slot;
     auto operator<=>(const SlotKey&) const = default;
 };
 
 // The document the items make, and which item went into which slot.
 struct ImportedDocument {
-    LoadedStructure structure;
+    quillmere::BibliographyDocument document;
     std::map<SlotKey, QString> itemOfSlot;
 };
 
@@ -45,15 +43,15 @@ struct ImportedDocument {
 QStringList fieldsWithoutRecord(const quillmere::SourceSlot& slot, int slotNumber)
 {
     QStringList lost;
-    const quillmere::KindSpec& kind = slot.kind();
+    const quillmere::KindDef& kind = slot.def();
     for (int i = 0; i < int(kind.fields.size()); ++i) {
-        const QStringView control = kind.fields[i].controlName;
+        const quillmere::FieldRef field{slot.kind(), i};
         const bool stored = std::any_of(
             quillmere::fieldBlocks().begin(), quillmere::fieldBlocks().end(),
-            [&](const quillmere::FieldBlock& block) { return block.controlName == control; });
-        if (!stored && slot.text(i) != kind.fields[i].initial) {
+            [&](const quillmere::FieldBlock& block) { return block.field == field; });
+        if (!stored && slot.text(i) != kind.fields[std::size_t(i)].initial) {
             lost << QStringLiteral("%1 has no place in a structure file, left out")
-                        .arg(quillmere::describeField(kind.code, slotNumber, control));
+                        .arg(quillmere::describeField(field, slotNumber));
         }
     }
     return lost;
@@ -63,11 +61,11 @@ std::optional<ImportedDocument> documentFromItems(const QString& path, const QJs
                                                   Console& console)
 {
     ImportedDocument imported;
-    quillmere::BibliographyDocument& document = imported.structure.document;
+    quillmere::BibliographyDocument& document = imported.document;
     for (int i = 0; i < items.size(); ++i) {
         const QJsonObject item = items.at(i).toObject();
         const QString name = itemName(i + 1, item);
-        const auto kind = kindForItem(item);
+        const auto kind = quillmere::kindForItem(item);
         if (!kind) {
             console.message(path, QStringLiteral("%1: no kind of source fits type \"%2\", skipped")
                                       .arg(name, item.value(QStringLiteral("type")).toString()));
@@ -82,7 +80,7 @@ std::optional<ImportedDocument> documentFromItems(const QString& path, const QJs
             return std::nullopt;
         }
         quillmere::SourceSlot& slot = *document.slot(*kind, slotNumber);
-        QStringList notes = fillSlot(item, slot);
+        QStringList notes = quillmere::fillSlot(item, slot);
         notes += fieldsWithoutRecord(slot, slotNumber);
         for (const QString& note : notes)
             console.message(path, name + QStringLiteral(": ") + note);
@@ -90,31 +88,28 @@ std::optional<ImportedDocument> documentFromItems(const QString& path, const QJs
     }
     // Quillmere opens the file at its first source.
     document.setCurrentPosition(0);
-    quillmere::fillStagingArray(document, imported.structure.staging);
     return imported;
 }
 
 // A text too long for its record refuses the whole import; characters outside the file's
 // code page are kept as '?' and said so.
-bool textsFit(const QString& path, const ImportedDocument& imported, Console& console)
+void reportUnstorable(const QString& path, const ImportedDocument& imported,
+                      const quillmere::UnstorableTexts& texts, Console& console)
 {
-    bool fit = true;
-    for (const auto& text : quillmere::findUnstorableTexts(imported.structure.staging)) {
-        const auto item = imported.itemOfSlot.find({text.kind, text.slot});
+    for (const quillmere::UnstorableText& text : texts) {
+        const auto item = imported.itemOfSlot.find({text.field.kind, text.slot});
         const QString name = item == imported.itemOfSlot.end() ? QString() : item->second;
-        const QString field = quillmere::describeField(text.kind, text.slot, text.field);
+        const QString field = quillmere::describeField(text.field, text.slot);
         if (text.reason == quillmere::UnstorableText::Reason::TooLong) {
             console.message(path, QStringLiteral("%1: %2 is longer than a structure file "
                                                  "can hold (124 bytes); nothing written")
                                       .arg(name, field));
-            fit = false;
         } else {
             console.message(path, QStringLiteral("%1: %2 holds characters outside Windows-1252, "
                                                  "stored as ?")
                                       .arg(name, field));
         }
     }
-    return fit;
 }
 
 std::optional<QJsonArray> readItems(const QString& path, Console& console)
@@ -162,15 +157,14 @@ ExitStatus runImport(const QCommandLineParser& parser, Console& console)
     if (!items)
         return FileUnusable;
     const auto imported = documentFromItems(*in, *items, console);
-    if (!imported || !textsFit(*in, *imported, console))
+    if (!imported)
         return FileUnusable;
-    const auto result = quillmere::writeStructureFile(out, imported->structure.staging,
-                                                      quillmere::OverLongTexts::Refuse);
-    if (!result.written) {
-        console.message(out, result.error);
-        return FileUnusable;
-    }
-    return Success;
+    quillmere::StructureFile file;
+    const quillmere::StructureSave saved = file.saveAs(out, imported->document);
+    reportUnstorable(*in, *imported, saved.unstorable, console);
+    if (saved.status == quillmere::StructureSave::Status::WriteFailed)
+        console.message(out, saved.error);
+    return saved.saved() ? Success : FileUnusable;
 }
 
 }  // namespace qmf

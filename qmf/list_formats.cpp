@@ -102,9 +102,9 @@ QByteArray writeJsonList(const QList<ReferenceEntry>& entries,
     for (const ReferenceEntry& entry : entries) {
         list.append(QJsonObject{
             {QStringLiteral("position"), entry.position + 1},
-            {QStringLiteral("kind"), entry.kind},
-            {QStringLiteral("kindName"), quillmere::kindSpec(entry.kind)->prefix.toString()},
-            {QStringLiteral("slot"), entry.slot},
+            {QStringLiteral("kind"), quillmere::kindCode(entry.source.kind)},
+            {QStringLiteral("kindName"), quillmere::kindDef(entry.source.kind).prefix.toString()},
+            {QStringLiteral("slot"), entry.source.slot},
             {QStringLiteral("text"), entry.content.text},
             {QStringLiteral("run"), runObject(entry.content)},
         });

@@ -1,7 +1,5 @@
 #include "reference_list.h"
 
-#include "quillmere/document/bibliography_document.h"
-
 #include <QCollator>
 #include <QLocale>
 
@@ -14,16 +12,11 @@ namespace {
 std::optional<ReferenceEntry> entryAt(const quillmere::BibliographyDocument& document,
                                       int position)
 {
-    const int kind = document.positionKind(position);
-    const int slotNumber = document.positionSlot(position);
-    const quillmere::SourceSlot* slot = document.slot(kind, slotNumber);
-    if (!slot)
+    const std::optional<quillmere::SlotRef> source = document.sourceAt(position);
+    std::optional<quillmere::PreviewContent> content = quillmere::contentAt(document, position);
+    if (!source || !content)
         return std::nullopt;
-    const auto line = quillmere::formatCitation(kind, *slot);
-    if (!line)
-        return std::nullopt;
-    return ReferenceEntry{position, kind, slotNumber,
-                          quillmere::PreviewContent{line->text, quillmere::findStyledRun(*line)}};
+    return ReferenceEntry{position, *source, std::move(*content)};
 }
 
 // The user's own collation, so that a reference list sorts as their word processor would;

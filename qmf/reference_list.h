@@ -1,20 +1,16 @@
 #pragma once
 
-#include "quillmere/citation/citation_formatter.h"
+#include "quillmere/citation/source_content.h"
+#include "quillmere/document/bibliography_document.h"
 
 #include <QList>
-
-namespace quillmere {
-class BibliographyDocument;
-}
 
 namespace qmf {
 
 // One source of a bibliography as the preview shows it when that source is current.
 struct ReferenceEntry {
     int position = 0;   // 0-based place in the position list
-    int kind = 0;
-    int slot = 0;
+    quillmere::SlotRef source;
     quillmere::PreviewContent content;
 };
 

@@ -1,7 +1,7 @@
 #include "list_formats.h"
 
 #include "quillmere/citation/preview_rtf.h"
-#include "toolkit/rtf_document.h"
+#include "toolkit/text/rtf_document.h"
 
 namespace qmf {
 

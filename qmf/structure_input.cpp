@@ -1,6 +1,5 @@
 #include "structure_input.h"
 
-#include "quillmere/structure/structure_reader.h"
 
 #include <QFile>
 
@@ -21,23 +20,17 @@ std::optional<QByteArray> readWholeFile(const QString& path, Console& console)
     return bytes;
 }
 
-bool reportStructureProblems(const QString& path, QByteArrayView image, Console& console)
-{
-    const quillmere::StructureProblems problems = quillmere::checkStructureImage(image);
-    for (const quillmere::StructureProblem& problem : problems)
-        console.message(path, quillmere::describeStructureProblem(problem));
-    return !problems.isEmpty();
-}
-
 std::optional<LoadedStructure> readStructureFile(const QString& path, Console& console)
 {
-    const auto image = readWholeFile(path, console);
-    if (!image)
-        return std::nullopt;
     LoadedStructure loaded;
-    if (quillmere::loadStructureImage(*image, loaded.document, loaded.staging))
+    const quillmere::StructureLoad result = loaded.file.load(path, loaded.document);
+    if (result.loaded)
         return loaded;
-    if (!reportStructureProblems(path, *image, console))
+    if (!result.error.isEmpty())
+        console.message(path, result.error);
+    for (const quillmere::StructureProblem& problem : result.problems)
+        console.message(path, quillmere::describeStructureProblem(problem));
+    if (result.error.isEmpty() && result.problems.isEmpty())
         console.message(path, QStringLiteral("not a structure file Quillmere can load"));
     return std::nullopt;
 }

@@ -3,7 +3,7 @@
 #include "console.h"
 
 #include "quillmere/document/bibliography_document.h"
-#include "quillmere/structure/structure_layout.h"
+#include "quillmere/structure/structure_file.h"
 
 #include <QByteArray>
 
@@ -14,15 +14,12 @@ namespace qmf {
 // A structure file as Quillmere's loader takes it.
 struct LoadedStructure {
     quillmere::BibliographyDocument document;
-    quillmere::StagingArray staging;
+    quillmere::StructureFile file;
 };
 
 // The bytes of a file; nothing, the reason reported as "qmf: PATH: reason", when it cannot be
 // read.
 std::optional<QByteArray> readWholeFile(const QString& path, Console& console);
-
-// Reports each problem of a file image as "qmf: PATH: record N: what"; true when there were any.
-bool reportStructureProblems(const QString& path, QByteArrayView image, Console& console);
 
 // The file loaded all or nothing, by the loader Quillmere uses; nothing, every problem
 // reported, when Quillmere would refuse it.

@@ -50,22 +50,22 @@ void setFileDialogBackend(FileDialogBackend* backend)
     g_backend = backend ? backend : &g_qtFileDialog;
 }
 
-CommonDialog::CommonDialog(QString filter)
+FileDialog::FileDialog(QString filter)
     : m_filter(std::move(filter))
 {
 }
 
-std::optional<ChosenFile> CommonDialog::showOpen(QWidget* parent)
+std::optional<ChosenFile> FileDialog::showOpen(QWidget* parent)
 {
     return show(parent, DialogMode::Open);
 }
 
-std::optional<ChosenFile> CommonDialog::showSave(QWidget* parent)
+std::optional<ChosenFile> FileDialog::showSave(QWidget* parent)
 {
     return show(parent, DialogMode::Save);
 }
 
-std::optional<ChosenFile> CommonDialog::show(QWidget* parent, DialogMode mode)
+std::optional<ChosenFile> FileDialog::show(QWidget* parent, DialogMode mode)
 {
     const std::optional<QString> path =
         g_backend->chooseFile(parent, mode, nameFiltersFrom(m_filter), m_fileName);

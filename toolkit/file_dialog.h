@@ -35,9 +35,9 @@ void setFileDialogBackend(FileDialogBackend* backend);
 // One common file dialog object: a filter, no title, start folder or default extension of
 // its own, no question before a file is replaced, and the last chosen name remembered and
 // proposed at the next use, whether it came from opening or saving.
-class CommonDialog {
+class FileDialog {
 public:
-    explicit CommonDialog(QString filter);
+    explicit FileDialog(QString filter);
 
     std::optional<ChosenFile> showOpen(QWidget* parent);
     std::optional<ChosenFile> showSave(QWidget* parent);

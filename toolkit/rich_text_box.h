@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtf_document.h"
+#include "toolkit/text/rtf_document.h"
 
 #include <QByteArray>
 #include <QString>

@@ -16,11 +16,11 @@ QString joinSegments(std::span<const CitationSegment> segments, const SourceSlot
             result += segment.text;
             break;
         case CitationSegment::Type::Field:
-            result += slot.text(segment.text);
+            result += slot.text(segment.field);
             break;
         case CitationSegment::Type::PagePrefix:
             // A greyed box (2, which a loaded file can hold) reads as ticked.
-            result += slot.checkState(segment.text) != 0 ? segment.ticked : segment.clear;
+            result += slot.checkState(segment.field) != 0 ? segment.ticked : segment.clear;
             break;
         }
     }
@@ -29,13 +29,11 @@ QString joinSegments(std::span<const CitationSegment> segments, const SourceSlot
 
 }  // namespace
 
-std::optional<CitationLine> formatCitation(int kindCode, const SourceSlot& slot)
+CitationLine formatCitation(const SourceSlot& slot)
 {
-    const CitationRule* rule = citationRule(kindCode);
-    if (!rule)
-        return std::nullopt;
-    return CitationLine{joinSegments(rule->line, slot), joinSegments(rule->search, slot),
-                        rule->runStyle};
+    const CitationRule& rule = citationRule(slot.kind());
+    return CitationLine{joinSegments(rule.line, slot), joinSegments(rule.search, slot),
+                        rule.runStyle};
 }
 
 std::optional<StyledRun> findStyledRun(const CitationLine& line)

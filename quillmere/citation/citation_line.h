@@ -19,9 +19,8 @@ struct CitationLine {
     RunStyle runStyle = RunStyle::Plain;
 };
 
-// FormatCitation: the line of `slot` by the rule of kind `kindCode`. Field values go in as
-// they stand, blanks and all. Nothing for a kind code outside 1..10.
-std::optional<CitationLine> formatCitation(int kindCode, const SourceSlot& slot);
+// The line of `slot` by the rule of its kind. Field values go in as they stand, blanks and all.
+CitationLine formatCitation(const SourceSlot& slot);
 
 // The marked run of `line`: where the first occurrence of the search text starts and how
 // long it is. Nothing when the line is plain, the search text is empty or does not occur.

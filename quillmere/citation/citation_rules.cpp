@@ -5,16 +5,16 @@ namespace {
 
 using Type = CitationSegment::Type;
 
-constexpr CitationSegment literal(QStringView text) { return {Type::Literal, text, {}, {}}; }
+constexpr CitationSegment literal(QStringView text) { return {.type = Type::Literal, .text = text}; }
 
-constexpr CitationSegment field(QStringView controlName)
+consteval CitationSegment field(QStringView controlName)
 {
-    return {Type::Field, controlName, {}, {}};
+    return {.type = Type::Field, .field = fieldRef(controlName)};
 }
 
-constexpr CitationSegment pages(QStringView checkBox, QStringView clear, QStringView ticked)
+consteval CitationSegment pages(QStringView checkBox, QStringView clear, QStringView ticked)
 {
-    return {Type::PagePrefix, checkBox, clear, ticked};
+    return {.type = Type::PagePrefix, .field = fieldRef(checkBox), .clear = clear, .ticked = ticked};
 }
 
 // clang-format off
@@ -94,37 +94,39 @@ constexpr CitationSegment kEmailLine[] = {
     literal(u"], [On-Line]. Available E-mail: "), field(u"EmailRA")};
 
 constexpr CitationRule kRules[] = {
-    {1,  kBookLine,      kBookSearch,      RunStyle::Italic},
-    {2,  kWebLine,       {},               RunStyle::Plain},
-    {3,  kNewspaperLine, kNewspaperSearch, RunStyle::Italic},
-    {4,  kMagLine,       kMagSearch,       RunStyle::Italic},
-    {5,  kEncyCDLine,    kEncyCDSearch,    RunStyle::Italic},
-    {6,  kEncyLine,      kEncySearch,      RunStyle::Italic},
-    {7,  kEPerLine,      kEPerSearch,      RunStyle::Italic},
-    {8,  kCdLine,        kCdSearch,        RunStyle::Underline},
-    {9,  kInterviewLine, {},               RunStyle::Plain},
-    {10, kEmailLine,     {},               RunStyle::Plain},
+    {SourceKind::Book,                   kBookLine,      kBookSearch,      RunStyle::Italic},
+    {SourceKind::WebPage,                kWebLine,       {},               RunStyle::Plain},
+    {SourceKind::Newspaper,              kNewspaperLine, kNewspaperSearch, RunStyle::Italic},
+    {SourceKind::MonthlyMagazine,        kMagLine,       kMagSearch,       RunStyle::Italic},
+    {SourceKind::ElectronicEncyclopedia, kEncyCDLine,    kEncyCDSearch,    RunStyle::Italic},
+    {SourceKind::PrintedEncyclopedia,    kEncyLine,      kEncySearch,      RunStyle::Italic},
+    {SourceKind::ElectronicPeriodical,   kEPerLine,      kEPerSearch,      RunStyle::Italic},
+    {SourceKind::CdRom,                  kCdLine,        kCdSearch,        RunStyle::Underline},
+    {SourceKind::Interview,              kInterviewLine, {},               RunStyle::Plain},
+    {SourceKind::Email,                  kEmailLine,     {},               RunStyle::Plain},
 };
 // clang-format on
 
-// citationRule() finds a rule by its place in the table.
+// citationRule() finds a rule by its place in the table; every field a rule names belongs to
+// the rule's own kind.
 constexpr bool rulesInKindOrder()
 {
     for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        if (kRules[i].kind != int(i) + 1)
+        if (kindIndex(kRules[i].kind) != int(i))
             return false;
+        for (const auto& row : {kRules[i].line, kRules[i].search}) {
+            for (const CitationSegment& segment : row) {
+                if (segment.type != Type::Literal && segment.field.kind != kRules[i].kind)
+                    return false;
+            }
+        }
     }
     return true;
 }
-static_assert(rulesInKindOrder());
+static_assert(std::size(kRules) == kKindCount && rulesInKindOrder());
 
 }  // namespace
 
-const CitationRule* citationRule(int kindCode)
-{
-    if (kindCode < 1 || kindCode > int(std::size(kRules)))
-        return nullptr;
-    return &kRules[kindCode - 1];
-}
+const CitationRule& citationRule(SourceKind kind) { return kRules[kindIndex(kind)]; }
 
 }  // namespace quillmere

@@ -2,6 +2,8 @@
 
 #include "citation_line.h"
 
+#include "quillmere/document/source_catalogue.h"
+
 #include <QStringView>
 
 #include <span>
@@ -14,19 +16,19 @@ struct CitationSegment {
     enum class Type { Literal, Field, PagePrefix };
 
     Type type;
-    QStringView text;     // the literal; the field's control name; the check box's control name
-    QStringView clear;    // page prefix while the check box is clear
-    QStringView ticked;   // page prefix while it is ticked or greyed
+    QStringView text = {};   // the literal
+    FieldRef field = {SourceKind::Book, 0};   // the text field, or the page prefix's check box
+    QStringView clear = {};    // page prefix while the check box is clear
+    QStringView ticked = {};   // page prefix while it is ticked or greyed
 };
 
 struct CitationRule {
-    int kind;
+    SourceKind kind;
     std::span<const CitationSegment> line;
     std::span<const CitationSegment> search;
     RunStyle runStyle;
 };
 
-// The rule of kind `kindCode`; null outside 1..10.
-const CitationRule* citationRule(int kindCode);
+const CitationRule& citationRule(SourceKind kind);
 
 }  // namespace quillmere

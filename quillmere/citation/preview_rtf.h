@@ -1,8 +1,8 @@
 #pragma once
 
-#include "citation_formatter.h"
+#include "source_content.h"
 
-#include "toolkit/rtf_document.h"
+#include "toolkit/text/rtf_document.h"
 
 #include <QList>
 

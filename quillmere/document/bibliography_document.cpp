@@ -1,61 +1,36 @@
 #include "bibliography_document.h"
 
-#include "document_view.h"
-
 namespace quillmere {
 namespace {
 
 bool isPosition(int position) { return position >= 0 && position < kPositionCount; }
+bool isSlot(int slot) { return slot >= 0 && slot < kSlotsPerKind; }
 
 }  // namespace
 
 BibliographyDocument::BibliographyDocument()
-    : m_positionText(QStringLiteral("0 of 0"))
 {
     m_slotStore.reserve(kMaxSources);
-    for (const KindSpec& kind : allKinds()) {
+    for (const KindDef& kind : allKinds()) {
         for (int s = 0; s < kSlotsPerKind; ++s)
-            m_slotStore.emplace_back(kind);
+            m_slotStore.emplace_back(kind.kind);
     }
 }
 
-void BibliographyDocument::takeStateFrom(const BibliographyDocument& other)
+BibliographyDocument::AddResult BibliographyDocument::addSource(SourceKind kind)
 {
-    DocumentView* const view = m_view;
-    *this = other;
-    m_view = view;
-}
-
-bool BibliographyDocument::isSource(int kind, int slot)
-{
-    return kind >= 1 && kind <= kKindCount && slot >= 0 && slot < kSlotsPerKind;
-}
-
-BibliographyDocument::AddResult BibliographyDocument::addSource(int kind)
-{
-    if (!kindSpec(kind))
-        return AddResult::NoSuchKind;
-    const int used = m_used[kind - 1];
+    const int used = usedSlots(kind);
     // A kind hands out its 15 slots once. The position bound only matters for a state
     // that a foreign file put in; the document's own operations never reach it.
-    if (used < 0 || used >= kSlotsPerKind || m_count < 0 || m_count >= kPositionCount - 1) {
-        if (m_view)
-            m_view->reportError(kKindFullMessage.toString());
+    if (used < 0 || used >= kSlotsPerKind || m_count < 0 || m_count >= kPositionCount - 1)
         return AddResult::KindFull;
-    }
-    m_used[kind - 1] = qint16(used + 1);
+    setUsedSlots(kind, qint16(used + 1));
     m_count = qint16(m_count + 1);
     const int last = m_count - 1;
-    m_kinds[last] = qint16(kind);
-    m_slots[last] = qint16(used);
+    m_kinds[std::size_t(last)] = qint16(kindCode(kind));
+    m_slots[std::size_t(last)] = qint16(used);
     m_current = qint16(last);
-    setPositionText(m_count, m_count);
-    hideAll();
-    if (m_view) {
-        m_view->showSlotFrame(kind, used);
-        m_view->setScrollMaximum(last);
-        m_view->setScrollValue(last);
-    }
+    m_started = true;
     return AddResult::Added;
 }
 
@@ -66,107 +41,87 @@ void BibliographyDocument::removeCurrent()
     const int c = m_current;
     if (isPosition(c)) {
         for (int i = c; i < kPositionCount - 1; ++i) {
-            m_kinds[i] = m_kinds[i + 1];
-            m_slots[i] = m_slots[i + 1];
+            m_kinds[std::size_t(i)] = m_kinds[std::size_t(i) + 1];
+            m_slots[std::size_t(i)] = m_slots[std::size_t(i) + 1];
         }
     }
     m_current = qint16(m_current - 1);
     m_count = qint16(m_count - 1);
-    refreshScreen();
+    settle();
 }
 
 void BibliographyDocument::goTo(int position)
 {
     if (position < 0 || position >= m_count || !isPosition(position))
         return;
-    hideAll();
     m_current = qint16(position);
-    showPosition(position);
-    setPositionText(position + 1, m_count);
+    m_started = true;
 }
 
-void BibliographyDocument::refreshScreen()
+void BibliographyDocument::settle()
 {
-    hideAll();
     if (m_current == -1)
         m_current = 0;
-    showPosition(m_current);
-    if (m_view) {
-        m_view->setScrollMaximum(m_count - 1);
-        m_view->setScrollValue(m_current);
-    }
-    setPositionText(m_current + 1, m_count);
+    m_started = true;
 }
 
-void BibliographyDocument::hideAll()
+DocumentDisplay BibliographyDocument::display() const
 {
-    if (m_view)
-        m_view->hideAllFrames();
+    if (!m_started)
+        return {std::nullopt, 0, 0, positionText()};
+    return {currentSource(), m_count - 1, m_current, positionText()};
 }
 
-void BibliographyDocument::showPosition(int position)
+std::optional<SlotRef> BibliographyDocument::sourceAt(int position) const
 {
-    if (!m_view || !isPosition(position))
-        return;
-    if (isSource(m_kinds[position], m_slots[position]))
-        m_view->showSlotFrame(m_kinds[position], m_slots[position]);
+    if (!isPosition(position))
+        return std::nullopt;
+    const std::optional<SourceKind> kind = sourceKind(m_kinds[std::size_t(position)]);
+    const int slotNumber = m_slots[std::size_t(position)];
+    if (!kind || !isSlot(slotNumber))
+        return std::nullopt;
+    return SlotRef{*kind, slotNumber};
 }
 
-void BibliographyDocument::setPositionText(int shown, int count)
-{
-    m_positionText = QString::number(shown) + QStringLiteral(" of ") + QString::number(count);
-    if (m_view)
-        m_view->setPositionText(m_positionText);
-}
+std::optional<SlotRef> BibliographyDocument::currentSource() const { return sourceAt(m_current); }
 
-CurrentSource BibliographyDocument::currentSource() const
+QString BibliographyDocument::positionText() const
 {
-    if (!isPosition(m_current) || !isSource(m_kinds[m_current], m_slots[m_current]))
-        return {};
-    return {m_kinds[m_current], m_slots[m_current]};
-}
-
-qint16 BibliographyDocument::usedSlots(int kind) const
-{
-    return kindSpec(kind) ? m_used[kind - 1] : qint16(0);
-}
-
-void BibliographyDocument::setUsedSlots(int kind, qint16 used)
-{
-    if (kindSpec(kind))
-        m_used[kind - 1] = used;
+    if (!m_started)
+        return QStringLiteral("0 of 0");
+    return QString::number(m_current + 1) + QStringLiteral(" of ") + QString::number(m_count);
 }
 
 qint16 BibliographyDocument::positionKind(int position) const
 {
-    return isPosition(position) ? m_kinds[position] : qint16(0);
+    return isPosition(position) ? m_kinds[std::size_t(position)] : qint16(0);
 }
 
 void BibliographyDocument::setPositionKind(int position, qint16 kind)
 {
     if (isPosition(position))
-        m_kinds[position] = kind;
+        m_kinds[std::size_t(position)] = kind;
 }
 
 qint16 BibliographyDocument::positionSlot(int position) const
 {
-    return isPosition(position) ? m_slots[position] : qint16(0);
+    return isPosition(position) ? m_slots[std::size_t(position)] : qint16(0);
 }
 
 void BibliographyDocument::setPositionSlot(int position, qint16 slot)
 {
     if (isPosition(position))
-        m_slots[position] = slot;
+        m_slots[std::size_t(position)] = slot;
 }
 
-SourceSlot* BibliographyDocument::slot(int kind, int slot)
+SourceSlot* BibliographyDocument::slot(SourceKind kind, int slot)
 {
-    return isSource(kind, slot) ? &m_slotStore[(kind - 1) * kSlotsPerKind + slot] : nullptr;
+    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)] : nullptr;
 }
 
-const SourceSlot* BibliographyDocument::slot(int kind, int slot) const
+const SourceSlot* BibliographyDocument::slot(SourceKind kind, int slot) const
 {
-    return isSource(kind, slot) ? &m_slotStore[(kind - 1) * kSlotsPerKind + slot] : nullptr;
+    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)] : nullptr;
 }
 
 }  // namespace quillmere

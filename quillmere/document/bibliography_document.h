@@ -6,87 +6,91 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace quillmere {
 
-class DocumentView;
-
 inline constexpr int kPositionCount = 251;   // positions 0..250
 inline constexpr int kMaxSources = kKindCount * kSlotsPerKind;
-inline constexpr QStringView kKindFullMessage =
-    u"You have used to many of that one source, Create another project to add more sources!";
 
-struct CurrentSource {
-    int kind = 0;   // 0: no source
-    int slot = 0;
+// One slot of one kind: where a source's values live.
+struct SlotRef {
+    SourceKind kind;
+    int slot;
+
+    friend bool operator==(SlotRef, SlotRef) = default;
+};
+
+// What the window shows of the document: the one slot frame that is visible, the scroll bar
+// over the positions and the position text ("3 of 7").
+struct DocumentDisplay {
+    std::optional<SlotRef> shownSlot;
+    int scrollMaximum = 0;   // count - 1: -1 once the list has been emptied
+    int scrollValue = 0;
+    QString positionText;
+
+    friend bool operator==(const DocumentDisplay&, const DocumentDisplay&) = default;
 };
 
 // Everything the user edits: every slot's fields, the position list that orders the sources,
 // the count, the current position and the used-slot counters. The one source of truth the
-// window, the formatter and the structure file read and write.
+// window, the formatter and the structure file read and write. Its operations change state
+// only; whoever runs one then shows display(), so no operation ever waits on or re-enters
+// the window.
 class BibliographyDocument {
 public:
-    enum class AddResult { Added, KindFull, NoSuchKind };
+    enum class AddResult { Added, KindFull };
 
     BibliographyDocument();
 
-    // The view the operations drive; may be null.
-    void setView(DocumentView* view) { m_view = view; }
-    // Takes every value of `other` (a loaded bibliography) while keeping this document's view.
-    void takeStateFrom(const BibliographyDocument& other);
-
-    // Appends a new source of `kind` and makes it current. A full kind changes nothing and
-    // is reported through the view.
-    AddResult addSource(int kind);
-    AddResult encyCDS() { return addSource(int(SourceKind::ElectronicEncyclopedia)); }
-    AddResult encyS() { return addSource(int(SourceKind::PrintedEncyclopedia)); }
-
-    // RemoveFunction: removes the current position, whatever kind it holds.
+    // Appends a new source of `kind` and makes it current. A kind whose 15 slots have all been
+    // handed out takes no more, and nothing changes.
+    AddResult addSource(SourceKind kind);
+    // Removes the current position, whatever kind it holds; the one before becomes current.
     void removeCurrent();
-    // Makes position `position` current; anything outside 0..count-1 is ignored.
+    // Makes `position` current; anything outside 0..count-1 is ignored.
     void goTo(int position);
-    // RefreshScreen: re-establishes frame, scroll bar and position text from the state.
-    void refreshScreen();
-    // HideAll: hides every slot frame.
-    void hideAll();
+    // A current position of -1, left by removing the first source or read from a file,
+    // becomes the first; from now on the state is shown as it stands.
+    void settle();
 
-    // Kind and slot at the current position; kind 0 when there is none or the state is
-    // out of range.
-    CurrentSource currentSource() const;
-    // The text the window's position label shows: "0 of 0" until the first operation.
-    QString positionText() const { return m_positionText; }
+    DocumentDisplay display() const;
+    // Kind and slot at the current position; nothing when there is none or the state is out
+    // of range.
+    std::optional<SlotRef> currentSource() const;
+    // The kind and slot at `position`; nothing when it holds no source or is out of range.
+    std::optional<SlotRef> sourceAt(int position) const;
+    // "0 of 0" until the first operation, then the current position + 1, " of ", the count.
+    QString positionText() const;
 
     // The raw state, for saving and loading. Setters store the value as given; readers of
-    // a position outside 0..250 get 0, as do readers of a kind outside 1..10.
+    // a position outside 0..250 get 0.
     qint16 count() const { return m_count; }
     void setCount(qint16 count) { m_count = count; }
     qint16 currentPosition() const { return m_current; }
     void setCurrentPosition(qint16 position) { m_current = position; }
-    qint16 usedSlots(int kind) const;
-    void setUsedSlots(int kind, qint16 used);
+    qint16 usedSlots(SourceKind kind) const { return m_used[std::size_t(kindIndex(kind))]; }
+    void setUsedSlots(SourceKind kind, qint16 used) { m_used[std::size_t(kindIndex(kind))] = used; }
     qint16 positionKind(int position) const;
     void setPositionKind(int position, qint16 kind);
     qint16 positionSlot(int position) const;
     void setPositionSlot(int position, qint16 slot);
 
-    // Slot `slot` of `kind`; null outside 1..10 and 0..14.
-    SourceSlot* slot(int kind, int slot);
-    const SourceSlot* slot(int kind, int slot) const;
+    // Slot `slot` of `kind`; null outside 0..14.
+    SourceSlot* slot(SourceKind kind, int slot);
+    const SourceSlot* slot(SourceKind kind, int slot) const;
+    SourceSlot& slot(SlotRef ref) { return *slot(ref.kind, ref.slot); }
+    const SourceSlot& slot(SlotRef ref) const { return *slot(ref.kind, ref.slot); }
 
 private:
-    static bool isSource(int kind, int slot);
-    void showPosition(int position);
-    void setPositionText(int shown, int count);
-
-    DocumentView* m_view = nullptr;
     qint16 m_count = 0;
     qint16 m_current = 0;
+    bool m_started = false;   // an operation or a load has run
     std::array<qint16, kKindCount> m_used{};
     std::array<qint16, kPositionCount> m_kinds{};
     std::array<qint16, kPositionCount> m_slots{};
     std::vector<SourceSlot> m_slotStore;   // kind-major, 15 per kind
-    QString m_positionText;
 };
 
 }  // namespace quillmere

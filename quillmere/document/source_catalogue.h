@@ -2,12 +2,16 @@
 
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
-// The catalogue of the ten kinds of source: names, captions, places and the fields of each
-// kind in reading order. The window builds its frames from it, the formatter and the
-// structure file address fields through it. All places are twips inside the enclosing frame.
+// What each of the ten kinds of source is: its control-name prefix and its fields, each with
+// its code, its input, its limit and the text a new slot starts with. Where a field stands in
+// the window and what it is labelled with is the window's own table; the formatter, the
+// structure file and the CSL mapping reach a field through a FieldRef made from its control
+// name at compile time, so a misspelt name does not build.
 namespace quillmere {
 
 enum class SourceKind : int {
@@ -26,85 +30,174 @@ enum class SourceKind : int {
 inline constexpr int kKindCount = 10;
 inline constexpr int kSlotsPerKind = 15;
 
+// The code a kind has in the position list and in files, 1..10.
+constexpr int kindCode(SourceKind kind) { return static_cast<int>(kind); }
+// Index 0..9 of a kind in kind order.
+constexpr int kindIndex(SourceKind kind) { return kindCode(kind) - 1; }
+// The kind a code names; nothing for 0 (no source) and anything outside 1..10.
+constexpr std::optional<SourceKind> sourceKind(int code)
+{
+    if (code < 1 || code > kKindCount)
+        return std::nullopt;
+    return static_cast<SourceKind>(code);
+}
+
 enum class InputType { TextBox, CheckBox };
 
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+struct FieldDef {
+    QStringView code;                       // the field's name within its kind
+    InputType input = InputType::TextBox;
+    int limit = 0;                          // maximum characters, 0 for none
+    QStringView initial = {};               // what a new slot holds
+
+    constexpr bool isCheckBox() const { return input == InputType::CheckBox; }
 };
 
-struct FieldSpec {
-    QStringView controlName;  // prefix + code, e.g. BookAL
-    QStringView code;
-    InputType input;
-    QStringView label;        // the static text left of the field; empty for check boxes
-    QStringView labelSlot0;   // slot 0's own wording where it differs, else empty
-    int row;                  // 1..5
-    int labelLeft;            // -1 where the field has no label of its own
-    int labelHeight;
-    Place field;              // the input control
-    QStringView checkCaption; // check boxes only
-    int limit;                // maximum characters, 0 for none
-    QStringView initial;
+struct KindDef {
+    SourceKind kind;
+    QStringView prefix;                     // control names are prefix + code: BookAL
+    std::span<const FieldDef> fields;       // in reading order
+};
 
-    bool isCheckBox() const { return input == InputType::CheckBox; }
-    QStringView labelForSlot(int slot) const
-    {
-        return slot == 0 && !labelSlot0.isEmpty() ? labelSlot0 : label;
+// One field of one kind.
+struct FieldRef {
+    SourceKind kind;
+    int index;   // into the kind's fields
+
+    friend constexpr bool operator==(FieldRef, FieldRef) = default;
+};
+
+namespace catalogue_data {
+
+inline constexpr QStringView kHttp = u"http://";
+
+// clang-format off
+inline constexpr FieldDef kBook[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"PY"}, {.code = u"T"},
+    {.code = u"PN"}, {.code = u"PC"},
+};
+inline constexpr FieldDef kWeb[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"RY"}, {.code = u"RM"},
+    {.code = u"RD"}, {.code = u"T"}, {.code = u"TY"}, {.code = u"TM"}, {.code = u"TD"},
+    {.code = u"URL", .initial = kHttp},
+};
+inline constexpr FieldDef kNewspaper[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"PY"}, {.code = u"PM"},
+    {.code = u"PD"}, {.code = u"AT"}, {.code = u"NT"}, {.code = u"PN"},
+    {.code = u"PC", .input = InputType::CheckBox},
+};
+inline constexpr FieldDef kMag[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"PY"}, {.code = u"PM"},
+    {.code = u"PD"}, {.code = u"AT"}, {.code = u"MT"}, {.code = u"V"}, {.code = u"I"},
+    {.code = u"P"},
+};
+inline constexpr FieldDef kEncyCD[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"PY"}, {.code = u"AT"},
+    {.code = u"EN"}, {.code = u"EF"}, {.code = u"PN"},
+};
+inline constexpr FieldDef kEncy[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"PY"}, {.code = u"AT"},
+    {.code = u"EN"}, {.code = u"PC"}, {.code = u"PS", .limit = 2}, {.code = u"PN"},
+    {.code = u"V"}, {.code = u"P"}, {.code = u"PP", .input = InputType::CheckBox},
+};
+inline constexpr FieldDef kEPer[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"PY"}, {.code = u"PM"},
+    {.code = u"PD"}, {.code = u"RY"}, {.code = u"RM"}, {.code = u"RD"}, {.code = u"AT"},
+    {.code = u"PT"}, {.code = u"VN"}, {.code = u"IN"}, {.code = u"PN"},
+    {.code = u"URL", .initial = kHttp},
+};
+inline constexpr FieldDef kCD[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"PY"}, {.code = u"PM"},
+    {.code = u"PD"}, {.code = u"AT"}, {.code = u"JT"}, {.code = u"VN"}, {.code = u"PN"},
+    {.code = u"N"},
+};
+inline constexpr FieldDef kInt[] = {
+    {.code = u"YL"}, {.code = u"YF", .limit = 1}, {.code = u"Y"}, {.code = u"M"},
+    {.code = u"D"}, {.code = u"IL"}, {.code = u"IF"},
+};
+inline constexpr FieldDef kEmail[] = {
+    {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"Y"}, {.code = u"M"},
+    {.code = u"D"}, {.code = u"RL"}, {.code = u"RF"}, {.code = u"RA"},
+};
+
+inline constexpr KindDef kKinds[] = {
+    {SourceKind::Book,                   u"Book",      kBook},
+    {SourceKind::WebPage,                u"Web",       kWeb},
+    {SourceKind::Newspaper,              u"Newspaper", kNewspaper},
+    {SourceKind::MonthlyMagazine,        u"Mag",       kMag},
+    {SourceKind::ElectronicEncyclopedia, u"EncyCD",    kEncyCD},
+    {SourceKind::PrintedEncyclopedia,    u"Ency",      kEncy},
+    {SourceKind::ElectronicPeriodical,   u"EPer",      kEPer},
+    {SourceKind::CdRom,                  u"CD",        kCD},
+    {SourceKind::Interview,              u"Int",       kInt},
+    {SourceKind::Email,                  u"Email",     kEmail},
+};
+// clang-format on
+
+constexpr bool kindsInCodeOrder()
+{
+    for (int i = 0; i < kKindCount; ++i) {
+        if (kindIndex(kKinds[i].kind) != i)
+            return false;
     }
-};
+    return true;
+}
+static_assert(std::size(kKinds) == kKindCount && kindsInCodeOrder());
 
-// A label that stands over several fields of one row instead of one label per field.
-struct SharedRowLabel {
-    QStringView text;
-    int row;
-    int left;
-    int width;
-};
+// Whether `name` is `prefix` followed by `code`.
+constexpr bool isControlName(QStringView name, QStringView prefix, QStringView code)
+{
+    if (name.size() != prefix.size() + code.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar expected = i < prefix.size() ? prefix[i] : code[i - prefix.size()];
+        if (name[i] != expected)
+            return false;
+    }
+    return true;
+}
 
-struct ButtonSpec {
-    QStringView name;
-    QStringView caption;
-};
+constexpr std::optional<FieldRef> findField(QStringView controlName)
+{
+    for (const KindDef& kind : kKinds) {
+        for (int i = 0; i < int(kind.fields.size()); ++i) {
+            if (isControlName(controlName, kind.prefix, kind.fields[i].code))
+                return FieldRef{kind.kind, i};
+        }
+    }
+    return std::nullopt;
+}
 
-struct KindSpec {
-    int code;
-    QStringView prefix;
-    QStringView slotFrame;
-    QStringView caption;
-    int frameHeight;
-    ButtonSpec addButton;         // Command10 for both encyclopedias
-    QStringView chooserCaption;   // the chooser's button for the two encyclopedias, else empty
-    QStringView removeButton;
-    Place removePlace;
-    std::span<const FieldSpec> fields;
-    std::optional<SharedRowLabel> sharedLabel;
-
-    SourceKind kind() const { return static_cast<SourceKind>(code); }
-    // Index of the field with this control name or field code, if the kind has one.
-    std::optional<int> fieldIndex(QStringView controlNameOrCode) const;
-};
-
-inline constexpr int kRowTops[] = {240, 600, 960, 1320, 1680};
-inline constexpr int kLabelHeight = 255;
-inline constexpr int kTextBoxHeight = 285;
-inline constexpr int kFrameLeft = 120;
-inline constexpr int kFrameTop = 240;
-inline constexpr int kFrameWidth = 7095;
-
-// Top of a row, 1..5.
-constexpr int rowTop(int row) { return kRowTops[row - 1]; }
+}  // namespace catalogue_data
 
 // All ten kinds in code order.
-std::span<const KindSpec> allKinds();
+constexpr std::span<const KindDef> allKinds() { return catalogue_data::kKinds; }
+constexpr const KindDef& kindDef(SourceKind kind) { return catalogue_data::kKinds[kindIndex(kind)]; }
+constexpr const FieldDef& fieldDef(FieldRef field)
+{
+    return kindDef(field.kind).fields[std::size_t(field.index)];
+}
 
-// The kind with this code; nothing for a code outside 1..10.
-const KindSpec* kindSpec(int code);
-inline const KindSpec* kindSpec(SourceKind kind) { return kindSpec(static_cast<int>(kind)); }
+// The field with this control name ("BookAL"); a name the catalogue does not have stops the
+// build.
+consteval FieldRef fieldRef(QStringView controlName)
+{
+    const std::optional<FieldRef> found = catalogue_data::findField(controlName);
+    if (!found)
+        throw std::invalid_argument("no field has this control name");
+    return *found;
+}
 
-// The field of a kind by control name; nothing when kind or name is unknown.
-const FieldSpec* fieldSpec(int code, QStringView controlName);
+// The same lookup for names that arrive at run time: nothing for an unknown name.
+constexpr std::optional<FieldRef> findField(QStringView controlName)
+{
+    return catalogue_data::findField(controlName);
+}
+
+// The field of `kind` with field code `code` ("AL"); nothing when the kind has none.
+std::optional<FieldRef> fieldWithCode(SourceKind kind, QStringView code);
+
+// Prefix + code, the name by which files, tables and the window know the field.
+QString controlName(FieldRef field);
 
 }  // namespace quillmere

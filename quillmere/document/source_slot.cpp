@@ -12,23 +12,23 @@ QString cutToLimit(const QString& value, int limit)
     return value.left(keep);
 }
 
-SourceSlot::SourceSlot(const KindSpec& kind)
-    : m_kind(&kind)
-    , m_texts(qsizetype(kind.fields.size()))
-    , m_checks(qsizetype(kind.fields.size()), 0)
+SourceSlot::SourceSlot(SourceKind kind)
+    : m_kind(kind)
+    , m_texts(qsizetype(kindDef(kind).fields.size()))
+    , m_checks(qsizetype(kindDef(kind).fields.size()), 0)
 {
     for (qsizetype i = 0; i < m_texts.size(); ++i)
-        m_texts[i] = kind.fields[i].initial.toString();
+        m_texts[i] = def().fields[std::size_t(i)].initial.toString();
 }
 
 bool SourceSlot::isText(int index) const
 {
-    return index >= 0 && index < m_texts.size() && !m_kind->fields[index].isCheckBox();
+    return index >= 0 && index < m_texts.size() && !def().fields[std::size_t(index)].isCheckBox();
 }
 
 bool SourceSlot::isCheck(int index) const
 {
-    return index >= 0 && index < m_checks.size() && m_kind->fields[index].isCheckBox();
+    return index >= 0 && index < m_checks.size() && def().fields[std::size_t(index)].isCheckBox();
 }
 
 QString SourceSlot::text(int index) const
@@ -39,7 +39,13 @@ QString SourceSlot::text(int index) const
 void SourceSlot::setText(int index, const QString& value)
 {
     if (isText(index))
-        m_texts[index] = cutToLimit(value, m_kind->fields[index].limit);
+        m_texts[index] = cutToLimit(value, def().fields[std::size_t(index)].limit);
+}
+
+void SourceSlot::setText(FieldRef field, const QString& value)
+{
+    if (isOwn(field))
+        setText(field.index, value);
 }
 
 int SourceSlot::checkState(int index) const
@@ -55,24 +61,9 @@ bool SourceSlot::setCheckState(int index, int state)
     return true;
 }
 
-QString SourceSlot::text(QStringView controlName) const
+bool SourceSlot::setCheckState(FieldRef field, int state)
 {
-    return text(m_kind->fieldIndex(controlName).value_or(-1));
-}
-
-void SourceSlot::setText(QStringView controlName, const QString& value)
-{
-    setText(m_kind->fieldIndex(controlName).value_or(-1), value);
-}
-
-int SourceSlot::checkState(QStringView controlName) const
-{
-    return checkState(m_kind->fieldIndex(controlName).value_or(-1));
-}
-
-bool SourceSlot::setCheckState(QStringView controlName, int state)
-{
-    return setCheckState(m_kind->fieldIndex(controlName).value_or(-1), state);
+    return isOwn(field) && setCheckState(field.index, state);
 }
 
 }  // namespace quillmere

@@ -11,31 +11,31 @@ namespace quillmere {
 // (0 clear, 1 ticked, 2 greyed). Every setter keeps the catalogue's limits, whoever calls it.
 class SourceSlot {
 public:
-    explicit SourceSlot(const KindSpec& kind);
+    explicit SourceSlot(SourceKind kind);
 
-    const KindSpec& kind() const { return *m_kind; }
+    SourceKind kind() const { return m_kind; }
+    const KindDef& def() const { return kindDef(m_kind); }
 
-    // Text of field `index`; empty for a check box or an index outside the kind.
+    // A field of this slot's kind by its index; a field of another kind, an index outside the
+    // kind, or the wrong input type reads as empty (or 0) and is not set.
     QString text(int index) const;
-    // Sets a text field, cut to the field's limit. Ignored for check boxes and unknown indices.
+    QString text(FieldRef field) const { return isOwn(field) ? text(field.index) : QString(); }
+    // Sets a text field, cut to the field's limit.
     void setText(int index, const QString& value);
+    void setText(FieldRef field, const QString& value);
 
-    // State of check box `index`; 0 for anything that is no check box.
     int checkState(int index) const;
+    int checkState(FieldRef field) const { return isOwn(field) ? checkState(field.index) : 0; }
     // Sets a check box to 0, 1 or 2; any other value, or a text field, is refused.
     bool setCheckState(int index, int state);
-
-    // By control name (BookAL); unknown names read as empty and are not set.
-    QString text(QStringView controlName) const;
-    void setText(QStringView controlName, const QString& value);
-    int checkState(QStringView controlName) const;
-    bool setCheckState(QStringView controlName, int state);
+    bool setCheckState(FieldRef field, int state);
 
 private:
+    bool isOwn(FieldRef field) const { return field.kind == m_kind; }
     bool isText(int index) const;
     bool isCheck(int index) const;
 
-    const KindSpec* m_kind;
+    SourceKind m_kind;
     QList<QString> m_texts;
     QList<int> m_checks;
 };

@@ -33,9 +33,9 @@ StructureProblems applyStructureRecords(const std::vector<StructureValue>& recor
         document.setCurrentPosition(*current);
     if (const auto count = integer(kCountRecord))
         document.setCount(*count);
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        if (const auto used = integer(usedSlotsRecord(kind)))
-            document.setUsedSlots(kind, *used);
+    for (const KindDef& kind : allKinds()) {
+        if (const auto used = integer(usedSlotsRecord(kind.kind)))
+            document.setUsedSlots(kind.kind, *used);
     }
     for (int p = 0; p < kStoredPositions; ++p) {
         if (const auto kind = integer(positionKindRecord(p)))
@@ -48,16 +48,16 @@ StructureProblems applyStructureRecords(const std::vector<StructureValue>& recor
 
     const auto blocks = fieldBlocks();
     for (int b = 0; b < int(blocks.size()); ++b) {
-        const FieldBlock& block = blocks[b];
-        const bool isCheck = fieldSpec(block.kind, block.controlName)->isCheckBox();
+        const FieldRef field = blocks[b].field;
+        const bool isCheck = fieldDef(field).isCheckBox();
         for (int s = 0; s < kSlotsPerKind; ++s) {
-            SourceSlot& slot = *document.slot(block.kind, s);
+            SourceSlot& slot = *document.slot(field.kind, s);
             const int record = fieldRecord(b, s);
             if (!isCheck) {
-                slot.setText(block.controlName, toStructureText(records[std::size_t(record)]));
+                slot.setText(field, toStructureText(records[std::size_t(record)]));
             } else if (const auto state = integer(record)) {
                 // The box refuses anything but 0, 1 and 2 (2 shows greyed).
-                if (!slot.setCheckState(block.controlName, *state))
+                if (!slot.setCheckState(field, *state))
                     problems.append({record, StructureFault::CheckBoxOutOfRange});
             }
         }
@@ -79,9 +79,9 @@ StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
         current == -1 || (current >= 0 && (!countSound || current < count || current == 0));
     if (!currentSound)
         problems.append({kCurrentRecord, StructureFault::CurrentOutOfRange});
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        if (outside(document.usedSlots(kind), 0, kSlotsPerKind))
-            problems.append({usedSlotsRecord(kind), StructureFault::UsedSlotsOutOfRange});
+    for (const KindDef& kind : allKinds()) {
+        if (outside(document.usedSlots(kind.kind), 0, kSlotsPerKind))
+            problems.append({usedSlotsRecord(kind.kind), StructureFault::UsedSlotsOutOfRange});
     }
     for (int p = 0; p < kStoredPositions; ++p) {
         const int kind = document.positionKind(p);

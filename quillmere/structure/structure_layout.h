@@ -26,7 +26,7 @@ inline constexpr int kFirstFieldRecord = 414;
 inline constexpr int kFieldBlockCount = 90;
 inline constexpr int kFirstUnusedRecord = 1764;                // 1764..1999 carry no content
 
-constexpr int usedSlotsRecord(int kind) { return 1 + kind; }
+constexpr int usedSlotsRecord(SourceKind kind) { return 1 + kindCode(kind); }
 constexpr int positionKindRecord(int position) { return 12 + position; }
 constexpr int positionSlotRecord(int position) { return 213 + position; }
 constexpr int fieldRecord(int block, int slot)
@@ -36,8 +36,7 @@ constexpr int fieldRecord(int block, int slot)
 
 // One field block: 15 records, slots 0..14 of one field of one kind.
 struct FieldBlock {
-    int kind;
-    QStringView controlName;
+    FieldRef field;
 };
 
 // The 90 blocks in file order. The electronic periodical's publication day has two; its page

@@ -16,7 +16,7 @@ DecodedImage decodeStructureImage(QByteArrayView image)
         const qsizetype offset = std::min(qsizetype(i) * kRecordSize, image.size());
         const qsizetype length = std::min(qsizetype(kRecordSize), image.size() - offset);
         const QByteArrayView record = image.sliced(offset, length);
-        DecodedRecord result = DecodeStructureRecord(record);
+        DecodedRecord result = decodeStructureRecord(record);
         if (result.fault) {
             decoded.problems.append({i, *result.fault});
             if (*result.fault == StructureFault::FileEndsEarly)
@@ -60,7 +60,8 @@ bool loadStructureImage(QByteArrayView image, BibliographyDocument& document,
         || !checkDocumentNumbers(loaded).isEmpty())
         return false;
     staging.takeRecords(decoded.records);
-    document.takeStateFrom(loaded);
+    loaded.settle();
+    document = std::move(loaded);
     return true;
 }
 

@@ -1,16 +1,11 @@
 #include "structure_record.h"
 
-#include "toolkit/windows1252.h"
+#include "toolkit/text/windows1252.h"
 
 #include <QtEndian>
 
 namespace quillmere {
 namespace {
-
-void putUint16(QByteArray& record, int offset, quint16 value)
-{
-    qToLittleEndian(value, record.data() + offset);
-}
 
 quint16 uint16At(QByteArrayView record, int offset)
 {
@@ -21,31 +16,36 @@ DecodedRecord fault(StructureFault what) { return {{}, what}; }
 
 }  // namespace
 
-std::optional<QByteArray> EncodeStructureRecord(const StructureValue& value)
+void putStructureRecord(char* record, const StructureValue& value, QByteArrayView textBytes)
 {
-    QByteArray record(kRecordSize, '\0');
     switch (value.type()) {
     case StructureValue::Type::Empty:
-        putUint16(record, 0, quint16(RecordTag::Empty));
+        qToLittleEndian(quint16(RecordTag::Empty), record);
         break;
     case StructureValue::Type::Integer:
-        putUint16(record, 0, quint16(RecordTag::Integer));
-        putUint16(record, 2, quint16(value.integerValue()));
+        qToLittleEndian(quint16(RecordTag::Integer), record);
+        qToLittleEndian(quint16(value.integerValue()), record + 2);
         break;
-    case StructureValue::Type::Text: {
-        const QByteArray bytes = toolkit::toWindows1252(value.textValue()).bytes;
-        if (bytes.size() > kMaxTextBytes)
-            return std::nullopt;
-        putUint16(record, 0, quint16(RecordTag::Text));
-        putUint16(record, 2, quint16(bytes.size()));
-        record.replace(4, bytes.size(), bytes);
+    case StructureValue::Type::Text:
+        qToLittleEndian(quint16(RecordTag::Text), record);
+        qToLittleEndian(quint16(textBytes.size()), record + 2);
+        std::copy(textBytes.begin(), textBytes.end(), record + 4);
         break;
     }
-    }
+}
+
+std::optional<QByteArray> encodeStructureRecord(const StructureValue& value)
+{
+    QByteArray record(kRecordSize, '\0');
+    const QByteArray bytes =
+        value.isText() ? toolkit::toWindows1252(value.textValue()).bytes : QByteArray();
+    if (bytes.size() > kMaxTextBytes)
+        return std::nullopt;
+    putStructureRecord(record.data(), value, bytes);
     return record;
 }
 
-DecodedRecord DecodeStructureRecord(QByteArrayView record)
+DecodedRecord decodeStructureRecord(QByteArrayView record)
 {
     if (record.size() < 2)
         return fault(StructureFault::FileEndsEarly);
@@ -64,7 +64,8 @@ DecodedRecord DecodeStructureRecord(QByteArrayView record)
             return fault(StructureFault::TextTooLong);
         if (record.size() < 4 + length)
             return fault(StructureFault::FileEndsEarly);
-        return {StructureValue::text(toolkit::fromWindows1252(record.sliced(4, length))), std::nullopt};
+        return {StructureValue::text(toolkit::fromWindows1252(record.sliced(4, length))),
+                std::nullopt};
     }
     }
     return fault(StructureFault::UnknownTag);

@@ -15,9 +15,13 @@ inline constexpr int kMaxTextBytes = kRecordSize - 4;
 
 enum class RecordTag : quint16 { Empty = 0, Integer = 2, Text = 8 };
 
+// Writes a value at the start of a record whose bytes are zero; a text goes in as
+// `textBytes`, already in the file's code page and at most 124 bytes long.
+void putStructureRecord(char* record, const StructureValue& value, QByteArrayView textBytes);
+
 // The 128 bytes of a value's record, zero filler after the value; nothing for a text longer
 // than 124 bytes in the file's code page.
-std::optional<QByteArray> EncodeStructureRecord(const StructureValue& value);
+std::optional<QByteArray> encodeStructureRecord(const StructureValue& value);
 
 struct DecodedRecord {
     StructureValue value;
@@ -26,6 +30,6 @@ struct DecodedRecord {
 
 // The value at the start of `record`. The bytes after the value are not looked at, so a
 // record may be shorter than 128 bytes as long as its value is whole.
-DecodedRecord DecodeStructureRecord(QByteArrayView record);
+DecodedRecord decodeStructureRecord(QByteArrayView record);
 
 }  // namespace quillmere

@@ -1,56 +1,61 @@
 #include "structure_writer.h"
 
 #include "structure_layout.h"
-#include "unstorable_texts.h"
+
+#include "toolkit/text/windows1252.h"
 
 #include <QSaveFile>
 
 namespace quillmere {
 namespace {
 
-std::optional<QByteArray> encodeElement(const StructureValue& value, OverLongTexts overLong)
+void noteOnce(UnstorableTexts& list, UnstorableText entry)
 {
-    std::optional<QByteArray> record = EncodeStructureRecord(value);
-    if (!record && overLong == OverLongTexts::Shorten)
-        record = EncodeStructureRecord(StructureValue::text(shortenToRecord(value.textValue())));
-    return record;
+    if (!list.contains(entry))
+        list.append(entry);
 }
 
 }  // namespace
 
-std::optional<QByteArray> encodeStagingArray(const StagingArray& staging, OverLongTexts overLong)
+EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong)
 {
-    QByteArray image;
-    image.reserve(kFileSize);
+    EncodedStructure encoded;
+    encoded.image = QByteArray(kFileSize, '\0');
+    bool refused = false;
     for (int i = 0; i < kRecordCount; ++i) {
-        const std::optional<QByteArray> record = encodeElement(staging[i], overLong);
-        if (!record)
-            return std::nullopt;
-        image.append(*record);
+        const StructureValue& value = staging[i];
+        char* record = encoded.image.data() + qsizetype(i) * kRecordSize;
+        if (!value.isText()) {
+            putStructureRecord(record, value, {});
+            continue;
+        }
+        toolkit::Windows1252Text text = toolkit::toWindows1252(value.textValue());
+        const bool tooLong = text.bytes.size() > kMaxTextBytes;
+        if (const std::optional<FieldRecordPlace> place = fieldAtRecord(i)) {
+            const FieldRef field = fieldBlocks()[std::size_t(place->block)].field;
+            if (tooLong)
+                noteOnce(encoded.unstorable, {field, place->slot, UnstorableText::Reason::TooLong});
+            if (!text.exact)
+                noteOnce(encoded.unstorable, {field, place->slot, UnstorableText::Reason::Replaced});
+        }
+        if (tooLong) {
+            refused = refused || overLong == OverLongTexts::Refuse;
+            // One byte a character: cutting the bytes cuts at a character boundary.
+            text.bytes.truncate(kMaxTextBytes);
+        }
+        putStructureRecord(record, value, text.bytes);
     }
-    return image;
+    if (refused)
+        encoded.image.clear();
+    return encoded;
 }
 
-WriteStatus writeStagingArray(const StagingArray& staging, QIODevice& device,
-                              OverLongTexts overLong)
-{
-    // Encoded whole first: a refused text must leave the device untouched.
-    const std::optional<QByteArray> image = encodeStagingArray(staging, overLong);
-    if (!image)
-        return WriteStatus::TextTooLong;
-    return device.write(*image) == image->size() ? WriteStatus::Written : WriteStatus::DeviceFailed;
-}
-
-FileWriteResult writeStructureFile(QSaveFile& file, const StagingArray& staging,
-                                   OverLongTexts overLong)
+FileWriteResult writeStructureFile(QSaveFile& file, QByteArrayView image)
 {
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    const WriteStatus status = writeStagingArray(staging, file, overLong);
-    if (status != WriteStatus::Written) {
-        const QString error = status == WriteStatus::TextTooLong
-                                  ? QStringLiteral("A text is too long for its record.")
-                                  : file.errorString();
+    if (file.write(image.data(), image.size()) != image.size()) {
+        const QString error = file.errorString();
         file.cancelWriting();
         file.commit();   // discards the temporary file
         return {false, error};
@@ -60,11 +65,10 @@ FileWriteResult writeStructureFile(QSaveFile& file, const StagingArray& staging,
     return {true, {}};
 }
 
-FileWriteResult writeStructureFile(const QString& path, const StagingArray& staging,
-                                   OverLongTexts overLong)
+FileWriteResult writeStructureFile(const QString& path, QByteArrayView image)
 {
     QSaveFile file(path);
-    return writeStructureFile(file, staging, overLong);
+    return writeStructureFile(file, image);
 }
 
 }  // namespace quillmere

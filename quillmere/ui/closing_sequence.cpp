@@ -16,17 +16,17 @@ ClosingSequence::ClosingSequence(QWidget* mainWindow, Save save)
     : QObject(mainWindow)
     , m_mainWindow(mainWindow)
     , m_save(std::move(save))
-    , m_timer2(toolkit::createTimer(mainWindow, QStringLiteral("Timer2"), 1, false))
-    , m_timer4(toolkit::createTimer(mainWindow, QStringLiteral("Timer4"), 10, false))
+    , m_saveTimer(toolkit::createTimer(mainWindow, QStringLiteral("Timer2"), 1, false))
+    , m_closeTimer(toolkit::createTimer(mainWindow, QStringLiteral("Timer4"), 10, false))
 {
-    connect(m_timer2, &QTimer::timeout, this, &ClosingSequence::saveAndEnd);
-    connect(m_timer4, &QTimer::timeout, this, &ClosingSequence::deferredClose);
+    connect(m_saveTimer, &QTimer::timeout, this, &ClosingSequence::saveAndEnd);
+    connect(m_closeTimer, &QTimer::timeout, this, &ClosingSequence::deferredClose);
     new toolkit::CloseRequestFilter(mainWindow, [this] { return closeRequested(); });
 }
 
 bool ClosingSequence::closeRequested()
 {
-    if (m_unloadPass) {
+    if (m_closeAllowed) {
         toolkit::endProgram();
         return true;
     }
@@ -43,12 +43,12 @@ bool ClosingSequence::closeRequested()
     return false;
 }
 
-void ClosingSequence::yes() { m_timer2->start(); }
+void ClosingSequence::yes() { m_saveTimer->start(); }
 
 void ClosingSequence::no()
 {
-    menu3Pass();
-    m_timer4->start();
+    allowNextClose();
+    m_closeTimer->start();
     m_dialog->close();
 }
 
@@ -56,7 +56,7 @@ void ClosingSequence::saveAndEnd()
 {
     // Stopped first: Save Structure As waits in its file dialog while timers keep ticking,
     // and a second tick must not start a second save.
-    m_timer2->stop();
+    m_saveTimer->stop();
     // A save that fails has told the user why; ending now would throw the bibliography
     // away, so the user goes back to editing it. A cancelled file dialog is the user's
     // choice to end without saving.
@@ -69,7 +69,7 @@ void ClosingSequence::saveAndEnd()
 
 void ClosingSequence::deferredClose()
 {
-    m_timer4->stop();
+    m_closeTimer->stop();
     m_mainWindow->close();
 }
 

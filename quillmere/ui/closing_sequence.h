@@ -14,7 +14,7 @@ namespace quillmere {
 class SaveBeforeExitDialog;
 
 // Every close request on the main window is refused and answered by the save-before-exit
-// dialog, until "No" sets the unload pass flag. The answers act through one-shot timers,
+// dialog, until "No" allows the next close. The answers act through one-shot timers,
 // so the dialog's button handler has returned before a save or the close begins.
 class ClosingSequence : public QObject {
     Q_OBJECT
@@ -26,9 +26,9 @@ public:
 
     // The main window's close handler: true lets the close happen and ends the program.
     bool closeRequested();
-    // Menu3Pass: the next close request is let through.
-    void menu3Pass() { m_unloadPass = true; }
-    bool unloadPass() const { return m_unloadPass; }
+    // The next close request is let through.
+    void allowNextClose() { m_closeAllowed = true; }
+    bool closeAllowed() const { return m_closeAllowed; }
 
     // Form1, once the first close request has shown it; null before.
     SaveBeforeExitDialog* dialog() const { return m_dialog; }
@@ -36,15 +36,15 @@ public:
 private:
     void yes();
     void no();
-    void saveAndEnd();     // Timer2's tick
-    void deferredClose();  // Timer4's tick
+    void saveAndEnd();     // the save timer's tick
+    void deferredClose();  // the close timer's tick
 
     QWidget* m_mainWindow;
     Save m_save;
     SaveBeforeExitDialog* m_dialog = nullptr;
-    QTimer* m_timer2;
-    QTimer* m_timer4;
-    bool m_unloadPass = false;
+    QTimer* m_saveTimer;
+    QTimer* m_closeTimer;
+    bool m_closeAllowed = false;
 };
 
 }  // namespace quillmere

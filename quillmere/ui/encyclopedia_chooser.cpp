@@ -2,7 +2,7 @@
 
 #include "window_fonts.h"
 
-#include "quillmere/document/bibliography_document.h"
+#include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/push_button.h"
 #include "toolkit/top_level_window.h"
 #include "toolkit/twips.h"
@@ -23,9 +23,9 @@ constexpr struct {
 
 }  // namespace
 
-EncyclopediaChooser::EncyclopediaChooser(BibliographyDocument& document, QWidget* mainWindow)
+EncyclopediaChooser::EncyclopediaChooser(AddSource addSource, QWidget* mainWindow)
     : QWidget(mainWindow)
-    , m_document(document)
+    , m_addSource(std::move(addSource))
 {
     setObjectName(QStringLiteral("EncyclopediaForm"));
     toolkit::applyWindowStyle(this, {.border = toolkit::Border::None, .taskbarEntry = false},
@@ -37,11 +37,11 @@ EncyclopediaChooser::EncyclopediaChooser(BibliographyDocument& document, QWidget
     setFont(windowFont());   // a window of its own does not take the main window's font
 
     for (const auto& choice : kChoices) {
-        const int kind = int(choice.kind);
-        auto* button = new toolkit::PushButton(kindSpec(kind)->chooserCaption.toString(), this);
+        const SourceKind kind = choice.kind;
+        auto* button = new toolkit::PushButton(kindLayout(kind).chooserCaption.toString(), this);
         button->setObjectName(choice.name.toString());
         button->setGeometry(toolkit::twipsRect(choice.left, 120, 2175, 495));
-        connect(button, &QPushButton::clicked, this, [this, kind] { choose(kind); });
+        connect(button, &QPushButton::clicked, this, [this, kind] { chooseEncyclopedia(kind); });
     }
 }
 
@@ -51,9 +51,9 @@ void EncyclopediaChooser::showBeside()
     toolkit::placeBeside(this, parentWidget(), 3500, 1500);
 }
 
-void EncyclopediaChooser::choose(int kind)
+void EncyclopediaChooser::chooseEncyclopedia(SourceKind kind)
 {
-    m_document.addSource(kind);
+    m_addSource(kind);
     hide();
 }
 

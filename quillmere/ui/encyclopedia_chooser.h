@@ -1,10 +1,12 @@
 #pragma once
 
+#include "quillmere/document/source_catalogue.h"
+
 #include <QWidget>
 
-namespace quillmere {
+#include <functional>
 
-class BibliographyDocument;
+namespace quillmere {
 
 // EncyclopediaForm: the small blue window without border, title bar or taskbar entry that
 // asks which of the two encyclopedia kinds to add. Modeless; it closes only through a
@@ -12,16 +14,18 @@ class BibliographyDocument;
 class EncyclopediaChooser : public QWidget {
     Q_OBJECT
 public:
-    EncyclopediaChooser(BibliographyDocument& document, QWidget* mainWindow);
+    using AddSource = std::function<void(SourceKind)>;
+
+    EncyclopediaChooser(AddSource addSource, QWidget* mainWindow);
 
     // Command10: shows the chooser, then places it beside the main window, again on every
     // click while it is shown.
     void showBeside();
 
 private:
-    void choose(int kind);
+    void chooseEncyclopedia(SourceKind kind);
 
-    BibliographyDocument& m_document;
+    AddSource m_addSource;
 };
 
 }  // namespace quillmere

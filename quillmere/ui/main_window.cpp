@@ -45,17 +45,17 @@ MainWindow::MainWindow(QWidget* parent)
     const FileOperationsPanel filePanel = buildFileOperationsPanel(area);
     new PanelAnimation(addPanel, filePanel, this);
     m_saveStructure = filePanel.saveStructure;
-    new SourceEditor(m_document, area);
+    m_editor = new SourceEditor(m_document, area);
     buildPreviewFrame(area);
 
     m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this);
     m_files = std::make_unique<StructureOperations>(m_document, *this, this);
-    new ClosingSequence(this, [this] { return saveByFileState(); });
+    new ClosingSequence(this, [this] { return m_files->saveByFileState(); });
 
     for (const auto& [button, kind] : addPanel.addButtons)
-        connect(button, &QPushButton::clicked, this, [this, kind] { m_document.addSource(kind); });
+        connect(button, &QPushButton::clicked, this, [this, kind] { addSource(kind); });
     connect(addPanel.encyclopedia, &QPushButton::clicked, this, &MainWindow::showChooser);
-    connect(filePanel.loadStructure, &QPushButton::clicked, this, &MainWindow::loadStructExt);
+    connect(filePanel.loadStructure, &QPushButton::clicked, this, &MainWindow::loadStructure);
     connect(filePanel.saveStructure, &QPushButton::clicked, this, [this] { m_files->saveStructure(); });
     connect(filePanel.saveStructureAs, &QPushButton::clicked, this,
             [this] { m_files->saveStructureAs(); });
@@ -97,8 +97,8 @@ void MainWindow::buildPreviewFrame(QWidget* parent)
 void MainWindow::wireMenu()
 {
     const MainMenu menu = buildMainMenu(menuBar());
-    connect(menu.load, &QAction::triggered, this, &MainWindow::loadStructExt);
-    connect(menu.save, &QAction::triggered, this, [this] { saveByFileState(); });
+    connect(menu.load, &QAction::triggered, this, &MainWindow::loadStructure);
+    connect(menu.save, &QAction::triggered, this, [this] { m_files->saveByFileState(); });
     connect(menu.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu.copy, &QAction::triggered, this, [this] { m_export->copyBibliography(); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
@@ -106,20 +106,22 @@ void MainWindow::wireMenu()
 
 void MainWindow::showChooser()
 {
-    if (!m_chooser)
-        m_chooser = new EncyclopediaChooser(m_document, this);
+    if (!m_chooser) {
+        m_chooser = new EncyclopediaChooser([this](SourceKind kind) { addSource(kind); }, this);
+    }
     m_chooser->showBeside();
 }
 
-void MainWindow::loadStructExt() { m_files->loadStructure(); }
+void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
 
-SaveOutcome MainWindow::saveByFileState()
+void MainWindow::loadStructure() { m_files->loadStructure(); }
+
+void MainWindow::showFileBound(const QString& title)
 {
-    return m_saveStructure->isEnabled() ? m_files->saveStructure() : m_files->saveStructureAs();
+    setWindowTitle(QStringLiteral("Quillmere 2.0 - ") + title);
+    m_saveStructure->setEnabled(true);
 }
 
-void MainWindow::setCaption(const QString& caption) { setWindowTitle(caption); }
-
-void MainWindow::enableSaveStructure() { m_saveStructure->setEnabled(true); }
+void MainWindow::showDocument() { m_editor->showDocument(); }
 
 }  // namespace quillmere

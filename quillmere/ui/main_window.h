@@ -17,6 +17,7 @@ namespace quillmere {
 
 class CurrentSourceExport;
 class EncyclopediaChooser;
+class SourceEditor;
 
 // frmQuillmere: the one editor window. It owns the bibliography for its whole life and
 // shows its current source; every button and menu entry runs an operation of the document,
@@ -29,22 +30,23 @@ public:
 
     BibliographyDocument& document() { return m_document; }
 
-    // LoadStructExt: Load Structure, exactly as the "Load Structure" button runs it.
-    void loadStructExt();
+    // What an add button runs: a new source of `kind`, or the message that the kind is full.
+    void addSource(SourceKind kind);
 
-    void setCaption(const QString& caption) override;
-    void enableSaveStructure() override;
+    // Load Structure, exactly as the "Load Structure" button runs it; for other windows.
+    void loadStructure();
+
+    void showFileBound(const QString& title) override;
+    void showDocument() override;
 
 private:
     void buildPreviewFrame(QWidget* parent);
     void wireMenu();
     void showChooser();
-    // "&Save" and the save before exiting: Save Structure once a file is named, else
-    // Save Structure As.
-    SaveOutcome saveByFileState();
 
     BibliographyDocument m_document;
     QPushButton* m_saveStructure = nullptr;
+    SourceEditor* m_editor = nullptr;
     toolkit::RichTextBox* m_preview = nullptr;
     EncyclopediaChooser* m_chooser = nullptr;
     std::unique_ptr<CurrentSourceExport> m_export;

@@ -2,7 +2,7 @@
 
 #include "window_fonts.h"
 
-#include "quillmere/document/source_catalogue.h"
+#include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/push_button.h"
 #include "toolkit/twips.h"
 
@@ -21,16 +21,22 @@ constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 255;
 
 struct AddButtonPlace {
-    int kind;   // 5 stands for the shared "Encyclopedia" button
+    SourceKind kind;   // the electronic encyclopedia stands for the shared "Encyclopedia"
     int top;
-    int height;
+    int height = kButtonHeight;
 };
 
 // clang-format off
 constexpr AddButtonPlace kAddButtons[] = {
-    {1, 600,  kButtonHeight}, {2, 960,  kButtonHeight}, {3, 1320, kButtonHeight},
-    {4, 1680, kButtonHeight}, {5, 2040, kButtonHeight}, {7, 2400, 495},
-    {8, 3000, kButtonHeight}, {9, 3360, kButtonHeight}, {10, 3720, kButtonHeight},
+    {.kind = SourceKind::Book,                   .top = 600},
+    {.kind = SourceKind::WebPage,                .top = 960},
+    {.kind = SourceKind::Newspaper,              .top = 1320},
+    {.kind = SourceKind::MonthlyMagazine,        .top = 1680},
+    {.kind = SourceKind::ElectronicEncyclopedia, .top = 2040},
+    {.kind = SourceKind::ElectronicPeriodical,   .top = 2400, .height = 495},
+    {.kind = SourceKind::CdRom,                  .top = 3000},
+    {.kind = SourceKind::Interview,              .top = 3360},
+    {.kind = SourceKind::Email,                  .top = 3720},
 };
 
 constexpr QStringView kSaveTip = u"Save A Bibliography So it Can Be Edited at Another Time";
@@ -115,10 +121,10 @@ AddPanel buildAddPanel(QWidget* parent)
     result.opener = opener(result.frame, u"Command15", u"Add",
                            u"Click Here To Add Another Source To Your Bibliography");
     for (const AddButtonPlace& place : kAddButtons) {
-        const ButtonSpec& addButton = kindSpec(place.kind)->addButton;
+        const ButtonSpec& addButton = kindLayout(place.kind).addButton;
         QPushButton* add =
             button(result.frame, addButton.name, addButton.caption, place.top, place.height);
-        if (place.kind == int(SourceKind::ElectronicEncyclopedia))
+        if (place.kind == SourceKind::ElectronicEncyclopedia)
             result.encyclopedia = add;
         else
             result.addButtons.append({add, place.kind});

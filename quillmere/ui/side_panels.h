@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quillmere/document/source_catalogue.h"
+
 #include <QList>
 #include <QPair>
 
@@ -18,7 +20,7 @@ struct AddPanel {
     QGroupBox* frame = nullptr;
     QLabel* header = nullptr;        // AddL
     QPushButton* opener = nullptr;   // Command15
-    QList<QPair<QPushButton*, int>> addButtons;   // each with the kind it adds
+    QList<QPair<QPushButton*, SourceKind>> addButtons;   // each with the kind it adds
     QPushButton* encyclopedia = nullptr;          // Command10, opens the chooser
 };
 

@@ -2,8 +2,8 @@
 
 #include "window_fonts.h"
 
-#include "quillmere/document/source_catalogue.h"
 #include "quillmere/document/source_slot.h"
+#include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -16,34 +16,36 @@
 
 namespace quillmere {
 
-SlotFrame::SlotFrame(const KindSpec& kind, QWidget* parent)
-    : QGroupBox(kind.caption.toString(), parent)
-    , m_kind(kind)
+SlotFrame::SlotFrame(SourceKind kind, QWidget* parent)
+    : QGroupBox(kindLayout(kind).caption.toString(), parent)
+    , m_kind(kindLayout(kind))
 {
-    setObjectName(kind.slotFrame.toString());
-    setGeometry(toolkit::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kind.frameHeight));
+    setObjectName(m_kind.slotFrame.toString());
+    setGeometry(toolkit::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, m_kind.frameHeight));
 
-    if (kind.sharedLabel) {
-        const SharedRowLabel& shared = *kind.sharedLabel;
+    if (m_kind.sharedLabel) {
+        const SharedRowLabel& shared = *m_kind.sharedLabel;
         QLabel* label = addLabel(shared.text.toString(), shared.left, rowTop(shared.row),
                                  shared.width, kLabelHeight);
         m_sharedLabelWords = shared.text.toString().split(u' ', Qt::SkipEmptyParts);
         fitSharedLabel(label, shared);
     }
-    for (int i = 0; i < int(kind.fields.size()); ++i) {
-        const FieldSpec& field = kind.fields[i];
-        if (field.isCheckBox())
-            addCheckBox(i, field);
+    for (int i = 0; i < int(m_kind.fields.size()); ++i) {
+        const FieldLayout& field = m_kind.fields[std::size_t(i)];
+        if (fieldDef(field.field).isCheckBox())
+            addCheckBox(i);
         else
             addTextBox(i, field);
     }
 
     auto* remove = new QPushButton(QStringLiteral("Remove"), this);
-    remove->setObjectName(kind.removeButton.toString());
-    const Place& place = kind.removePlace;
+    remove->setObjectName(m_kind.removeButton.toString());
+    const Place& place = m_kind.removePlace;
     remove->setGeometry(toolkit::twipsRect(place.left, place.top, place.width, place.height));
     connect(remove, &QPushButton::clicked, this, &SlotFrame::removeClicked);
 }
+
+SourceKind SlotFrame::kind() const { return m_kind.kind; }
 
 void SlotFrame::fitSharedLabel(QLabel* label, const SharedRowLabel& shared)
 {
@@ -52,9 +54,9 @@ void SlotFrame::fitSharedLabel(QLabel* label, const SharedRowLabel& shared)
     // field would cover the last word, so each run is widened or narrowed alike (Qt spaces
     // words, not single blanks) until the text ends where that field begins.
     int lastFieldLeft = 0;
-    for (const FieldSpec& field : m_kind.fields) {
-        if (field.row == shared.row && field.labelLeft < 0 && !field.isCheckBox())
-            lastFieldLeft = std::max(lastFieldLeft, field.field.left);
+    for (const FieldLayout& field : m_kind.fields) {
+        if (field.row == shared.row && !field.hasOwnLabel() && !fieldDef(field.field).isCheckBox())
+            lastFieldLeft = std::max(lastFieldLeft, field.boxLeft);
     }
     const qsizetype gaps = m_sharedLabelWords.size() - 1;
     if (lastFieldLeft <= shared.left || gaps <= 0)
@@ -75,20 +77,20 @@ QLabel* SlotFrame::addLabel(const QString& text, int left, int top, int width, i
     return label;
 }
 
-void SlotFrame::addTextBox(int index, const FieldSpec& field)
+void SlotFrame::addTextBox(int index, const FieldLayout& field)
 {
-    if (field.labelLeft >= 0) {
+    if (field.hasOwnLabel()) {
         QLabel* label = addLabel(field.label.toString(), field.labelLeft, rowTop(field.row),
-                                 field.field.left - field.labelLeft, field.labelHeight);
+                                 field.boxLeft - field.labelLeft, field.labelHeight);
         if (!field.labelSlot0.isEmpty())
             m_slotLabels.append({label, index});
     }
     auto* box = new QLineEdit(this);
-    box->setObjectName(field.controlName.toString());
-    const Place& place = field.field;
+    box->setObjectName(controlName(field.field));
+    const Place place = field.place();
     box->setGeometry(toolkit::twipsRect(place.left, place.top, place.width, place.height));
-    if (field.limit > 0)
-        box->setMaxLength(field.limit);
+    if (const int limit = fieldDef(field.field).limit; limit > 0)
+        box->setMaxLength(limit);
     // textEdited comes from the user only (typing, pasting, undo), never from bind().
     connect(box, &QLineEdit::textEdited, this, [this, index](const QString& text) {
         if (m_values)
@@ -97,11 +99,12 @@ void SlotFrame::addTextBox(int index, const FieldSpec& field)
     m_inputs.append(box);
 }
 
-void SlotFrame::addCheckBox(int index, const FieldSpec& field)
+void SlotFrame::addCheckBox(int index)
 {
-    auto* box = new QCheckBox(field.checkCaption.toString(), this);
-    box->setObjectName(field.controlName.toString());
-    const Place& place = field.field;
+    const FieldLayout& field = m_kind.fields[std::size_t(index)];
+    auto* box = new QCheckBox(kCheckBoxCaption.toString(), this);
+    box->setObjectName(controlName(field.field));
+    const Place place = field.place();
     box->setGeometry(toolkit::twipsRect(place.left, place.top, place.width, place.height));
     connect(box, &QCheckBox::clicked, this, [this, index, box](bool checked) {
         // A greyed state comes only from a loaded file; a click leaves it two-state again.
@@ -117,7 +120,7 @@ void SlotFrame::bind(SourceSlot* values, int slot)
     m_values = values;
     m_slot = slot;
     for (const auto& [label, index] : m_slotLabels)
-        label->setText(m_kind.fields[index].labelForSlot(slot).toString());
+        label->setText(m_kind.fields[std::size_t(index)].labelForSlot(slot).toString());
     for (int i = 0; i < m_inputs.size(); ++i) {
         QWidget* input = m_inputs[i];
         input->setAccessibleName(accessibleNameOf(i, slot));
@@ -134,15 +137,16 @@ void SlotFrame::bind(SourceSlot* values, int slot)
 
 QString SlotFrame::accessibleNameOf(int index, int slot) const
 {
-    const FieldSpec& field = m_kind.fields[index];
-    if (field.isCheckBox())
-        return field.checkCaption.toString();
-    if (field.labelLeft >= 0)
+    const FieldLayout& field = m_kind.fields[std::size_t(index)];
+    if (fieldDef(field.field).isCheckBox())
+        return kCheckBoxCaption.toString();
+    if (field.hasOwnLabel())
         return field.labelForSlot(slot).toString();
     // Fields under the shared row label take its words in order, one each.
     int position = 0;
     for (int i = 0; i < index; ++i) {
-        if (m_kind.fields[i].labelLeft < 0 && !m_kind.fields[i].isCheckBox())
+        const FieldLayout& before = m_kind.fields[std::size_t(i)];
+        if (!before.hasOwnLabel() && !fieldDef(before.field).isCheckBox())
             ++position;
     }
     return position < m_sharedLabelWords.size() ? m_sharedLabelWords[position] : QString();

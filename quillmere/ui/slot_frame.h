@@ -6,10 +6,12 @@
 class QLabel;
 class QPushButton;
 
+#include "quillmere/document/source_catalogue.h"
+
 namespace quillmere {
 
-struct FieldSpec;
-struct KindSpec;
+struct FieldLayout;
+struct KindLayout;
 struct SharedRowLabel;
 class SourceSlot;
 
@@ -19,9 +21,9 @@ class SourceSlot;
 class SlotFrame : public QGroupBox {
     Q_OBJECT
 public:
-    SlotFrame(const KindSpec& kind, QWidget* parent);
+    SlotFrame(SourceKind kind, QWidget* parent);
 
-    const KindSpec& kind() const { return m_kind; }
+    SourceKind kind() const;
     // Shows the values of `values`, which is slot number `slot` of this kind. Nothing is
     // written back while the fields are filled.
     void bind(SourceSlot* values, int slot);
@@ -33,11 +35,11 @@ signals:
 private:
     QLabel* addLabel(const QString& text, int left, int top, int width, int height);
     void fitSharedLabel(QLabel* label, const SharedRowLabel& shared);
-    void addTextBox(int index, const FieldSpec& field);
-    void addCheckBox(int index, const FieldSpec& field);
+    void addTextBox(int index, const FieldLayout& field);
+    void addCheckBox(int index);
     QString accessibleNameOf(int index, int slot) const;
 
-    const KindSpec& m_kind;
+    const KindLayout& m_kind;
     SourceSlot* m_values = nullptr;
     int m_slot = -1;
     QList<QWidget*> m_inputs;                 // one per field, in the catalogue's order

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "quillmere/document/document_view.h"
 #include "quillmere/document/source_catalogue.h"
 
 #include <QGroupBox>
@@ -13,27 +12,31 @@ class QScrollBar;
 namespace quillmere {
 
 class BibliographyDocument;
+struct DocumentDisplay;
 class SlotFrame;
 
+inline constexpr QStringView kKindFullMessage =
+    u"You have used to many of that one source, Create another project to add more sources!";
+
 // The "Edit" frame, Frame4: the current source's slot frame, the scroll bar over the
-// positions and the position text. It is the view the document's operations drive. One
-// frame per kind is enough, since at most one slot is ever shown: it is built the first
-// time its kind is shown and bound to whichever slot is current.
-class SourceEditor : public QGroupBox, public DocumentView {
+// positions and the position text. It runs the document's edit operations for the window and
+// then shows the document once; only the user's own scrolling becomes a go-to. One frame per
+// kind is enough, since at most one slot is ever shown: it is built the first time its kind is
+// shown and bound to whichever slot is current.
+class SourceEditor : public QGroupBox {
     Q_OBJECT
 public:
     SourceEditor(BibliographyDocument& document, QWidget* parent);
-    ~SourceEditor() override;
 
-    void hideAllFrames() override;
-    void showSlotFrame(int kind, int slot) override;
-    void setScrollMaximum(int maximum) override;
-    void setScrollValue(int value) override;
-    void setPositionText(const QString& text) override;
-    void reportError(const QString& message) override;
+    // Adds a source of `kind`; a full kind is told in a message box and changes nothing.
+    void addSource(SourceKind kind);
+    void removeCurrent();
+    // Shows the document as it stands: after a load, or any operation run elsewhere.
+    void showDocument();
 
 private:
-    SlotFrame* frameFor(const KindSpec& kind);
+    void apply(const DocumentDisplay& display);
+    SlotFrame* frameFor(SourceKind kind);
 
     BibliographyDocument& m_document;
     std::array<SlotFrame*, kKindCount> m_frames{};

@@ -1,4 +1,4 @@
-#include "slot_fixture.h"
+#include "support/fixtures/slot_fixture.h"
 
 #include "quillmere/citation/citation_formatter.h"
 #include "quillmere/document/bibliography_document.h"
@@ -28,7 +28,7 @@ public:
 
 class CitationFormatterTest : public ::testing::Test {
 protected:
-    void add(int kind, const std::vector<QStringView>& fields)
+    void add(quillmere::SourceKind kind, const std::vector<QStringView>& fields)
     {
         addFilledSource(document, kind, fields);
     }
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(CitationFormatterTest, WritesTheCurrentSourceWithItsRunAndHangingIndent)
 {
-    add(1, {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998", u"BookT=Rivers"});
+    add(quillmere::SourceKind::Book, {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998", u"BookT=Rivers"});
     formatter.tick();
     ASSERT_TRUE(preview.shown.has_value());
     EXPECT_EQ(preview.shown->text, QStringLiteral("Miller, R. (1998). Rivers. : ."));
@@ -50,13 +50,14 @@ TEST_F(CitationFormatterTest, WritesTheCurrentSourceWithItsRunAndHangingIndent)
 
 TEST_F(CitationFormatterTest, LeavesThePreviewAloneWhenItAlreadyHoldsTheLine)
 {
-    add(8, {u"CDJT=Marine Notes", u"CDVN=5"});
+    add(quillmere::SourceKind::CdRom, {u"CDJT=Marine Notes", u"CDVN=5"});
     formatter.tick();
     formatter.tick();
     formatter.tick();
     EXPECT_EQ(preview.replacements, 1);
 
-    document.slot(8, 0)->setText(QStringView(u"CDVN"), QStringLiteral("6"));
+    document.slot(quillmere::SourceKind::CdRom, 0)->setText(quillmere::fieldRef(u"CDVN"),
+                                                            QStringLiteral("6"));
     formatter.tick();
     EXPECT_EQ(preview.replacements, 2);
     EXPECT_EQ(preview.shown->run->style, RunStyle::Underline);
@@ -67,7 +68,7 @@ TEST_F(CitationFormatterTest, StoppingAtAPositionWithoutASourceLeavesThePreviewA
     formatter.tick();   // an empty document: position 0 holds kind 0
     EXPECT_EQ(preview.replacements, 0);
 
-    add(1, {u"BookT=Rivers"});
+    add(quillmere::SourceKind::Book, {u"BookT=Rivers"});
     formatter.tick();
     const PreviewContent lastLine = *preview.shown;
     document.removeCurrent();
@@ -93,10 +94,10 @@ TEST_F(CitationFormatterTest, StoppingAtAPositionWithoutASourceLeavesThePreviewA
 
 TEST_F(CitationFormatterTest, SteppingToAKindWithoutARunLeavesNoRun)
 {
-    add(1, {u"BookT=Rivers"});
-    add(2, {u"WebT=Rivers"});
-    add(9, {u"IntIF=Rivers"});
-    add(10, {u"EmailRA=Rivers"});
+    add(quillmere::SourceKind::Book, {u"BookT=Rivers"});
+    add(quillmere::SourceKind::WebPage, {u"WebT=Rivers"});
+    add(quillmere::SourceKind::Interview, {u"IntIF=Rivers"});
+    add(quillmere::SourceKind::Email, {u"EmailRA=Rivers"});
     for (int position : {0, 1, 0, 2, 0, 3}) {
         document.goTo(position);
         formatter.tick();

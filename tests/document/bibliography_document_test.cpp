@@ -1,5 +1,4 @@
 #include "quillmere/document/bibliography_document.h"
-#include "recording_view.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -9,100 +8,89 @@ using AddResult = BibliographyDocument::AddResult;
 
 namespace {
 
+constexpr SourceKind Book = SourceKind::Book;
+constexpr SourceKind Web = SourceKind::WebPage;
+constexpr SourceKind Newspaper = SourceKind::Newspaper;
+
 class DocumentTest : public ::testing::Test {
 protected:
-    void addMany(int kind, int times)
+    void addMany(SourceKind kind, int times)
     {
         for (int i = 0; i < times; ++i)
             ASSERT_EQ(document.addSource(kind), AddResult::Added);
     }
-    void expectShown(int kind, int slot)
+    void expectShown(SourceKind kind, int slot)
     {
-        ASSERT_TRUE(view.shownFrame.has_value());
-        EXPECT_EQ(view.shownFrame->kind, kind);
-        EXPECT_EQ(view.shownFrame->slot, slot);
+        const DocumentDisplay display = document.display();
+        ASSERT_TRUE(display.shownSlot.has_value());
+        EXPECT_EQ(display.shownSlot->kind, kind);
+        EXPECT_EQ(display.shownSlot->slot, slot);
     }
-    void expectShowing(const QString& text)
-    {
-        EXPECT_EQ(view.positionText, text);
-        EXPECT_EQ(document.positionText(), text);
-    }
+    void expectShowing(const QString& text) { EXPECT_EQ(document.display().positionText, text); }
 
     BibliographyDocument document;
-    RecordingView view{document};
 };
 
 TEST_F(DocumentTest, FreshDocumentIsEmpty)
 {
     EXPECT_EQ(document.count(), 0);
     EXPECT_EQ(document.currentPosition(), 0);
-    EXPECT_EQ(document.positionText(), QStringLiteral("0 of 0"));
-    EXPECT_EQ(document.currentSource().kind, 0);
-    for (int k = 1; k <= kKindCount; ++k)
-        EXPECT_EQ(document.usedSlots(k), 0);
+    EXPECT_EQ(document.display(), (DocumentDisplay{std::nullopt, 0, 0, QStringLiteral("0 of 0")}));
+    EXPECT_FALSE(document.currentSource().has_value());
+    for (const KindDef& kind : allKinds())
+        EXPECT_EQ(document.usedSlots(kind.kind), 0);
     for (int p = 0; p < kPositionCount; ++p)
         EXPECT_EQ(document.positionKind(p), 0);
-    EXPECT_EQ(document.slot(2, 14)->text(u"WebURL"), QStringLiteral("http://"));
+    EXPECT_EQ(document.slot(Web, 14)->text(fieldRef(u"WebURL")), QStringLiteral("http://"));
 }
 
-TEST_F(DocumentTest, FirstAddShowsItsFrameThoughTheScrollValueStays)
+TEST_F(DocumentTest, FirstAddShowsItsFrame)
 {
-    ASSERT_EQ(document.addSource(1), AddResult::Added);
-    expectShown(1, 0);
-    expectShowing(QStringLiteral("1 of 1"));
-    EXPECT_EQ(view.maximum, 0);
-    EXPECT_EQ(view.value_, 0);
-    EXPECT_TRUE(view.notifications.isEmpty());
-    EXPECT_EQ(document.currentSource().kind, 1);
+    ASSERT_EQ(document.addSource(Book), AddResult::Added);
+    EXPECT_EQ(document.display(),
+              (DocumentDisplay{SlotRef{Book, 0}, 0, 0, QStringLiteral("1 of 1")}));
+    EXPECT_EQ(document.currentSource(), (SlotRef{Book, 0}));
 }
 
 TEST_F(DocumentTest, FifteenAddsThenTheSixteenthIsRefusedAndChangesNothing)
 {
-    addMany(3, 15);
+    addMany(Newspaper, 15);
     for (int p = 0; p < 15; ++p) {
         EXPECT_EQ(document.positionKind(p), 3);
         EXPECT_EQ(document.positionSlot(p), p);
     }
-    view.scrollTo(4);
-    const int hides = view.hides;
+    document.goTo(4);
+    const DocumentDisplay before = document.display();
 
-    EXPECT_EQ(document.addSource(3), AddResult::KindFull);
-    ASSERT_EQ(view.errors.size(), 1);
-    EXPECT_EQ(view.errors.first(), kKindFullMessage.toString());
+    EXPECT_EQ(document.addSource(Newspaper), AddResult::KindFull);
     EXPECT_EQ(document.count(), 15);
     EXPECT_EQ(document.currentPosition(), 4);
-    EXPECT_EQ(document.usedSlots(3), 15);
+    EXPECT_EQ(document.usedSlots(Newspaper), 15);
     EXPECT_EQ(document.positionKind(15), 0);
-    EXPECT_EQ(view.hides, hides);
-    expectShown(3, 4);
+    EXPECT_EQ(document.display(), before);
+    expectShown(Newspaper, 4);
     expectShowing(QStringLiteral("5 of 15"));
 }
 
 TEST_F(DocumentTest, RemovingAllFifteenMakesNoRoom)
 {
-    addMany(9, 15);
+    addMany(SourceKind::Interview, 15);
     for (int i = 0; i < 15; ++i)
         document.removeCurrent();
     EXPECT_EQ(document.count(), 0);
-    EXPECT_EQ(document.addSource(9), AddResult::KindFull);
+    EXPECT_EQ(document.addSource(SourceKind::Interview), AddResult::KindFull);
     EXPECT_EQ(document.count(), 0);
-    EXPECT_EQ(view.errors.size(), 1);
 }
 
 TEST_F(DocumentTest, RemovingTheOnlySourceEmptiesTheList)
 {
-    addMany(2, 1);
+    addMany(Web, 1);
     document.removeCurrent();
-    EXPECT_FALSE(view.shownFrame.has_value());
-    expectShowing(QStringLiteral("1 of 0"));
-    EXPECT_EQ(view.maximum, -1);
-    EXPECT_EQ(document.currentPosition(), 0);
-    // Qt's scroll bar reports -1 once its maximum drops below 0; that goes nowhere.
-    EXPECT_EQ(view.notifications, QList<int>{-1});
+    EXPECT_EQ(document.display(), (DocumentDisplay{std::nullopt, -1, 0, QStringLiteral("1 of 0")}));
     EXPECT_EQ(document.currentPosition(), 0);
 
-    ASSERT_EQ(document.addSource(2), AddResult::Added);
-    expectShown(2, 1);
+    ASSERT_EQ(document.addSource(Web), AddResult::Added);
+    expectShown(Web, 1);
     expectShowing(QStringLiteral("1 of 1"));
     EXPECT_EQ(document.currentPosition(), 0);
     EXPECT_EQ(document.positionSlot(0), 1);
@@ -120,32 +108,27 @@ class Removal : public DocumentTest, public ::testing::WithParamInterface<Remova
 TEST_P(Removal, ShiftsTheListAndShowsTheNeighbour)
 {
     // Five sources: Book 0, Web 0, Book 1, Newspaper 0, Book 2.
-    for (int kind : {1, 2, 1, 3, 1})
+    for (SourceKind kind : {Book, Web, Book, Newspaper, Book})
         ASSERT_EQ(document.addSource(kind), AddResult::Added);
     const RemovalCase& c = GetParam();
-    QList<std::pair<int, int>> expected;
+    QList<SlotRef> expected;
     for (int p = 0; p < 5; ++p) {
         if (p != c.removeAt)
-            expected.append({document.positionKind(p), document.positionSlot(p)});
+            expected.append(*document.sourceAt(p));
     }
-    view.scrollTo(c.removeAt);
+    document.goTo(c.removeAt);
 
     document.removeCurrent();
 
     EXPECT_EQ(document.count(), 4);
-    for (int p = 0; p < 4; ++p) {
-        EXPECT_EQ(document.positionKind(p), expected[p].first) << p;
-        EXPECT_EQ(document.positionSlot(p), expected[p].second) << p;
-    }
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(document.sourceAt(p), expected[p]) << p;
     EXPECT_EQ(document.positionKind(4), 0);
     EXPECT_EQ(document.currentPosition(), c.expectedCurrent);
-    expectShown(expected[c.expectedCurrent].first, expected[c.expectedCurrent].second);
-    expectShowing(QString::fromUtf16(c.text));
-    EXPECT_EQ(view.maximum, 3);
-    EXPECT_EQ(view.value_, c.expectedCurrent);
-    EXPECT_EQ(view.framesShownTogether, 0);
+    EXPECT_EQ(document.display(), (DocumentDisplay{expected[c.expectedCurrent], 3,
+                                                   c.expectedCurrent, QString::fromUtf16(c.text)}));
     // Counters never go back.
-    EXPECT_EQ(document.usedSlots(1), 3);
+    EXPECT_EQ(document.usedSlots(Book), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Removal, ::testing::Values(
@@ -156,59 +139,47 @@ INSTANTIATE_TEST_SUITE_P(Positions, Removal, ::testing::Values(
 
 TEST_F(DocumentTest, AddAfterRemovalAppendsWithTheNextSlot)
 {
-    addMany(1, 3);
-    view.scrollTo(1);
-    document.slot(1, 1)->setText(u"BookT", QStringLiteral("Removed title"));
+    addMany(Book, 3);
+    document.goTo(1);
+    document.slot(Book, 1)->setText(fieldRef(u"BookT"), QStringLiteral("Removed title"));
     document.removeCurrent();
 
-    ASSERT_EQ(document.addSource(1), AddResult::Added);
+    ASSERT_EQ(document.addSource(Book), AddResult::Added);
     EXPECT_EQ(document.count(), 3);
     EXPECT_EQ(document.currentPosition(), 2);
     EXPECT_EQ(document.positionSlot(2), 3);
-    expectShown(1, 3);
+    expectShown(Book, 3);
     expectShowing(QStringLiteral("3 of 3"));
-    EXPECT_EQ(document.slot(1, 3)->text(u"BookT"), QString());
+    EXPECT_EQ(document.slot(Book, 3)->text(fieldRef(u"BookT")), QString());
     // The removed slot keeps its values.
-    EXPECT_EQ(document.slot(1, 1)->text(u"BookT"), QStringLiteral("Removed title"));
+    EXPECT_EQ(document.slot(Book, 1)->text(fieldRef(u"BookT")), QStringLiteral("Removed title"));
 }
 
 TEST_F(DocumentTest, AddWhileAnEarlierPositionIsCurrentJumpsToTheEnd)
 {
-    addMany(4, 3);
-    view.scrollTo(0);
-    view.notifications.clear();
-    ASSERT_EQ(document.addSource(8), AddResult::Added);
+    addMany(SourceKind::MonthlyMagazine, 3);
+    document.goTo(0);
+    ASSERT_EQ(document.addSource(SourceKind::CdRom), AddResult::Added);
     EXPECT_EQ(document.currentPosition(), 3);
-    EXPECT_EQ(view.notifications, QList<int>{3});
-    expectShown(8, 0);
-    expectShowing(QStringLiteral("4 of 4"));
+    EXPECT_EQ(document.display(),
+              (DocumentDisplay{SlotRef{SourceKind::CdRom, 0}, 3, 3, QStringLiteral("4 of 4")}));
 }
 
 TEST_F(DocumentTest, AllKindsFullGiveOneHundredFiftySources)
 {
-    for (int kind = 1; kind <= kKindCount; ++kind)
-        addMany(kind, kSlotsPerKind);
+    for (const KindDef& kind : allKinds())
+        addMany(kind.kind, kSlotsPerKind);
     EXPECT_EQ(document.count(), kMaxSources);
-    for (int kind = 1; kind <= kKindCount; ++kind)
-        EXPECT_EQ(document.addSource(kind), AddResult::KindFull);
+    for (const KindDef& kind : allKinds())
+        EXPECT_EQ(document.addSource(kind.kind), AddResult::KindFull);
     EXPECT_EQ(document.count(), kMaxSources);
     EXPECT_EQ(document.positionKind(150), 0);
     expectShowing(QStringLiteral("150 of 150"));
-    EXPECT_EQ(document.addSource(0), AddResult::NoSuchKind);
-    EXPECT_EQ(document.addSource(11), AddResult::NoSuchKind);
-}
-
-TEST_F(DocumentTest, EncyclopediaAddsNameTheirKinds)
-{
-    EXPECT_EQ(document.encyCDS(), AddResult::Added);
-    EXPECT_EQ(document.encyS(), AddResult::Added);
-    EXPECT_EQ(document.positionKind(0), 5);
-    EXPECT_EQ(document.positionKind(1), 6);
 }
 
 TEST_F(DocumentTest, GoToOutsideTheListIsIgnored)
 {
-    addMany(1, 2);
+    addMany(Book, 2);
     for (int position : {-1, 2, 250, 251, -32768}) {
         document.goTo(position);
         EXPECT_EQ(document.currentPosition(), 1) << position;
@@ -217,13 +188,13 @@ TEST_F(DocumentTest, GoToOutsideTheListIsIgnored)
     expectShowing(QStringLiteral("1 of 2"));
 }
 
-TEST_F(DocumentTest, RefreshTurnsMinusOneIntoZero)
+TEST_F(DocumentTest, SettlingTurnsMinusOneIntoZero)
 {
-    addMany(10, 2);
+    addMany(SourceKind::Email, 2);
     document.setCurrentPosition(-1);
-    document.refreshScreen();
+    document.settle();
     EXPECT_EQ(document.currentPosition(), 0);
-    expectShown(10, 0);
+    expectShown(SourceKind::Email, 0);
     expectShowing(QStringLiteral("1 of 2"));
 }
 
@@ -233,23 +204,22 @@ TEST_F(DocumentTest, ForeignValuesNeverIndexOutside)
     document.setCount(300);
     document.setCurrentPosition(400);
     document.setPositionKind(0, 42);
-    document.refreshScreen();
+    document.settle();
     document.removeCurrent();
-    EXPECT_EQ(document.currentSource().kind, 0);
-    EXPECT_EQ(document.addSource(1), AddResult::KindFull);
+    EXPECT_FALSE(document.currentSource().has_value());
+    EXPECT_EQ(document.addSource(Book), AddResult::KindFull);
 
     document.setCount(1);
     document.setCurrentPosition(0);
     document.setPositionKind(0, 1);
     document.setPositionSlot(0, 15);
-    document.refreshScreen();
-    EXPECT_FALSE(view.shownFrame.has_value());
-    EXPECT_EQ(document.currentSource().kind, 0);
+    EXPECT_FALSE(document.display().shownSlot.has_value());
+    EXPECT_FALSE(document.currentSource().has_value());
 
-    document.setUsedSlots(2, -5);
-    EXPECT_EQ(document.addSource(2), AddResult::KindFull);
-    EXPECT_EQ(document.slot(0, 0), nullptr);
-    EXPECT_EQ(document.slot(1, 15), nullptr);
+    document.setUsedSlots(Web, -5);
+    EXPECT_EQ(document.addSource(Web), AddResult::KindFull);
+    EXPECT_EQ(document.slot(Book, 15), nullptr);
+    EXPECT_EQ(document.slot(Book, -1), nullptr);
     EXPECT_EQ(document.positionKind(251), 0);
 }
 

@@ -1,6 +1,6 @@
 // What a user's machine gets: `cmake --install` into a prefix and the Debian package from
 // `cpack -G DEB`, each checked with the system's own tools.
-#include "support/file_contents.h"
+#include "support/fixtures/file_contents.h"
 
 #include <gtest/gtest.h>
 

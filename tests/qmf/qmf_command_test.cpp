@@ -148,7 +148,7 @@ TEST_F(QmfCommandTest, PositionOrderFollowsTheListNotTheSlots)
     BibliographyDocument document = everyKind();
     document.goTo(0);
     document.removeCurrent();   // the book goes; a second book then comes last
-    addSource(document, 1, {u"BookAL=Adams"});
+    addFilledSource(document, quillmere::SourceKind::Book, {u"BookAL=Adams"});
     const QStringList lines = QString::fromUtf8(qmf({u"export"_qs, saved(document)}).out)
                                   .split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
@@ -162,7 +162,7 @@ TEST_F(QmfCommandTest, AuthorOrderIgnoresCaseAndAccents)
     for (const QStringView name : {u"BookAL=Zeller", u"BookAL=Évans", u"BookAL=ebert",
                                    u"BookAL=Eaton", u"BookAL=Ölund", u"BookAL=Oakes",
                                    u"BookAL=Evans", u"BookAL=EBERT"})
-        addSource(document, 1, {name});
+        addFilledSource(document, quillmere::SourceKind::Book, {name});
     const QmfRun run = qmf({u"export"_qs, saved(document), u"--order"_qs, u"author"_qs});
     QStringList names;
     for (const QString& line : QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts))
@@ -197,8 +197,8 @@ TEST_F(QmfCommandTest, JsonListCarriesPositionKindSlotAndRun)
 TEST_F(QmfCommandTest, HtmlEscapesTextAndMarksTheRun)
 {
     BibliographyDocument document;
-    addSource(document, 1, {u"BookAL=Smith & Sons", u"BookT=<b>Bold</b> \"claims\""});
-    addSource(document, 8, {u"CDJT=Sea", u"CDVN=5"});
+    addFilledSource(document, quillmere::SourceKind::Book, {u"BookAL=Smith & Sons", u"BookT=<b>Bold</b> \"claims\""});
+    addFilledSource(document, quillmere::SourceKind::CdRom, {u"CDJT=Sea", u"CDVN=5"});
     const QString html = QString::fromUtf8(
         qmf({u"export"_qs, saved(document), u"--format"_qs, u"html"_qs}).out);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>"_qs));

@@ -136,7 +136,7 @@ TEST_F(QmfEndToEnd, AuthorOrderWithAccentedNames)
     quillmere::BibliographyDocument document;
     for (const QStringView name : {u"WebAL=Ångström", u"WebAL=Zola", u"WebAL=éluard",
                                    u"WebAL=Ebner", u"WebAL=Andersen"})
-        addSource(document, 2, {name});
+        addFilledSource(document, quillmere::SourceKind::WebPage, {name});
     const Finished run = qmf({u"export"_qs, saved(document), u"--order"_qs, u"author"_qs});
     ASSERT_EQ(run.status, 0);
     QStringList names;

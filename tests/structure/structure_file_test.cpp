@@ -1,7 +1,7 @@
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_reader.h"
-#include "structure_fixtures.h"
+#include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
     BibliographyDocument document;
     fillEverySource(document);
     document.goTo(5);
-    document.slot(7, 3)->setText(u"EPerPD", QStringLiteral("12"));
+    document.slot(SourceKind::ElectronicPeriodical, 3)->setText(fieldRef(u"EPerPD"), QStringLiteral("12"));
     const QByteArray image = imageOf(document);
 
     EXPECT_EQ(recordOf(image, 0).left(4), integerRecord(5));
@@ -56,17 +56,17 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
     // First, last and a few inner blocks, each with a slot inside it.
     struct Place {
         int record;
-        int kind;
         int slot;
-        QStringView field;
+        FieldRef field;
     };
     const Place places[] = {
-        {414, 1, 0, u"BookAL"},       {503, 1, 14, u"BookT"},     {639, 2, 0, u"WebURL"},
-        {654, 3, 0, u"NewspaperAF"},  {1014, 5, 0, u"EncyCDPN"},  {1374, 7, 0, u"EPerURL"},
-        {1404, 8, 0, u"CDAL"},        {1763, 10, 14, u"EmailY"},
+        {414, 0, fieldRef(u"BookAL")},        {503, 14, fieldRef(u"BookT")},
+        {639, 0, fieldRef(u"WebURL")},        {654, 0, fieldRef(u"NewspaperAF")},
+        {1014, 0, fieldRef(u"EncyCDPN")},     {1374, 0, fieldRef(u"EPerURL")},
+        {1404, 0, fieldRef(u"CDAL")},         {1763, 14, fieldRef(u"EmailY")},
     };
     for (const Place& p : places) {
-        const QString text = document.slot(p.kind, p.slot)->text(p.field);
+        const QString text = document.slot(p.field.kind, p.slot)->text(p.field);
         EXPECT_EQ(recordOf(image, p.record).left(4 + text.size()), textRecord(text.toLatin1()))
             << p.record;
     }
@@ -80,9 +80,9 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
 TEST(StructureFile, FieldsWithoutABlockAreNotInTheFile)
 {
     BibliographyDocument document;
-    document.slot(7, 0)->setText(u"EPerPN", QStringLiteral("PAGES-MARK"));
-    document.slot(7, 0)->setText(u"EPerPT", QStringLiteral("TITLE-MARK"));
-    document.slot(8, 0)->setText(u"CDPN", QStringLiteral("CDPN-MARK"));
+    document.slot(SourceKind::ElectronicPeriodical, 0)->setText(fieldRef(u"EPerPN"), QStringLiteral("PAGES-MARK"));
+    document.slot(SourceKind::ElectronicPeriodical, 0)->setText(fieldRef(u"EPerPT"), QStringLiteral("TITLE-MARK"));
+    document.slot(SourceKind::CdRom, 0)->setText(fieldRef(u"CDPN"), QStringLiteral("CDPN-MARK"));
     const QByteArray image = imageOf(document);
     EXPECT_FALSE(image.contains("MARK"));
 }
@@ -91,7 +91,7 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
 {
     BibliographyDocument saved;
     fillEverySource(saved);
-    saved.slot(6, 4)->setCheckState(u"EncyPP", 2);   // greyed is written back as it is
+    saved.slot(SourceKind::PrintedEncyclopedia, 4)->setCheckState(fieldRef(u"EncyPP"), 2);   // greyed is written back as it is
     const QByteArray image = imageOf(saved);
 
     BibliographyDocument loaded;
@@ -99,18 +99,18 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
     ASSERT_TRUE(loadStructureImage(image, loaded, staging));
     EXPECT_EQ(loaded.count(), saved.count());
     EXPECT_EQ(loaded.currentPosition(), saved.currentPosition());
-    for (int kind = 1; kind <= kKindCount; ++kind)
-        EXPECT_EQ(loaded.usedSlots(kind), saved.usedSlots(kind));
+    for (const KindDef& kind : allKinds())
+        EXPECT_EQ(loaded.usedSlots(kind.kind), saved.usedSlots(kind.kind));
     for (int p = 0; p < kPositionCount; ++p) {
         EXPECT_EQ(loaded.positionKind(p), saved.positionKind(p));
         EXPECT_EQ(loaded.positionSlot(p), saved.positionSlot(p));
     }
     for (const FieldBlock& block : fieldBlocks()) {
         for (int s = 0; s < kSlotsPerKind; ++s) {
-            const SourceSlot& a = *saved.slot(block.kind, s);
-            const SourceSlot& b = *loaded.slot(block.kind, s);
-            EXPECT_EQ(b.text(block.controlName), a.text(block.controlName));
-            EXPECT_EQ(b.checkState(block.controlName), a.checkState(block.controlName));
+            const SourceSlot& a = *saved.slot(block.field.kind, s);
+            const SourceSlot& b = *loaded.slot(block.field.kind, s);
+            EXPECT_EQ(b.text(block.field), a.text(block.field));
+            EXPECT_EQ(b.checkState(block.field), a.checkState(block.field));
         }
     }
     // And the same bytes once more.

@@ -1,8 +1,7 @@
-#include "document/recording_view.h"
 #include "quillmere/structure/element_conversion.h"
 #include "quillmere/structure/staging_fill.h"
 #include "quillmere/structure/structure_reader.h"
-#include "structure_fixtures.h"
+#include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +65,8 @@ protected:
     // A document and staging array that a failed load must leave exactly as they are.
     void SetUp() override
     {
-        document.addSource(2);
-        document.slot(2, 0)->setText(u"WebT", QStringLiteral("Before"));
+        document.addSource(SourceKind::WebPage);
+        document.slot(SourceKind::WebPage, 0)->setText(fieldRef(u"WebT"), QStringLiteral("Before"));
         staging[1800] = StructureValue::text(QStringLiteral("kept"));
         staging[2000] = StructureValue::integer(9);
     }
@@ -76,17 +75,15 @@ protected:
     {
         EXPECT_EQ(document.count(), 1);
         EXPECT_EQ(document.positionKind(0), 2);
-        EXPECT_EQ(document.slot(2, 0)->text(u"WebT"), QStringLiteral("Before"));
-        EXPECT_EQ(document.slot(1, 0)->text(u"BookAL"), QString());
+        EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebT")), QStringLiteral("Before"));
+        EXPECT_EQ(document.slot(SourceKind::Book, 0)->text(fieldRef(u"BookAL")), QString());
         EXPECT_EQ(staging[0], StructureValue());
         EXPECT_EQ(staging[1800], StructureValue::text(QStringLiteral("kept")));
-        EXPECT_EQ(view.hides, hidesBefore);
+        EXPECT_EQ(document.display().positionText, QStringLiteral("1 of 1"));
     }
 
     BibliographyDocument document;
-    RecordingView view{document};
     StagingArray staging;
-    int hidesBefore = 1;   // the add above hid the frames once
 };
 
 TEST_F(LoadTest, DamagedOrUnsoundFilesChangeNothing)
@@ -122,7 +119,7 @@ TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
 {
     BibliographyDocument threeBooks;
     for (int i = 0; i < 3; ++i)
-        threeBooks.addSource(1);
+        threeBooks.addSource(SourceKind::Book);
     QByteArray image = imageOf(threeBooks);
     patchRecord(image, 0, integerRecord(-1));                 // shown as position 0
     patchRecord(image, 2, textRecord("3"));                   // a number spelled as text
@@ -136,23 +133,20 @@ TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
     ASSERT_TRUE(checkStructureImage(image).isEmpty());
     image.append(QByteArray(500, 'z'));                       // ...or bytes after it
 
-    document.slot(7, 3)->setText(u"EPerPN", QStringLiteral("p. 9"));
+    document.slot(SourceKind::ElectronicPeriodical, 3)->setText(fieldRef(u"EPerPN"), QStringLiteral("p. 9"));
     document.setPositionKind(230, 4);   // positions past 200 are not in the file
 
     ASSERT_TRUE(loadStructureImage(image, document, staging));
-    document.refreshScreen();
-    EXPECT_EQ(view.positionText, QStringLiteral("1 of 3"));
-    ASSERT_TRUE(view.shownFrame.has_value());
-    EXPECT_EQ(view.shownFrame->kind, 1);
-    EXPECT_EQ(view.maximum, 2);
-    EXPECT_EQ(document.usedSlots(1), 3);
-    EXPECT_EQ(document.slot(1, 0)->text(u"BookAL"), QStringLiteral("-45"));
-    EXPECT_EQ(document.slot(1, 0)->text(u"BookAF"), QStringLiteral("X"));
-    EXPECT_EQ(document.slot(3, 2)->checkState(u"NewspaperPC"), 2);
-    EXPECT_EQ(document.slot(7, 0)->text(u"EPerPD"), QStringLiteral("second"));
-    EXPECT_EQ(document.slot(7, 3)->text(u"EPerPN"), QStringLiteral("p. 9"));
+    EXPECT_EQ(document.display(),
+              (DocumentDisplay{SlotRef{SourceKind::Book, 0}, 2, 0, QStringLiteral("1 of 3")}));
+    EXPECT_EQ(document.usedSlots(SourceKind::Book), 3);
+    EXPECT_EQ(document.slot(SourceKind::Book, 0)->text(fieldRef(u"BookAL")), QStringLiteral("-45"));
+    EXPECT_EQ(document.slot(SourceKind::Book, 0)->text(fieldRef(u"BookAF")), QStringLiteral("X"));
+    EXPECT_EQ(document.slot(SourceKind::Newspaper, 2)->checkState(fieldRef(u"NewspaperPC")), 2);
+    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 0)->text(fieldRef(u"EPerPD")), QStringLiteral("second"));
+    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")), QStringLiteral("p. 9"));
     EXPECT_EQ(document.positionKind(230), 4);
-    EXPECT_EQ(document.slot(2, 0)->text(u"WebT"), QString());   // replaced by the file's
+    EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebT")), QString());   // replaced by the file's
     EXPECT_EQ(staging[1764], StructureValue::integer(77));
     EXPECT_EQ(staging[2000], StructureValue::integer(9));       // never read
 
@@ -164,15 +158,12 @@ TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
 TEST_F(LoadTest, AllSourcesRemovedShowsNoFrameAndOneOfZero)
 {
     BibliographyDocument emptied;
-    emptied.addSource(3);
-    emptied.removeCurrent();   // count 0, current -1 ...
-    emptied.refreshScreen();   // ... shown as 0, as a save right after would store it
+    emptied.addSource(SourceKind::Newspaper);
+    emptied.removeCurrent();   // count 0, current -1, shown as 0 as a save would store it
     ASSERT_EQ(emptied.currentPosition(), 0);
     ASSERT_TRUE(loadStructureImage(imageOf(emptied), document, staging));
-    document.refreshScreen();
-    EXPECT_FALSE(view.shownFrame.has_value());
-    EXPECT_EQ(view.positionText, QStringLiteral("1 of 0"));
-    EXPECT_EQ(document.usedSlots(3), 1);
+    EXPECT_EQ(document.display(), (DocumentDisplay{std::nullopt, -1, 0, QStringLiteral("1 of 0")}));
+    EXPECT_EQ(document.usedSlots(SourceKind::Newspaper), 1);
 }
 
 }  // namespace

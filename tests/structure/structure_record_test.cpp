@@ -1,5 +1,5 @@
 #include "quillmere/structure/structure_record.h"
-#include "structure_fixtures.h"
+#include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +24,12 @@ TEST(StructureRecord, EncodesEachTagAtTheStartOfAZeroFilledRecord)
         {StructureValue::text(QStringLiteral("Ab")), bytes({8, 0, 2, 0, 'A', 'b'})},
     };
     for (const Case& c : cases) {
-        const std::optional<QByteArray> record = EncodeStructureRecord(c.value);
+        const std::optional<QByteArray> record = encodeStructureRecord(c.value);
         ASSERT_TRUE(record.has_value());
         ASSERT_EQ(record->size(), kRecordSize);
         EXPECT_EQ(record->left(c.head.size()), c.head);
         EXPECT_EQ(record->mid(c.head.size()), QByteArray(kRecordSize - c.head.size(), '\0'));
-        const DecodedRecord decoded = DecodeStructureRecord(*record);
+        const DecodedRecord decoded = decodeStructureRecord(*record);
         EXPECT_FALSE(decoded.fault.has_value());
         EXPECT_EQ(decoded.value, c.value);
     }
@@ -38,21 +38,21 @@ TEST(StructureRecord, EncodesEachTagAtTheStartOfAZeroFilledRecord)
 TEST(StructureRecord, TextOf124BytesFillsTheRecordAnd125DoesNotFit)
 {
     const QString longest(124, u'\u00e9');   // one byte each in the file
-    const std::optional<QByteArray> record = EncodeStructureRecord(StructureValue::text(longest));
+    const std::optional<QByteArray> record = encodeStructureRecord(StructureValue::text(longest));
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->mid(2, 2), bytes({124, 0}));
     EXPECT_EQ(record->mid(4), QByteArray(124, char(0xE9)));
-    EXPECT_EQ(DecodeStructureRecord(*record).value.textValue(), longest);
+    EXPECT_EQ(decodeStructureRecord(*record).value.textValue(), longest);
 
-    EXPECT_FALSE(EncodeStructureRecord(StructureValue::text(longest + u'x')).has_value());
+    EXPECT_FALSE(encodeStructureRecord(StructureValue::text(longest + u'x')).has_value());
 }
 
 TEST(StructureRecord, DecodingReadsOnlyTheValueAndRefusesWhatNoWriterMakes)
 {
     // Filler is ignored, whatever it holds, and may be missing.
     QByteArray withFiller = bytes({2, 0, 7, 0}) + QByteArray(124, 'x');
-    EXPECT_EQ(DecodeStructureRecord(withFiller).value, StructureValue::integer(7));
-    EXPECT_EQ(DecodeStructureRecord(bytes({8, 0, 1, 0, 'z'})).value,
+    EXPECT_EQ(decodeStructureRecord(withFiller).value, StructureValue::integer(7));
+    EXPECT_EQ(decodeStructureRecord(bytes({8, 0, 1, 0, 'z'})).value,
               StructureValue::text(QStringLiteral("z")));
 
     struct Case {
@@ -70,7 +70,7 @@ TEST(StructureRecord, DecodingReadsOnlyTheValueAndRefusesWhatNoWriterMakes)
         {QByteArray(), StructureFault::FileEndsEarly},
     };
     for (const Case& c : cases) {
-        const DecodedRecord decoded = DecodeStructureRecord(c.record);
+        const DecodedRecord decoded = decodeStructureRecord(c.record);
         ASSERT_TRUE(decoded.fault.has_value()) << c.record.toHex().toStdString();
         EXPECT_EQ(*decoded.fault, c.fault) << c.record.toHex().toStdString();
     }

@@ -1,10 +1,9 @@
 // Saving where the disk lets it down: the file that was there must survive byte for byte,
 // no temporary file may stay behind, and the caller must hear of the failure.
 #include "quillmere/document/bibliography_document.h"
-#include "quillmere/structure/staging_fill.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_writer.h"
-#include "structure_fixtures.h"
+#include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
 
 #include <QDir>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace quillmere;
+using structure_fixtures::imageOf;
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        fillStagingArray(document, staging);
+        image = imageOf(BibliographyDocument());
         target = dir.filePath(QStringLiteral("kept.QMF"));
     }
 
@@ -89,8 +89,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    BibliographyDocument document;
-    StagingArray staging;
+    QByteArray image;
     QString target;
     bool mounted = false;
 };
@@ -101,7 +100,7 @@ TEST_F(WriteFaultTest, DeviceThatFailsPartWayLeavesTheOldFile)
     for (const qint64 allowed : {qint64(0), qint64(1000), qint64(kFileSize - 1)}) {
         SCOPED_TRACE(allowed);
         FailingSaveFile file(target, allowed);
-        const FileWriteResult result = writeStructureFile(file, staging, OverLongTexts::Refuse);
+        const FileWriteResult result = writeStructureFile(file, image);
         EXPECT_FALSE(result.written);
         EXPECT_FALSE(result.error.isEmpty());
         expectOldFileAlone();
@@ -119,14 +118,14 @@ TEST_F(WriteFaultTest, FullDiskLeavesTheOldFile)
     filler.write(QByteArray(100 * 1024, 'f'));
     filler.close();
 
-    const FileWriteResult result = writeStructureFile(target, staging, OverLongTexts::Refuse);
+    const FileWriteResult result = writeStructureFile(target, image);
     EXPECT_FALSE(result.written);
     EXPECT_FALSE(result.error.isEmpty());
     ASSERT_TRUE(QFile::remove(filler.fileName()));
     expectOldFileAlone();
 
     // With room again the same save goes through.
-    EXPECT_TRUE(writeStructureFile(target, staging, OverLongTexts::Refuse).written);
+    EXPECT_TRUE(writeStructureFile(target, image).written);
     EXPECT_EQ(QFileInfo(target).size(), kFileSize);
 }
 
@@ -137,7 +136,7 @@ TEST_F(WriteFaultTest, ReadOnlyPlaceLeavesTheOldFile)
     writeOldFile();
     ASSERT_TRUE(run(QStringLiteral("mount"),
                     {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir.path()}));
-    const FileWriteResult result = writeStructureFile(target, staging, OverLongTexts::Refuse);
+    const FileWriteResult result = writeStructureFile(target, image);
     EXPECT_FALSE(result.written);
     EXPECT_FALSE(result.error.isEmpty());
     expectOldFileAlone();

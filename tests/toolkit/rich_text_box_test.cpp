@@ -1,5 +1,5 @@
-#include "support/file_contents.h"
-#include "pandoc_reader.h"
+#include "support/fixtures/file_contents.h"
+#include "support/pandoc_reader.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
 #include "toolkit/clipboard.h"

@@ -39,7 +39,7 @@ TEST(FileDialog, FilterStringsBecomeNameFilters)
 TEST(FileDialog, GivesPathAndTitleAndRemembersTheLastName)
 {
     ScriptedFileDialog dialogs;
-    toolkit::CommonDialog dialog(QStringLiteral("Quillmere File (*.QMF)|*.QMF"));
+    toolkit::FileDialog dialog(QStringLiteral("Quillmere File (*.QMF)|*.QMF"));
 
     dialogs.answer(QStringLiteral("/home/ann/work/essay"));
     const auto saved = dialog.showSave(nullptr);
@@ -67,8 +67,8 @@ TEST(FileDialog, GivesPathAndTitleAndRemembersTheLastName)
 TEST(FileDialog, EachDialogObjectKeepsItsOwnName)
 {
     ScriptedFileDialog dialogs;
-    toolkit::CommonDialog structure(QStringLiteral("Quillmere File (*.QMF)|*.QMF"));
-    toolkit::CommonDialog text(QStringLiteral("Text File (*.txt)|*.txt"));
+    toolkit::FileDialog structure(QStringLiteral("Quillmere File (*.QMF)|*.QMF"));
+    toolkit::FileDialog text(QStringLiteral("Text File (*.txt)|*.txt"));
     dialogs.answer(QStringLiteral("/a.QMF"));
     structure.showSave(nullptr);
     dialogs.answer(std::nullopt);

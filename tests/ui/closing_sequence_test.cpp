@@ -37,8 +37,11 @@ protected:
     {
         return window.findChild<QTimer*>(QString::fromLatin1(name));
     }
-    // Lets Timer2 and Timer4 deliver their tick.
-    void settle() { QTest::qWait(60); }
+    // Lets the save and close timers deliver their one tick.
+    void settle()
+    {
+        QTRY_VERIFY(!timer("Timer2")->isActive() && !timer("Timer4")->isActive());
+    }
 
     RecordingProgramEnd end;
     QWidget window;
@@ -136,7 +139,7 @@ TEST_F(ClosingSequenceTest, EachAnswerEndsOrReturnsToEditing)
         EXPECT_EQ(dialog()->isVisible(), c.dialogShown);
         EXPECT_EQ(window.isVisible(), c.windowShown);
         EXPECT_FALSE(timer("Timer2")->isActive());
-        EXPECT_FALSE(closing->unloadPass());
+        EXPECT_FALSE(closing->closeAllowed());
         dialog()->hide();
     }
     EXPECT_FALSE(timer2RunningDuringSave);
@@ -146,7 +149,7 @@ TEST_F(ClosingSequenceTest, NoSetsThePassAndClosesTheWindowThroughTimer4)
 {
     window.close();
     click(dialog()->noButton());
-    EXPECT_TRUE(closing->unloadPass());
+    EXPECT_TRUE(closing->closeAllowed());
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_TRUE(timer("Timer4")->isActive());
     EXPECT_EQ(timer("Timer4")->interval(), 10);

@@ -1,10 +1,11 @@
 // The whole editor window as a user drives it: buttons, chooser, menus and accelerators,
 // the live preview, and the closing sequence over real structure files.
-#include "support/file_contents.h"
+#include "support/fixtures/file_contents.h"
 #include "quillmere/ui/main_window.h"
 #include "quillmere/ui/encyclopedia_chooser.h"
 #include "quillmere/ui/save_before_exit_dialog.h"
 #include "quillmere/ui/slot_frame.h"
+#include "quillmere/ui/source_editor.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
 #include "toolkit/rich_text_box.h"
@@ -147,7 +148,7 @@ TEST_F(MainWindowTest, EachAddButtonAddsItsKind)
     for (const auto& c : cases) {
         click(c.button);
         ++count;
-        EXPECT_EQ(window.document().currentSource().kind, int(c.kind)) << c.button;
+        EXPECT_EQ(window.document().currentSource()->kind, c.kind) << c.button;
         EXPECT_EQ(positionText(), QStringLiteral("%1 of %1").arg(count));
         EXPECT_TRUE(find<quillmere::SlotFrame>(QString::fromLatin1(c.frame))->isVisible());
     }
@@ -172,20 +173,20 @@ TEST_F(MainWindowTest, TheChooserAddsAnEncyclopediaThenCloses)
     EXPECT_EQ(electronic->text(), QStringLiteral("Electronic (CD-ROM or Internet)"));
     QTest::mouseClick(electronic, Qt::LeftButton);
     EXPECT_FALSE(chooser()->isVisible());
-    EXPECT_EQ(window.document().currentSource().kind, int(SourceKind::ElectronicEncyclopedia));
+    EXPECT_EQ(window.document().currentSource()->kind, SourceKind::ElectronicEncyclopedia);
 
     click("Command10");
     auto* printed = chooser()->findChild<QPushButton*>(QStringLiteral("Command2"));
     EXPECT_EQ(printed->text(), QStringLiteral("Printed Version"));
     QTest::mouseClick(printed, Qt::LeftButton);
-    EXPECT_EQ(window.document().currentSource().kind, int(SourceKind::PrintedEncyclopedia));
+    EXPECT_EQ(window.document().currentSource()->kind, SourceKind::PrintedEncyclopedia);
     EXPECT_EQ(window.findChildren<quillmere::EncyclopediaChooser*>().size(), 1);
 }
 
 TEST_F(MainWindowTest, AFullKindChosenInTheChooserIsReportedAndTheChooserCloses)
 {
     for (int i = 0; i < 15; ++i)
-        window.document().encyS();
+        window.addSource(SourceKind::PrintedEncyclopedia);
     click("Command10");
     QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     EXPECT_EQ(boxes.texts, QStringList{quillmere::kKindFullMessage.toString()});
@@ -211,7 +212,7 @@ TEST_F(MainWindowTest, TypingShowsInThePreviewWithinATick)
 
 TEST_F(MainWindowTest, CtrlCInAFieldCopiesTheCitationNotTheSelection)
 {
-    window.document().addSource(int(SourceKind::Book));
+    window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
     QTRY_VERIFY_WITH_TIMEOUT(preview().startsWith(QStringLiteral("Miller, ")), 400);
     field("BookAL")->selectAll();
@@ -257,7 +258,7 @@ TEST_F(MainWindowTest, TheMenusCarryTheirEntriesAndAccelerators)
 
 TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
 {
-    window.document().addSource(int(SourceKind::Book));
+    window.addSource(SourceKind::Book);
     field("BookAL")->setFocus();
     QTest::keyClick(field("BookAL"), Qt::Key_L, Qt::ControlModifier);   // Load: cancelled
     ASSERT_EQ(dialogs.requests.size(), 1);
@@ -276,7 +277,7 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
 
 TEST_F(MainWindowTest, SaveAsksForAFileOnlyUntilOneIsNamed)
 {
-    window.document().addSource(int(SourceKind::Book));
+    window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
     dialogs.answer(path("essay.QMF"));
     action("MnSave")->trigger();
@@ -294,14 +295,14 @@ TEST_F(MainWindowTest, SaveAsksForAFileOnlyUntilOneIsNamed)
 
 TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
 {
-    window.document().addSource(int(SourceKind::Book));
+    window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
     saveAs(path("kept.QMF"));
 
     MainWindow other;
     other.show();
     dialogs.answer(path("kept.QMF"));
-    other.loadStructExt();
+    other.loadStructure();
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Quillmere 2.0 - kept.QMF"));
     EXPECT_TRUE(other.findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
     EXPECT_EQ(other.findChild<QLineEdit*>(QStringLiteral("BookAL"))->text(), QStringLiteral("Miller"));
@@ -318,9 +319,38 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11), QByteArray("\x08\x00\x07\x00Millers", 11));
 }
 
+// A load used to show the last source of the bigger document it replaced: the scroll bar's
+// maximum was set before its value, Qt clamped the value, and the change came back as a go-to.
+TEST_F(MainWindowTest, LoadingShowsTheFilesOwnCurrentSource)
+{
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("First"));
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("Second"));
+    auto* scroll = find<QScrollBar>(QStringLiteral("Scroll"));
+    scroll->setValue(0);
+    ASSERT_EQ(positionText(), QStringLiteral("1 of 2"));
+    saveAs(path("a.QMF"));
+    for (int i = 0; i < 3; ++i)
+        window.addSource(SourceKind::WebPage);
+    ASSERT_EQ(positionText(), QStringLiteral("5 of 5"));
+
+    dialogs.answer(path("a.QMF"));
+    window.loadStructure();
+    EXPECT_EQ(positionText(), QStringLiteral("1 of 2"));
+    EXPECT_EQ(window.document().currentPosition(), 0);
+    EXPECT_EQ(field("BookAL")->text(), QStringLiteral("First"));
+    EXPECT_EQ(scroll->maximum(), 1);
+    EXPECT_EQ(scroll->value(), 0);
+
+    // And the next save writes that current position back.
+    action("MnSave")->trigger();
+    EXPECT_EQ(fileBytes("a.QMF").left(4), QByteArray("\x02\x00\x00\x00", 4));
+}
+
 TEST_F(MainWindowTest, ExitAsksAndCancelLeavesEverythingAsItWas)
 {
-    window.document().addSource(int(SourceKind::Book));
+    window.addSource(SourceKind::Book);
     action("MnExit")->trigger();
     ASSERT_TRUE(form1()->isVisible());
     QTest::mouseClick(form1()->cancelButton(), Qt::LeftButton);
@@ -335,7 +365,7 @@ TEST_F(MainWindowTest, ExitAsksAndCancelLeavesEverythingAsItWas)
 
 TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
 {
-    window.document().addSource(int(SourceKind::Book));
+    window.addSource(SourceKind::Book);
     saveAs(path("essay.QMF"));
     typeInto("BookAL", QStringLiteral("Late"));   // edited while the question waits, too
     window.close();
@@ -357,12 +387,12 @@ TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogEndsWithoutSaving)
 
 TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
 {
-    window.document().addSource(int(SourceKind::Book));
+    window.addSource(SourceKind::Book);
     window.close();
     dialogs.answer(path("no-such-folder/essay.QMF"));
     QTest::mouseClick(form1()->yesButton(), Qt::LeftButton);
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QTest::qWait(30);
+    QTRY_VERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(form1()->isVisible());
     EXPECT_TRUE(window.isVisible());

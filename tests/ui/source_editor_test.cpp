@@ -26,8 +26,8 @@ using quillmere::SlotFrame;
 using quillmere::SourceEditor;
 using quillmere::SourceKind;
 
-constexpr int kBook = int(SourceKind::Book);
-constexpr int kWeb = int(SourceKind::WebPage);
+constexpr SourceKind kBook = SourceKind::Book;
+constexpr SourceKind kWeb = SourceKind::WebPage;
 
 class SourceEditorTest : public ::testing::Test {
 protected:
@@ -72,9 +72,9 @@ TEST_F(SourceEditorTest, EachKindGetsOneFrameBuiltWhenFirstShown)
     EXPECT_TRUE(host.findChildren<SlotFrame*>().isEmpty());
     EXPECT_EQ(positionText(), QStringLiteral("0 of 0"));
 
-    document.addSource(kBook);
-    document.addSource(kBook);
-    document.addSource(kWeb);
+    editor->addSource(kBook);
+    editor->addSource(kBook);
+    editor->addSource(kWeb);
     ASSERT_EQ(host.findChildren<SlotFrame*>().size(), 2);
     ASSERT_EQ(visibleFrames().size(), 1);
     SlotFrame* web = visibleFrames().constFirst();
@@ -95,35 +95,35 @@ TEST_F(SourceEditorTest, EachKindGetsOneFrameBuiltWhenFirstShown)
 
 TEST_F(SourceEditorTest, TypingWritesThroughAndSwitchingRebindsWithoutWritingBack)
 {
-    document.addSource(kBook);
+    editor->addSource(kBook);
     type(QStringLiteral("BookAL"), QStringLiteral("Miller"));
-    EXPECT_EQ(document.slot(kBook, 0)->text(u"BookAL"), QStringLiteral("Miller"));
+    EXPECT_EQ(document.slot(kBook, 0)->text(quillmere::fieldRef(u"BookAL")), QStringLiteral("Miller"));
 
-    document.addSource(kBook);
+    editor->addSource(kBook);
     EXPECT_EQ(field(QStringLiteral("BookAL"))->text(), QString());   // slot 1 is fresh
     type(QStringLiteral("BookAL"), QStringLiteral("Ng"));
 
     scroll()->setValue(0);
     EXPECT_EQ(field(QStringLiteral("BookAL"))->text(), QStringLiteral("Miller"));
-    EXPECT_EQ(document.slot(kBook, 0)->text(u"BookAL"), QStringLiteral("Miller"));
-    EXPECT_EQ(document.slot(kBook, 1)->text(u"BookAL"), QStringLiteral("Ng"));
+    EXPECT_EQ(document.slot(kBook, 0)->text(quillmere::fieldRef(u"BookAL")), QStringLiteral("Miller"));
+    EXPECT_EQ(document.slot(kBook, 1)->text(quillmere::fieldRef(u"BookAL")), QStringLiteral("Ng"));
 }
 
 TEST_F(SourceEditorTest, CheckBoxesWriteThroughAndShowAGreyedState)
 {
-    const int newspaper = int(SourceKind::Newspaper);
-    document.addSource(newspaper);
+    const SourceKind newspaper = SourceKind::Newspaper;
+    editor->addSource(newspaper);
     auto* pages = find<QCheckBox>(QStringLiteral("NewspaperPC"));
     EXPECT_EQ(pages->text(), QStringLiteral("More Than One Page"));
     QTest::mouseClick(pages, Qt::LeftButton);
-    EXPECT_EQ(document.slot(newspaper, 0)->checkState(u"NewspaperPC"), 1);
+    EXPECT_EQ(document.slot(newspaper, 0)->checkState(quillmere::fieldRef(u"NewspaperPC")), 1);
 
-    document.slot(newspaper, 1)->setCheckState(u"NewspaperPC", 2);   // as a loaded file can
-    document.addSource(newspaper);
+    document.slot(newspaper, 1)->setCheckState(quillmere::fieldRef(u"NewspaperPC"), 2);   // as a loaded file can
+    editor->addSource(newspaper);
     EXPECT_EQ(pages->checkState(), Qt::PartiallyChecked);
     QTest::mouseClick(pages, Qt::LeftButton);
-    EXPECT_EQ(document.slot(newspaper, 1)->checkState(u"NewspaperPC"), 1);
-    EXPECT_EQ(document.slot(newspaper, 0)->checkState(u"NewspaperPC"), 1);
+    EXPECT_EQ(document.slot(newspaper, 1)->checkState(quillmere::fieldRef(u"NewspaperPC")), 1);
+    EXPECT_EQ(document.slot(newspaper, 0)->checkState(quillmere::fieldRef(u"NewspaperPC")), 1);
 }
 
 TEST_F(SourceEditorTest, SlotZeroOfTheWebPageHasItsOwnRetrievalMonthLabel)
@@ -135,17 +135,17 @@ TEST_F(SourceEditorTest, SlotZeroOfTheWebPageHasItsOwnRetrievalMonthLabel)
         }
         return QString();
     };
-    document.addSource(kWeb);
+    editor->addSource(kWeb);
     EXPECT_EQ(monthLabel(), QStringLiteral("Month of Retreival:"));
     EXPECT_EQ(field(QStringLiteral("WebTM"))->accessibleName(), QStringLiteral("Month of Retreival:"));
-    document.addSource(kWeb);
+    editor->addSource(kWeb);
     EXPECT_EQ(monthLabel(), QStringLiteral("Month of Retrieval:"));
     EXPECT_EQ(field(QStringLiteral("WebTM"))->accessibleName(), QStringLiteral("Month of Retrieval:"));
 }
 
 TEST_F(SourceEditorTest, FieldsCarryTheirLabelsAsAccessibleNames)
 {
-    document.addSource(int(SourceKind::ElectronicPeriodical));
+    editor->addSource(SourceKind::ElectronicPeriodical);
     const struct {
         const char16_t* field;
         const char16_t* name;
@@ -159,18 +159,18 @@ TEST_F(SourceEditorTest, FieldsCarryTheirLabelsAsAccessibleNames)
 TEST_F(SourceEditorTest, InitialLimitsHoldWhenTypingAndPasting)
 {
     const struct {
-        int kind;
+        SourceKind kind;
         const char16_t* field;
         const char16_t* typed;
         const char16_t* kept;
     } cases[] = {
         {kBook, u"BookAF", u"RX", u"R"},
-        {int(SourceKind::Interview), u"IntYF", u"JQ", u"J"},
-        {int(SourceKind::PrintedEncyclopedia), u"EncyPS", u"WIS", u"WI"},
+        {SourceKind::Interview, u"IntYF", u"JQ", u"J"},
+        {SourceKind::PrintedEncyclopedia, u"EncyPS", u"WIS", u"WI"},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf16(c.field);
-        document.addSource(c.kind);
+        editor->addSource(c.kind);
         type(name, QString::fromUtf16(c.typed));
         EXPECT_EQ(field(name)->text(), QString::fromUtf16(c.kept)) << name.toStdString();
 
@@ -179,16 +179,16 @@ TEST_F(SourceEditorTest, InitialLimitsHoldWhenTypingAndPasting)
         QApplication::clipboard()->setText(QString::fromUtf16(c.typed));
         box->paste();
         EXPECT_EQ(box->text(), QString::fromUtf16(c.kept)) << name.toStdString();
-        EXPECT_EQ(document.slot(c.kind, document.currentSource().slot)->text(name),
+        EXPECT_EQ(document.slot(*document.currentSource()).text(*quillmere::findField(name)),
                   QString::fromUtf16(c.kept));
     }
 }
 
 TEST_F(SourceEditorTest, RemoveButtonsRemoveTheCurrentSource)
 {
-    document.addSource(kBook);
-    document.addSource(kWeb);
-    document.addSource(kBook);
+    editor->addSource(kBook);
+    editor->addSource(kWeb);
+    editor->addSource(kBook);
     scroll()->setValue(1);
     QTest::mouseClick(find<QPushButton>(QStringLiteral("WebRMV")), Qt::LeftButton);
     EXPECT_EQ(document.count(), 2);
@@ -201,7 +201,7 @@ TEST_F(SourceEditorTest, RemoveButtonsRemoveTheCurrentSource)
 TEST_F(SourceEditorTest, AnEmptiedListLeavesTheScrollBarInertAndTheNextAddStartsAtZero)
 {
     QSignalSpy values(scroll(), &QScrollBar::valueChanged);
-    document.addSource(kBook);
+    editor->addSource(kBook);
     QTest::mouseClick(find<QPushButton>(QStringLiteral("Command17")), Qt::LeftButton);
 
     EXPECT_EQ(positionText(), QStringLiteral("1 of 0"));
@@ -214,7 +214,7 @@ TEST_F(SourceEditorTest, AnEmptiedListLeavesTheScrollBarInertAndTheNextAddStarts
     QTest::keyClick(scroll(), Qt::Key_Up);
     EXPECT_EQ(scroll()->value(), 0);
 
-    document.addSource(kWeb);
+    editor->addSource(kWeb);
     EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
     EXPECT_TRUE(scroll()->isEnabled());
     EXPECT_EQ(scroll()->minimum(), 0);
@@ -229,7 +229,7 @@ TEST_F(SourceEditorTest, AFullKindIsReportedInAMessageBox)
 {
     RecordingMessageBox boxes;
     for (int i = 0; i < 16; ++i)
-        document.addSource(kBook);
+        editor->addSource(kBook);
     EXPECT_EQ(boxes.texts, QStringList{quillmere::kKindFullMessage.toString()});
     EXPECT_EQ(positionText(), QStringLiteral("15 of 15"));
 }

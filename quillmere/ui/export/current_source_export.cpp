@@ -12,7 +12,7 @@ CurrentSourceExport::CurrentSourceExport(const BibliographyDocument& document,
     , m_dialogParent(dialogParent)
     , m_previewView(preview)
     , m_formatter(document, m_previewView)
-    , m_commonDialog2(QStringLiteral("Text File (*.txt)|*.txt"))
+    , m_exportDialog(QStringLiteral("Text File (*.txt)|*.txt"))
 {
 }
 
@@ -24,7 +24,7 @@ void CurrentSourceExport::copyBibliography() { toolkit::copyRichText(m_preview.t
 
 void CurrentSourceExport::saveThisSourceToTextFile()
 {
-    const std::optional<toolkit::ChosenFile> chosen = m_commonDialog2.showSave(m_dialogParent);
+    const std::optional<toolkit::ChosenFile> chosen = m_exportDialog.showSave(m_dialogParent);
     if (!chosen)
         return;
     // The file holds RTF whatever the name says; the name is used exactly as chosen.

@@ -34,7 +34,7 @@ public:
     void previewTick();
     // Command14 and the Edit menu's MnCopy.
     void copyBibliography();
-    // Command2, through CommonDialog2.
+    // Command2.
     void saveThisSourceToTextFile();
 
 private:
@@ -42,7 +42,7 @@ private:
     QWidget* m_dialogParent;
     RichTextPreview m_previewView;
     CitationFormatter m_formatter;
-    toolkit::CommonDialog m_commonDialog2;
+    toolkit::FileDialog m_exportDialog;
 };
 
 }  // namespace quillmere

@@ -1,5 +1,7 @@
 #include "save_messages.h"
 
+#include "quillmere/ui/layout/slot_layout.h"
+
 #include <QDir>
 
 namespace quillmere {
@@ -7,26 +9,26 @@ namespace {
 
 using Reason = UnstorableText::Reason;
 
-QString fieldList(const QList<UnstorableText>& texts, Reason reason)
+QString fieldList(const UnstorableTexts& texts, Reason reason)
 {
     QString list;
     for (const UnstorableText& text : texts) {
         if (text.reason == reason)
-            list += QStringLiteral("\n    ") + describeField(text.kind, text.slot, text.field);
+            list += QStringLiteral("\n    ") + describeField(text.field, text.slot);
     }
     return list;
 }
 
 }  // namespace
 
-QString textsTooLongMessage(const QList<UnstorableText>& texts)
+QString textsTooLongMessage(const UnstorableTexts& texts)
 {
     return QStringLiteral("The bibliography was not saved. A structure file holds at most 124 "
                           "characters per field, and these fields hold more:")
            + fieldList(texts, Reason::TooLong);
 }
 
-QString textsChangedMessage(const QList<UnstorableText>& texts)
+QString textsChangedMessage(const UnstorableTexts& texts)
 {
     const QString shortened = fieldList(texts, Reason::TooLong);
     const QString replaced = fieldList(texts, Reason::Replaced);

@@ -11,10 +11,10 @@ namespace quillmere {
 // go unnoticed, naming the fields by kind, source number and label.
 
 // Save Structure As refused to write because these texts do not fit.
-QString textsTooLongMessage(const QList<UnstorableText>& texts);
+QString textsTooLongMessage(const UnstorableTexts& texts);
 // The file was written, but some texts went in shortened or with '?' for characters the
 // file cannot hold; empty when every text went in as it was.
-QString textsChangedMessage(const QList<UnstorableText>& texts);
+QString textsChangedMessage(const UnstorableTexts& texts);
 // Writing the file failed; the file that was there before is unchanged.
 QString writeFailedMessage(const QString& path, const QString& reason);
 

@@ -3,27 +3,12 @@
 #include "save_messages.h"
 
 #include "quillmere/document/bibliography_document.h"
-#include "quillmere/structure/staging_fill.h"
-#include "quillmere/structure/structure_reader.h"
-#include "quillmere/structure/structure_writer.h"
 #include "toolkit/message_box.h"
-
-#include <QFile>
-
-#include <algorithm>
 
 namespace quillmere {
 namespace {
 
 const QString kStructureFilter = QStringLiteral("Quillmere File (*.QMF)|*.QMF");
-const QString kCaptionPrefix = QStringLiteral("Quillmere 2.0 - ");
-
-bool anyTooLong(const QList<UnstorableText>& texts)
-{
-    return std::any_of(texts.begin(), texts.end(), [](const UnstorableText& text) {
-        return text.reason == UnstorableText::Reason::TooLong;
-    });
-}
 
 }  // namespace
 
@@ -32,79 +17,53 @@ StructureOperations::StructureOperations(BibliographyDocument& document,
     : m_document(document)
     , m_window(window)
     , m_dialogParent(dialogParent)
-    , m_commonDialog1(kStructureFilter)
+    , m_structureDialog(kStructureFilter)
 {
 }
-
-StructureOperations::~StructureOperations() = default;
-
-QString StructureOperations::documentFileName() const { return m_fileName; }
 
 SaveOutcome StructureOperations::saveStructureAs()
 {
-    const std::optional<toolkit::ChosenFile> chosen = m_commonDialog1.showSave(m_dialogParent);
+    const std::optional<toolkit::ChosenFile> chosen = m_structureDialog.showSave(m_dialogParent);
     if (!chosen)
         return SaveOutcome::Cancelled;
-    // The name is taken before anything is written, so a later Save Structure goes to the
-    // file the user chose even when this write fails.
-    m_fileName = chosen->path;
-    fillStagingArray(m_document, m_staging);
-    const QList<UnstorableText> unstorable = findUnstorableTexts(m_staging);
-    if (anyTooLong(unstorable)) {
-        showMessage(textsTooLongMessage(unstorable));
-        return SaveOutcome::Failed;
-    }
-    const FileWriteResult result =
-        writeStructureFile(m_fileName, m_staging, OverLongTexts::Refuse);
-    if (!result.written) {
-        showMessage(writeFailedMessage(m_fileName, result.error));
-        return SaveOutcome::Failed;
-    }
-    bindTo(*chosen);
-    if (!unstorable.isEmpty())
-        showMessage(textsChangedMessage(unstorable));
-    return SaveOutcome::Saved;
+    return report(m_file.saveAs(chosen->path, m_document));
 }
 
-SaveOutcome StructureOperations::saveStructure()
+SaveOutcome StructureOperations::saveStructure() { return report(m_file.save(m_document)); }
+
+SaveOutcome StructureOperations::saveByFileState()
 {
-    fillStagingArray(m_document, m_staging);
-    const QList<UnstorableText> unstorable = findUnstorableTexts(m_staging);
-    const FileWriteResult result =
-        writeStructureFile(m_fileName, m_staging, OverLongTexts::Shorten);
-    if (!result.written) {
-        showMessage(writeFailedMessage(m_fileName, result.error));
+    return m_file.hasFile() ? saveStructure() : saveStructureAs();
+}
+
+SaveOutcome StructureOperations::report(const StructureSave& save)
+{
+    switch (save.status) {
+    case StructureSave::Status::TextsTooLong:
+        showMessage(textsTooLongMessage(save.unstorable));
         return SaveOutcome::Failed;
+    case StructureSave::Status::WriteFailed:
+        showMessage(writeFailedMessage(m_file.path(), save.error));
+        return SaveOutcome::Failed;
+    case StructureSave::Status::Saved:
+        break;
     }
-    if (!unstorable.isEmpty())
-        showMessage(textsChangedMessage(unstorable));
+    m_window.showFileBound(m_file.title());
+    if (!save.unstorable.isEmpty())
+        showMessage(textsChangedMessage(save.unstorable));
     return SaveOutcome::Saved;
 }
 
 bool StructureOperations::loadStructure()
 {
-    const std::optional<toolkit::ChosenFile> chosen = m_commonDialog1.showOpen(m_dialogParent);
+    const std::optional<toolkit::ChosenFile> chosen = m_structureDialog.showOpen(m_dialogParent);
     if (!chosen)
         return false;
-    QFile file(chosen->path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!m_file.load(chosen->path, m_document).loaded)
         return false;
-    // Bytes after record 1999 mean nothing; reading no more than a whole file keeps a huge
-    // foreign file from filling memory.
-    const QByteArray image = file.read(kFileSize);
-    file.close();
-    if (!loadStructureImage(image, m_document, m_staging))
-        return false;
-    bindTo(*chosen);
-    m_document.refreshScreen();
+    m_window.showFileBound(m_file.title());
+    m_window.showDocument();
     return true;
-}
-
-void StructureOperations::bindTo(const toolkit::ChosenFile& file)
-{
-    m_window.enableSaveStructure();
-    m_window.setCaption(kCaptionPrefix + file.title);
-    m_fileName = file.path;
 }
 
 void StructureOperations::showMessage(const QString& text) const

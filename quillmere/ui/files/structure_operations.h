@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quillmere/structure/structure_layout.h"
+#include "quillmere/structure/structure_file.h"
 #include "toolkit/file_dialog.h"
 
 #include <QString>
@@ -15,38 +15,39 @@ class BibliographyDocument;
 class WindowFileBinding {
 public:
     virtual ~WindowFileBinding() = default;
-    virtual void setCaption(const QString& caption) = 0;
-    // Command4, "Save Structure": disabled at start, enabled for good once a file is named.
-    virtual void enableSaveStructure() = 0;
+    // The document is bound to a file: the caption names it, Save Structure is enabled.
+    virtual void showFileBound(const QString& title) = 0;
+    // A load replaced the document: show it.
+    virtual void showDocument() = 0;
 };
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
-// Save Structure As, Save Structure and Load Structure over CommonDialog1, the staging array
-// and the document file name, all owned here for the window's whole life.
+// Save Structure As, Save Structure and Load Structure as the user meets them: the file dialog
+// and the messages. The file itself is the core's StructureFile.
 class StructureOperations {
 public:
     StructureOperations(BibliographyDocument& document, WindowFileBinding& window,
                         QWidget* dialogParent);
-    ~StructureOperations();
 
     SaveOutcome saveStructureAs();   // Command13
     SaveOutcome saveStructure();     // Command4
-    bool loadStructure();            // Command1, MnLoad, LoadStructExt
+    bool loadStructure();            // Command1, MnLoad
+    // "&Save" and the save before exiting: Save Structure once a file is bound, else
+    // Save Structure As.
+    SaveOutcome saveByFileState();
 
-    QString documentFileName() const;
-    const StagingArray& stagingArray() const { return m_staging; }
+    const StructureFile& file() const { return m_file; }
 
 private:
-    void bindTo(const toolkit::ChosenFile& file);
+    SaveOutcome report(const StructureSave& save);
     void showMessage(const QString& text) const;
 
     BibliographyDocument& m_document;
     WindowFileBinding& m_window;
     QWidget* m_dialogParent;
-    toolkit::CommonDialog m_commonDialog1;
-    StagingArray m_staging;
-    QString m_fileName;
+    toolkit::FileDialog m_structureDialog;
+    StructureFile m_file;
 };
 
 }  // namespace quillmere

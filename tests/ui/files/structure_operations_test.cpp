@@ -1,7 +1,6 @@
-#include "document/recording_view.h"
 #include "quillmere/structure/structure_reader.h"
 #include "quillmere/ui/files/structure_operations.h"
-#include "structure_fixtures.h"
+#include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
 
@@ -18,14 +17,26 @@ namespace {
 
 const QString kUntitled = QStringLiteral("Quillmere 2.0 - Untitled*");
 
+// Records what the window is told: the caption and Save Structure, and what it shows of the
+// document after a load.
 class FakeWindow final : public WindowFileBinding {
 public:
+    explicit FakeWindow(const BibliographyDocument& document) : m_document(document) {}
+
     QString caption() const { return m_caption; }
-    void setCaption(const QString& caption) override { m_caption = caption; }
+    void setCaption(const QString& caption) { m_caption = caption; }
     bool saveStructureEnabled() const { return m_enabled; }
-    void enableSaveStructure() override { m_enabled = true; }
+    void showFileBound(const QString& title) override
+    {
+        m_caption = QStringLiteral("Quillmere 2.0 - ") + title;
+        m_enabled = true;
+    }
+    void showDocument() override { shown = m_document.display(); }
+
+    std::optional<DocumentDisplay> shown;
 
 private:
+    const BibliographyDocument& m_document;
     QString m_caption = kUntitled;
     bool m_enabled = false;
 };
@@ -49,8 +60,7 @@ protected:
 
     QTemporaryDir dir;
     BibliographyDocument document;
-    RecordingView view{document};
-    FakeWindow window;
+    FakeWindow window{document};
     ScriptedFileDialog dialog;
     RecordingMessageBox messages;
     StructureOperations operations{document, window, nullptr};
@@ -58,7 +68,7 @@ protected:
 
 TEST_F(StructureOperationsTest, SaveAsWritesAWholeFileAndBindsTheWindowToIt)
 {
-    document.addSource(1);
+    document.addSource(SourceKind::Book);
     dialog.answer(path("essay"));   // typed without an extension: saved as typed
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
 
@@ -69,7 +79,7 @@ TEST_F(StructureOperationsTest, SaveAsWritesAWholeFileAndBindsTheWindowToIt)
     EXPECT_EQ(contentsOf(path("essay")).size(), 256000);
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - essay"));
     EXPECT_TRUE(window.saveStructureEnabled());
-    EXPECT_EQ(operations.documentFileName(), path("essay"));
+    EXPECT_EQ(operations.file().path(), path("essay"));
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("essay")});
 }
@@ -80,13 +90,13 @@ TEST_F(StructureOperationsTest, CancelledSaveAsChangesNothing)
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Cancelled);
     EXPECT_EQ(window.caption(), kUntitled);
     EXPECT_FALSE(window.saveStructureEnabled());
-    EXPECT_TRUE(operations.documentFileName().isEmpty());
+    EXPECT_TRUE(operations.file().path().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST_F(StructureOperationsTest, SaveStructureWritesTheSameRecordsToTheLastFileNamed)
 {
-    document.addSource(4);
+    document.addSource(SourceKind::MonthlyMagazine);
     dialog.answer(path("a.QMF"));
     dialog.answer(path("b.QMF"));
     ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
@@ -97,7 +107,7 @@ TEST_F(StructureOperationsTest, SaveStructureWritesTheSameRecordsToTheLastFileNa
 
     const QByteArray firstB = contentsOf(path("b.QMF"));
     EXPECT_EQ(firstB, contentsOf(path("a.QMF")));
-    document.slot(4, 0)->setText(u"MagAT", QStringLiteral("Changed"));
+    document.slot(SourceKind::MonthlyMagazine, 0)->setText(fieldRef(u"MagAT"), QStringLiteral("Changed"));
     EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
     EXPECT_EQ(dialog.requests.size(), 2);   // no dialog
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - b.QMF"));
@@ -108,19 +118,19 @@ TEST_F(StructureOperationsTest, SaveStructureWritesTheSameRecordsToTheLastFileNa
 
 TEST_F(StructureOperationsTest, OverLongTextStopsSaveAsButIsShortenedBySaveStructure)
 {
-    document.addSource(2);
+    document.addSource(SourceKind::WebPage);
     dialog.answer(path("a.QMF"));
     ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     const QByteArray before = contentsOf(path("a.QMF"));
 
     const QString longUrl = QStringLiteral("http://") + QString(118, u'u');   // 125 characters
-    document.slot(2, 0)->setText(u"WebURL", longUrl);
-    document.slot(7, 1)->setText(u"EPerPD", QString(130, u'd'));
+    document.slot(SourceKind::WebPage, 0)->setText(fieldRef(u"WebURL"), longUrl);
+    document.slot(SourceKind::ElectronicPeriodical, 1)->setText(fieldRef(u"EPerPD"), QString(130, u'd'));
     dialog.answer(path("b.QMF"));
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Failed);
     EXPECT_FALSE(QFile::exists(path("b.QMF")));
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - a.QMF"));
-    EXPECT_EQ(operations.documentFileName(), path("b.QMF"));   // taken from the dialog
+    EXPECT_EQ(operations.file().path(), path("b.QMF"));   // taken from the dialog
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("Web Page 1, URL")));
     // The two publication-day blocks are one field to the user.
@@ -140,8 +150,8 @@ TEST_F(StructureOperationsTest, OverLongTextStopsSaveAsButIsShortenedBySaveStruc
 
 TEST_F(StructureOperationsTest, CharactersOutsideTheCodePageAreSavedAsQuestionMarksAndNamed)
 {
-    document.addSource(9);
-    document.slot(9, 0)->setText(u"IntIL", QStringLiteral("Dvo\u0159\u00e1k"));
+    document.addSource(SourceKind::Interview);
+    document.slot(SourceKind::Interview, 0)->setText(fieldRef(u"IntIL"), QStringLiteral("Dvo\u0159\u00e1k"));
     dialog.answer(path("a.QMF"));
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     EXPECT_EQ(recordOf(contentsOf(path("a.QMF")), 1569).left(10), textRecord("Dvo?\xe1k"));
@@ -169,39 +179,36 @@ TEST_F(StructureOperationsTest, LoadReplacesTheDocumentAndBindsTheWindow)
 {
     BibliographyDocument saved;
     fillEverySource(saved);
-    StructureOperations saver{saved, window, nullptr};
+    FakeWindow saverWindow{saved};
+    StructureOperations saver{saved, saverWindow, nullptr};
     dialog.answer(path("full.QMF"));
     ASSERT_EQ(saver.saveStructureAs(), SaveOutcome::Saved);
     window.setCaption(kUntitled);
 
-    document.slot(7, 3)->setText(u"EPerPN", QStringLiteral("p. 4"));
+    document.slot(SourceKind::ElectronicPeriodical, 3)->setText(fieldRef(u"EPerPN"), QStringLiteral("p. 4"));
     dialog.answer(path("full.QMF"));
     EXPECT_TRUE(operations.loadStructure());
     EXPECT_EQ(dialog.requests.last().mode, toolkit::DialogMode::Open);
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - full.QMF"));
     EXPECT_TRUE(window.saveStructureEnabled());
-    EXPECT_EQ(operations.documentFileName(), path("full.QMF"));
+    EXPECT_EQ(operations.file().path(), path("full.QMF"));
     EXPECT_EQ(document.count(), 150);
-    EXPECT_EQ(document.slot(10, 14)->text(u"EmailRA"), fieldText(10, 14, u"EmailRA"));
-    EXPECT_EQ(document.slot(7, 3)->text(u"EPerPN"), QStringLiteral("p. 4"));
-    // The window's view still follows the document.
-    EXPECT_EQ(view.positionText, QStringLiteral("38 of 150"));
-    ASSERT_TRUE(view.shownFrame.has_value());
-    EXPECT_EQ(view.shownFrame->kind, saved.currentSource().kind);
-    EXPECT_EQ(view.maximum, 149);
-    EXPECT_EQ(view.value_, 37);
+    EXPECT_EQ(document.slot(SourceKind::Email, 14)->text(fieldRef(u"EmailRA")), fieldText(fieldRef(u"EmailRA"), 14));
+    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")), QStringLiteral("p. 4"));
+    // The window is told once to show the loaded document.
+    EXPECT_EQ(window.shown, (DocumentDisplay{saved.currentSource(), 149, 37,
+                                             QStringLiteral("38 of 150")}));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysNothing)
 {
-    document.addSource(1);
+    document.addSource(SourceKind::Book);
     dialog.answer(path("a.QMF"));
     ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     QByteArray damaged = contentsOf(path("a.QMF"));
     patchRecord(damaged, 1, textRecord("two"));
     writeFile(path("bad.QMF"), damaged);
-    const int hides = view.hides;
 
     dialog.answer(path("bad.QMF"));
     EXPECT_FALSE(operations.loadStructure());
@@ -211,10 +218,10 @@ TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysNothing)
     EXPECT_FALSE(operations.loadStructure());
 
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - a.QMF"));
-    EXPECT_EQ(operations.documentFileName(), path("a.QMF"));
+    EXPECT_EQ(operations.file().path(), path("a.QMF"));
     EXPECT_EQ(document.count(), 1);
-    EXPECT_EQ(operations.stagingArray()[1], StructureValue::integer(1));
-    EXPECT_EQ(view.hides, hides);
+    EXPECT_EQ(operations.file().staging()[1], StructureValue::integer(1));
+    EXPECT_FALSE(window.shown.has_value());
     EXPECT_TRUE(messages.texts.isEmpty());
 
     // The damaged file was closed: it can be replaced and loaded at once.

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace qmf {
+namespace quillmere {
 
 // A person as our fields hold one: a last name and a first name or initial.
 struct NameFields {
@@ -23,4 +23,4 @@ std::optional<QJsonObject> cslName(const NameFields& fields);
 // that; a literal name (an organisation) becomes the last name.
 NameFields nameFields(const QJsonObject& cslName);
 
-}  // namespace qmf
+}  // namespace quillmere

@@ -9,14 +9,14 @@
 #include <QJsonArray>
 #include <QLocale>
 
-namespace qmf {
+namespace quillmere {
 namespace {
 
 bool keeps(const CslVariable& variable, const QJsonObject& item)
 {
     const QJsonValue value = item.value(variable.variable);
     if (variable.shape == CslShape::Fixed)
-        return value.toString().compare(variable.first, Qt::CaseInsensitive) == 0;
+        return value.toString().compare(variable.constant, Qt::CaseInsensitive) == 0;
     return !value.isUndefined() && !value.isNull();
 }
 
@@ -28,41 +28,40 @@ QString textOf(const QJsonValue& value)
     return value.toString();
 }
 
-void setField(quillmere::SourceSlot& slot, QStringView code, const QString& text)
+void setField(SourceSlot& slot, std::optional<FieldRef> field, const QString& text)
 {
-    if (const auto index = slot.kind().fieldIndex(code))
-        slot.setText(*index, text);
+    if (field)
+        slot.setText(*field, text);
 }
 
 // "Chicago, IL" into city and state where the part after the last comma fits the state
 // field; the whole text is the city otherwise.
-void setPlace(quillmere::SourceSlot& slot, const CslVariable& variable, const QString& place)
+void setPlace(SourceSlot& slot, const CslVariable& variable, const QString& place)
 {
-    const auto stateIndex = slot.kind().fieldIndex(variable.second);
-    const int stateLimit = stateIndex ? slot.kind().fields[*stateIndex].limit : 0;
+    const int stateLimit = variable.second ? fieldDef(*variable.second).limit : 0;
     const qsizetype comma = place.lastIndexOf(QStringLiteral(", "));
     const QString state = comma < 0 ? QString() : place.mid(comma + 2);
-    if (!stateIndex || state.isEmpty() || state.size() > stateLimit) {
+    if (!variable.second || state.isEmpty() || state.size() > stateLimit) {
         setField(slot, variable.first, place);
         return;
     }
     setField(slot, variable.first, place.left(comma));
-    slot.setText(*stateIndex, state);
+    setField(slot, variable.second, state);
 }
 
 // A page range or a list of pages ticks "More Than One Page".
-void setPages(quillmere::SourceSlot& slot, const CslVariable& variable, const QString& pages)
+void setPages(SourceSlot& slot, const CslVariable& variable, const QString& pages)
 {
     setField(slot, variable.first, pages);
     static const QString kMarks = QStringLiteral("-,&\u2013\u2014");
     const bool several =
         std::any_of(pages.begin(), pages.end(), [](QChar c) { return kMarks.contains(c); });
-    if (const auto index = slot.kind().fieldIndex(variable.second))
-        slot.setCheckState(*index, several ? 1 : 0);
+    if (variable.second)
+        slot.setCheckState(*variable.second, several ? 1 : 0);
 }
 
 std::optional<QString> fillVariable(const CslVariable& variable, const QJsonValue& value,
-                                    quillmere::SourceSlot& slot)
+                                    SourceSlot& slot)
 {
     switch (variable.shape) {
     case CslShape::Text:
@@ -100,10 +99,10 @@ std::optional<QString> fillVariable(const CslVariable& variable, const QJsonValu
 
 }  // namespace
 
-std::optional<int> kindForItem(const QJsonObject& item)
+std::optional<SourceKind> kindForItem(const QJsonObject& item)
 {
     const QStringView type = canonicalCslType(item.value(QStringLiteral("type")).toString());
-    std::optional<int> best;
+    std::optional<SourceKind> best;
     qsizetype bestScore = -1;
     for (const CslKind& kind : cslKinds()) {
         if (kind.type != type)
@@ -118,11 +117,10 @@ std::optional<int> kindForItem(const QJsonObject& item)
     return best;
 }
 
-QStringList fillSlot(const QJsonObject& item, quillmere::SourceSlot& slot)
+QStringList fillSlot(const QJsonObject& item, SourceSlot& slot)
 {
     QStringList notes;
-    const CslKind* kind = cslKind(slot.kind().code);
-    for (const CslVariable& variable : kind->variables) {
+    for (const CslVariable& variable : cslKind(slot.kind()).variables) {
         const QJsonValue value = item.value(variable.variable);
         if (value.isUndefined() || value.isNull())
             continue;
@@ -132,4 +130,4 @@ QStringList fillSlot(const QJsonObject& item, quillmere::SourceSlot& slot)
     return notes;
 }
 
-}  // namespace qmf
+}  // namespace quillmere

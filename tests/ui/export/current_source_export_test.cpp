@@ -1,11 +1,11 @@
-#include "support/file_contents.h"
-#include "slot_fixture.h"
+#include "support/fixtures/file_contents.h"
+#include "support/fixtures/slot_fixture.h"
 
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/ui/export/current_source_export.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
-#include "toolkit/pandoc_reader.h"
+#include "support/pandoc_reader.h"
 #include "toolkit/rich_text_box.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ QStringList styledStretches(const QTextDocument& document)
 
 class CurrentSourceExportTest : public ::testing::Test {
 protected:
-    void add(int kind, const std::vector<QStringView>& fields)
+    void add(quillmere::SourceKind kind, const std::vector<QStringView>& fields)
     {
         addFilledSource(document, kind, fields);
     }
@@ -59,7 +59,7 @@ const std::vector<QStringView> kBook = {u"BookAL=Miller", u"BookAF=R", u"BookPY=
 
 TEST_F(CurrentSourceExportTest, TickShowsTheLineInTheBaseFontWithItsRunAndIndent)
 {
-    add(1, kBook);
+    add(quillmere::SourceKind::Book, kBook);
     exporter.previewTick();
 
     EXPECT_EQ(preview.toPlainText(),
@@ -80,7 +80,7 @@ TEST_F(CurrentSourceExportTest, TickShowsTheLineInTheBaseFontWithItsRunAndIndent
 
 TEST_F(CurrentSourceExportTest, IdleTicksLeaveTheBoxUntouchedAndTypingIsReplaced)
 {
-    add(8, {u"CDAL=Gray", u"CDJT=Marine Notes", u"CDVN=5"});
+    add(quillmere::SourceKind::CdRom, {u"CDAL=Gray", u"CDJT=Marine Notes", u"CDVN=5"});
     exporter.previewTick();
     QSignalSpy changes(preview.document(), &QTextDocument::contentsChange);
     exporter.previewTick();
@@ -97,10 +97,10 @@ TEST_F(CurrentSourceExportTest, IdleTicksLeaveTheBoxUntouchedAndTypingIsReplaced
 
 TEST_F(CurrentSourceExportTest, NoStyleCarriesOverToAKindWithoutARun)
 {
-    add(1, kBook);
-    add(2, {u"WebT=Rivers of the North"});
-    add(9, {u"IntIF=Rivers"});
-    add(10, {u"EmailRA=Rivers"});
+    add(quillmere::SourceKind::Book, kBook);
+    add(quillmere::SourceKind::WebPage, {u"WebT=Rivers of the North"});
+    add(quillmere::SourceKind::Interview, {u"IntIF=Rivers"});
+    add(quillmere::SourceKind::Email, {u"EmailRA=Rivers"});
     for (int position : {1, 2, 3}) {
         document.goTo(0);
         exporter.previewTick();
@@ -114,7 +114,7 @@ TEST_F(CurrentSourceExportTest, NoStyleCarriesOverToAKindWithoutARun)
 // pandoc folds runs of blanks, so the blanks of a new web page are checked on the bytes.
 TEST_F(CurrentSourceExportTest, ExportCarriesBlanksAsTheyStand)
 {
-    add(2, {u"WebAL= Garcia "});
+    add(quillmere::SourceKind::WebPage, {u"WebAL= Garcia "});
     exporter.previewTick();
     EXPECT_TRUE(preview.textRtf().contains(
         R"(\fs20  Garcia , . (,  ). . Retrieved  ,  from http://\par })"))
@@ -126,7 +126,7 @@ TEST_F(CurrentSourceExportTest, WithoutASourceThePreviewKeepsWhatItHeld)
     exporter.previewTick();
     EXPECT_TRUE(preview.toPlainText().isEmpty());
 
-    add(1, kBook);
+    add(quillmere::SourceKind::Book, kBook);
     exporter.previewTick();
     const QByteArray shown = preview.textRtf();
     document.removeCurrent();
@@ -136,7 +136,7 @@ TEST_F(CurrentSourceExportTest, WithoutASourceThePreviewKeepsWhatItHeld)
 
 TEST_F(CurrentSourceExportTest, CopyPutsThePreviewsRtfAloneOnTheClipboard)
 {
-    add(1, kBook);
+    add(quillmere::SourceKind::Book, kBook);
     exporter.previewTick();
     exporter.copyBibliography();
 
@@ -164,7 +164,7 @@ TEST_F(CurrentSourceExportTest, CopyWithoutASourceExportsTheEmptyPreview)
 
 TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndConfirms)
 {
-    add(8, {u"CDJT=Marine Notes", u"CDVN=5"});
+    add(quillmere::SourceKind::CdRom, {u"CDJT=Marine Notes", u"CDVN=5"});
     exporter.previewTick();
     RecordingClipboard clipboard;
     exporter.copyBibliography();
@@ -183,7 +183,7 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
                   "Programs, Accessories, WordPad. You May Then Copy It Into Word(TM)")});
 
     // The next use proposes the last path and replaces the file without asking.
-    document.slot(8, 0)->setText(QStringView(u"CDVN"), QStringLiteral("6"));
+    document.slot(quillmere::SourceKind::CdRom, 0)->setText(quillmere::fieldRef(u"CDVN"), QStringLiteral("6"));
     exporter.previewTick();
     dialogs.answer(path);
     exporter.saveThisSourceToTextFile();
@@ -194,7 +194,7 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
 
 TEST_F(CurrentSourceExportTest, CancelOrAFailedWriteSavesNothingAndSaysNothing)
 {
-    add(1, kBook);
+    add(quillmere::SourceKind::Book, kBook);
     exporter.previewTick();
     const QString path = savedPath(QStringLiteral("entry.txt"));
     dialogs.answer(path);
@@ -216,7 +216,7 @@ TEST_F(CurrentSourceExportTest, CancelOrAFailedWriteSavesNothingAndSaysNothing)
 // break, which must not move the styled run off the title.
 TEST_F(CurrentSourceExportTest, LineEndsInAFieldDoNotMoveTheRun)
 {
-    add(1, {u"BookAL=A\r\nB\rC\nD", u"BookT=Rivers"});
+    add(quillmere::SourceKind::Book, {u"BookAL=A\r\nB\rC\nD", u"BookT=Rivers"});
     exporter.previewTick();
     EXPECT_EQ(pandocHtml(preview.textRtf()),
               QStringLiteral("<p>A</p>\n<p>B</p>\n<p>C</p>\n<p>D, . (). <em>Rivers</em>. : .</p>"));
@@ -232,10 +232,10 @@ TEST_F(CurrentSourceExportTest, RtfTypedIntoAFieldComesBackAsTyped)
 {
     const QString field =
         QStringLiteral(R"({\field{\*\fldinst{HYPERLINK "http://x.example/"}}{\fldrslt{click}}})");
-    document.addSource(1);
-    document.slot(1, 0)->setText(QStringView(u"BookT"), field);
-    document.slot(1, 0)->setText(QStringView(u"BookAL"), QStringLiteral(u"\u00c9mile \\par"));
-    document.slot(1, 0)->setText(QStringView(u"BookPN"), QStringLiteral(u"\u20ac \u201cq\u201d"));
+    document.addSource(quillmere::SourceKind::Book);
+    document.slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookT"), field);
+    document.slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral(u"\u00c9mile \\par"));
+    document.slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookPN"), QStringLiteral(u"\u20ac \u201cq\u201d"));
     exporter.previewTick();
     const QString html = pandocHtml(preview.textRtf());
     EXPECT_EQ(html, QStringLiteral(u"<p>\u00c9mile \\par, . (). <em>") + field +

@@ -1,7 +1,7 @@
-#include "qmf/csl_date.h"
-#include "qmf/csl_export.h"
-#include "qmf/csl_import.h"
-#include "qmf/csl_name.h"
+#include "quillmere/citation/csl_date.h"
+#include "quillmere/citation/csl_export.h"
+#include "quillmere/citation/csl_import.h"
+#include "quillmere/citation/csl_name.h"
 
 #include "quillmere/document/source_slot.h"
 #include "support/printers.h"
@@ -13,12 +13,11 @@
 
 namespace {
 
-using namespace qmf;
-using quillmere::SourceSlot;
+using namespace quillmere;
 
 QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
-SourceSlot slotOf(int kind) { return SourceSlot(*quillmere::kindSpec(kind)); }
+SourceSlot slotOf(int kind) { return SourceSlot(*sourceKind(kind)); }
 
 TEST(CslDate, FieldsToCsl)
 {
@@ -90,7 +89,7 @@ TEST(CslImport, EachItemGoesToTheKindThatFitsIt)
 {
     struct Case {
         const char* item;
-        std::optional<int> kind;
+        std::optional<int> kind;   // the kind code
     };
     const Case cases[] = {
         {R"({"type":"book"})", 1},
@@ -111,7 +110,8 @@ TEST(CslImport, EachItemGoesToTheKindThatFitsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        EXPECT_EQ(kindForItem(json(c.item)), c.kind);
+        const std::optional<SourceKind> kind = kindForItem(json(c.item));
+        EXPECT_EQ(kind ? std::optional<int>(kindCode(*kind)) : std::nullopt, c.kind);
     }
 }
 
@@ -121,58 +121,57 @@ TEST(CslImport, FieldsTakeWhatTheyCanHold)
     const QStringList notes = fillSlot(json(R"({"type":"entry-encyclopedia",
         "author":[{"family":"Evans","given":"Sarah"},{"family":"Lund","given":"O"}],
         "publisher-place":"Chicago, IL","page":"210-214","volume":7})"), ency);
-    EXPECT_EQ(ency.text(u"EncyAL"), u"Evans"_qs);
-    EXPECT_EQ(ency.text(u"EncyAF"), u"S"_qs);   // a first-initial field keeps the initial
-    EXPECT_EQ(ency.text(u"EncyPC"), u"Chicago"_qs);
-    EXPECT_EQ(ency.text(u"EncyPS"), u"IL"_qs);
-    EXPECT_EQ(ency.text(u"EncyV"), u"7"_qs);
-    EXPECT_EQ(ency.checkState(u"EncyPP"), 1);
+    EXPECT_EQ(ency.text(fieldRef(u"EncyAL")), u"Evans"_qs);
+    EXPECT_EQ(ency.text(fieldRef(u"EncyAF")), u"S"_qs);   // a first-initial field keeps the initial
+    EXPECT_EQ(ency.text(fieldRef(u"EncyPC")), u"Chicago"_qs);
+    EXPECT_EQ(ency.text(fieldRef(u"EncyPS")), u"IL"_qs);
+    EXPECT_EQ(ency.text(fieldRef(u"EncyV")), u"7"_qs);
+    EXPECT_EQ(ency.checkState(fieldRef(u"EncyPP")), 1);
     EXPECT_EQ(notes, QStringList{u"only the first of 2 author names is kept"_qs});
 
     // A state longer than its field stays with the city; a single page clears the box.
     SourceSlot other = slotOf(6);
     fillSlot(json(R"({"publisher-place":"Washington, D.C.","page":"210"})"), other);
-    EXPECT_EQ(other.text(u"EncyPC"), u"Washington, D.C."_qs);
-    EXPECT_EQ(other.text(u"EncyPS"), QString());
-    EXPECT_EQ(other.checkState(u"EncyPP"), 0);
+    EXPECT_EQ(other.text(fieldRef(u"EncyPC")), u"Washington, D.C."_qs);
+    EXPECT_EQ(other.text(fieldRef(u"EncyPS")), QString());
+    EXPECT_EQ(other.checkState(fieldRef(u"EncyPP")), 0);
 
     SourceSlot newspaper = slotOf(3);
     fillSlot(json(R"({"page":"A1, A4"})"), newspaper);
-    EXPECT_EQ(newspaper.checkState(u"NewspaperPC"), 1);
+    EXPECT_EQ(newspaper.checkState(fieldRef(u"NewspaperPC")), 1);
 
     // A number is written as it was given, not with the binary fraction's noise digits.
     SourceSlot magazine = slotOf(4);
     fillSlot(json(R"({"volume":1.1,"issue":12})"), magazine);
-    EXPECT_EQ(magazine.text(u"MagV"), u"1.1"_qs);
-    EXPECT_EQ(magazine.text(u"MagI"), u"12"_qs);
+    EXPECT_EQ(magazine.text(fieldRef(u"MagV")), u"1.1"_qs);
+    EXPECT_EQ(magazine.text(fieldRef(u"MagI")), u"12"_qs);
 }
 
 TEST(CslExport, VariablesOfAKindFromItsFields)
 {
     SourceSlot web = slotOf(2);
-    web.setText(u"WebT", u"Backyard birds"_qs);
-    EXPECT_EQ(cslItem(2, web, u"w"_qs),
+    web.setText(fieldRef(u"WebT"), u"Backyard birds"_qs);
+    EXPECT_EQ(cslItem(web, u"w"_qs),
               json(R"({"id":"w","type":"webpage","title":"Backyard birds"})"))
         << "a URL still at its initial http:// is no URL";
 
     SourceSlot ency = slotOf(6);
-    ency.setText(u"EncyPC", u"Chicago"_qs);
-    ency.setText(u"EncyPS", u"IL"_qs);
-    EXPECT_EQ(cslItem(6, ency, u"e"_qs),
+    ency.setText(fieldRef(u"EncyPC"), u"Chicago"_qs);
+    ency.setText(fieldRef(u"EncyPS"), u"IL"_qs);
+    EXPECT_EQ(cslItem(ency, u"e"_qs),
               json(R"({"id":"e","type":"entry-encyclopedia","publisher-place":"Chicago, IL"})"));
 
     SourceSlot cd = slotOf(8);
-    EXPECT_EQ(cslItem(8, cd, u"c"_qs),
+    EXPECT_EQ(cslItem(cd, u"c"_qs),
               json(R"({"id":"c","type":"article-journal","medium":"CD-ROM"})"));
 
     // The interviewee is the CSL author; the user, who interviewed, is the interviewer.
     SourceSlot interview = slotOf(9);
-    interview.setText(u"IntYL", u"Hill"_qs);
-    interview.setText(u"IntIL", u"Quinn"_qs);
-    interview.setText(u"IntIF", u"Nora"_qs);
-    EXPECT_EQ(cslItem(9, interview, u"i"_qs), json(R"({"id":"i","type":"interview",
+    interview.setText(fieldRef(u"IntYL"), u"Hill"_qs);
+    interview.setText(fieldRef(u"IntIL"), u"Quinn"_qs);
+    interview.setText(fieldRef(u"IntIF"), u"Nora"_qs);
+    EXPECT_EQ(cslItem(interview, u"i"_qs), json(R"({"id":"i","type":"interview",
         "author":[{"family":"Quinn","given":"Nora"}],"interviewer":[{"family":"Hill"}]})"));
-    EXPECT_EQ(cslItem(11, interview, u"x"_qs), QJsonObject());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "support/printers.h"
-#include "toolkit/windows1252.h"
+#include "toolkit/text/windows1252.h"
 
 #include <gtest/gtest.h>
 

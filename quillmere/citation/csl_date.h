@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace qmf {
+namespace quillmere {
 
 // The texts of one date as the fields of a source hold them.
 struct DateFields {
@@ -32,4 +32,4 @@ std::optional<int> monthNumber(QStringView text);
 // "January".."December"; empty outside 1..12.
 QString monthName(int month);
 
-}  // namespace qmf
+}  // namespace quillmere

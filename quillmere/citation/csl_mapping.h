@@ -1,12 +1,15 @@
 #pragma once
 
+#include "quillmere/document/source_catalogue.h"
+
 #include <QStringView>
 
+#include <optional>
 #include <span>
 
-// How the fields of each kind of source travel as CSL-JSON, the interchange format of
-// reference managers. One table, read by both export and import.
-namespace qmf {
+// How the fields of each kind of source travel as CSL-JSON, the item format of reference
+// managers and of the style engine. One table, read by export and import alike.
+namespace quillmere {
 
 enum class CslShape {
     Text,      // one field as a string variable
@@ -20,24 +23,24 @@ enum class CslShape {
 struct CslVariable {
     QStringView variable;   // the CSL variable name
     CslShape shape;
-    QStringView first;      // field code (or the constant, for Fixed)
-    QStringView second = {};
-    QStringView third = {};
+    std::optional<FieldRef> first = {};
+    std::optional<FieldRef> second = {};
+    std::optional<FieldRef> third = {};
+    QStringView constant = {};   // Fixed only
 };
 
 struct CslKind {
-    int kind;               // SourceKind code
+    SourceKind kind;
     QStringView type;       // CSL item type
     std::span<const CslVariable> variables;
 };
 
 // The ten kinds in kind order.
 std::span<const CslKind> cslKinds();
-// The entry of one kind; null outside 1..10.
-const CslKind* cslKind(int kindCode);
+const CslKind& cslKind(SourceKind kind);
 
 // A CSL type that other programs use for what one of our types means (a blog post is a web
 // page to us); the type itself when it has no other name.
 QStringView canonicalCslType(QStringView type);
 
-}  // namespace qmf
+}  // namespace quillmere

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-namespace qmf {
+namespace quillmere {
 namespace {
 
 constexpr QStringView kMonths[] = {u"January", u"February", u"March",     u"April",
@@ -106,4 +106,4 @@ DateFields dateFields(const QJsonValue& cslDate)
     return fields;
 }
 
-}  // namespace qmf
+}  // namespace quillmere

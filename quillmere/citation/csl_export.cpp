@@ -9,27 +9,22 @@
 #include <QJsonArray>
 #include <QStringList>
 
-namespace qmf {
+namespace quillmere {
 namespace {
 
-// The text of the field with `code`; empty when the kind has no such field.
-QString fieldText(const quillmere::SourceSlot& slot, QStringView code)
+QString fieldText(const SourceSlot& slot, std::optional<FieldRef> field)
 {
-    const auto index = slot.kind().fieldIndex(code);
-    return index ? slot.text(*index) : QString();
+    return field ? slot.text(*field) : QString();
 }
 
 // A field's text when it says something: not empty and not the text a new slot starts with.
-QString filledText(const quillmere::SourceSlot& slot, QStringView code)
+QString filledText(const SourceSlot& slot, std::optional<FieldRef> field)
 {
-    const auto index = slot.kind().fieldIndex(code);
-    if (!index)
-        return {};
-    const QString text = slot.text(*index);
-    return text == slot.kind().fields[*index].initial ? QString() : text;
+    const QString text = fieldText(slot, field);
+    return field && text == fieldDef(*field).initial ? QString() : text;
 }
 
-QJsonValue variableValue(const CslVariable& variable, const quillmere::SourceSlot& slot)
+QJsonValue variableValue(const CslVariable& variable, const SourceSlot& slot)
 {
     switch (variable.shape) {
     case CslShape::Text:
@@ -54,20 +49,18 @@ QJsonValue variableValue(const CslVariable& variable, const quillmere::SourceSlo
         return parts.isEmpty() ? QJsonValue() : QJsonValue(parts.join(QStringLiteral(", ")));
     }
     case CslShape::Fixed:
-        return variable.first.toString();
+        return variable.constant.toString();
     }
     return {};
 }
 
 }  // namespace
 
-QJsonObject cslItem(int kindCode, const quillmere::SourceSlot& slot, const QString& id)
+QJsonObject cslItem(const SourceSlot& slot, const QString& id)
 {
-    const CslKind* kind = cslKind(kindCode);
-    if (!kind)
-        return {};
-    QJsonObject item{{QStringLiteral("id"), id}, {QStringLiteral("type"), kind->type.toString()}};
-    for (const CslVariable& variable : kind->variables) {
+    const CslKind& kind = cslKind(slot.kind());
+    QJsonObject item{{QStringLiteral("id"), id}, {QStringLiteral("type"), kind.type.toString()}};
+    for (const CslVariable& variable : kind.variables) {
         const QJsonValue value = variableValue(variable, slot);
         if (!value.isNull())
             item.insert(variable.variable, value);
@@ -75,4 +68,4 @@ QJsonObject cslItem(int kindCode, const quillmere::SourceSlot& slot, const QStri
     return item;
 }
 
-}  // namespace qmf
+}  // namespace quillmere

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace qmf {
+namespace quillmere {
 namespace {
 
 QString joined(const QJsonObject& name, std::initializer_list<QStringView> parts)
@@ -39,4 +39,4 @@ NameFields nameFields(const QJsonObject& cslName)
             joined(cslName, {u"given", u"dropping-particle", u"suffix"})};
 }
 
-}  // namespace qmf
+}  // namespace quillmere

@@ -1,7 +1,7 @@
-#include "pandoc_reader.h"
+#include "support/pandoc_reader.h"
 #include "support/printers.h"
-#include "toolkit/rtf_document.h"
-#include "toolkit/rtf_escape.h"
+#include "toolkit/text/rtf_document.h"
+#include "toolkit/text/rtf_escape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,1 +1,0 @@
-quillmere_add_benchmark(NAME citation_bench SOURCES citation_bench.cpp LIBS quillmere_export)

@@ -1,1 +1,0 @@
-quillmere_add_benchmark(NAME qmf_bench SOURCES qmf_bench.cpp LIBS qmf_commands)

@@ -1,1 +1,0 @@
-quillmere_add_benchmark(NAME structure_bench SOURCES structure_bench.cpp LIBS quillmere_structure)

@@ -1,0 +1,70 @@
+#include "structure_file.h"
+
+#include "staging_fill.h"
+#include "structure_reader.h"
+
+#include "quillmere/document/bibliography_document.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillmere {
+
+StructureSave StructureFile::saveAs(const QString& path, const BibliographyDocument& document)
+{
+    // The name is taken before anything is written, so a later Save Structure goes to the
+    // file the user chose even when this write fails.
+    m_path = path;
+    StructureSave result = write(document, OverLongTexts::Refuse);
+    if (result.saved())
+        bindTo(path);
+    return result;
+}
+
+StructureSave StructureFile::save(const BibliographyDocument& document)
+{
+    return write(document, OverLongTexts::Shorten);
+}
+
+StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
+{
+    fillStagingArray(document, m_staging);
+    EncodedStructure encoded = encodeStagingArray(m_staging, overLong);
+    StructureSave result{StructureSave::Status::Saved, {}, std::move(encoded.unstorable)};
+    if (encoded.image.isEmpty()) {
+        result.status = StructureSave::Status::TextsTooLong;
+        return result;
+    }
+    const FileWriteResult written = writeStructureFile(m_path, encoded.image);
+    if (!written.written) {
+        result.status = StructureSave::Status::WriteFailed;
+        result.error = written.error;
+    }
+    return result;
+}
+
+StructureLoad StructureFile::load(const QString& path, BibliographyDocument& document)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString(), {}};
+    // Bytes after record 1999 mean nothing; reading no more than a whole file keeps a huge
+    // foreign file from filling memory.
+    const QByteArray image = file.read(kFileSize);
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString(), {}};
+    file.close();
+    if (!loadStructureImage(image, document, m_staging))
+        return {false, {}, checkStructureImage(image)};
+    bindTo(path);
+    return {true, {}, {}};
+}
+
+void StructureFile::bindTo(const QString& path)
+{
+    m_path = path;
+    m_title = QFileInfo(path).fileName();
+    m_hasFile = true;
+}
+
+}  // namespace quillmere

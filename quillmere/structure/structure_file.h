@@ -1,0 +1,59 @@
+#pragma once
+
+#include "structure_layout.h"
+#include "structure_problem.h"
+#include "structure_writer.h"
+#include "unstorable_texts.h"
+
+#include <QString>
+
+namespace quillmere {
+
+class BibliographyDocument;
+
+struct StructureSave {
+    enum class Status { Saved, TextsTooLong, WriteFailed };
+    Status status = Status::Saved;
+    QString error;                // WriteFailed: why, for the user
+    UnstorableTexts unstorable;   // the texts that went in shortened or with '?', or were refused
+
+    bool saved() const { return status == Status::Saved; }
+};
+
+struct StructureLoad {
+    bool loaded = false;
+    QString error;                 // the file could not be read
+    StructureProblems problems;    // or it could, and this is why it was refused
+};
+
+// The structure file a document is bound to: its path, its staging array, and how it is
+// saved and loaded. Save Structure As binds the document to a new file and refuses texts too
+// long for their records; Save Structure writes to the bound path and shortens them; a load
+// takes a whole file or nothing and binds to it. The window and qmf both work through it.
+class StructureFile {
+public:
+    // Where Save Structure writes: named by the last Save Structure As (even one whose write
+    // failed) or successful load; empty before.
+    QString path() const { return m_path; }
+    // Whether a Save Structure As or a load has succeeded, so Save Structure needs no dialog.
+    bool hasFile() const { return m_hasFile; }
+    // The bound file's name without its folder, for the window's caption.
+    QString title() const { return m_title; }
+
+    StructureSave saveAs(const QString& path, const BibliographyDocument& document);
+    StructureSave save(const BibliographyDocument& document);
+    StructureLoad load(const QString& path, BibliographyDocument& document);
+
+    const StagingArray& staging() const { return m_staging; }
+
+private:
+    StructureSave write(const BibliographyDocument& document, OverLongTexts overLong);
+    void bindTo(const QString& path);
+
+    StagingArray m_staging;
+    QString m_path;
+    QString m_title;
+    bool m_hasFile = false;
+};
+
+}  // namespace quillmere
