@@ -12,13 +12,30 @@ namespace {
 
 const char* const kReceived = "received";
 
-QByteArray header(int status, const QByteArray& contentType, qsizetype length = -1)
+QByteArray reasonPhrase(int status)
 {
-    const QByteArray phrase = status == 200 ? "OK" : status == 404 ? "Not Found" : "Error";
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    default:
+        return "Error";
+    }
+}
+
+QByteArray header(int status, const QByteArray& contentType, qsizetype length = -1,
+                  const QByteArray& location = {})
+{
     const QByteArray lengthLine =
         length < 0 ? QByteArray() : "Content-Length: " + QByteArray::number(length) + "\r\n";
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + phrase + "\r\nContent-Type: " + contentType
-           + "\r\n" + lengthLine + "Connection: close\r\n\r\n";
+    const QByteArray locationLine =
+        location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n";
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
+           + "\r\nContent-Type: " + contentType + "\r\n" + lengthLine + locationLine
+           + "Connection: close\r\n\r\n";
 }
 
 void trickle(QTcpSocket* socket, QByteArray rest)
@@ -100,6 +117,11 @@ void BannerServer::answer(QTcpSocket* socket)
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
     requests << path;
 
+    if (const auto target = m_redirects.constFind(path); target != m_redirects.constEnd()) {
+        socket->write(header(302, "text/plain", 0, *target));
+        socket->disconnectFromHost();
+        return;
+    }
     const auto found = m_pages.constFind(path);
     const Page page = found != m_pages.constEnd()
                           ? *found
@@ -115,6 +137,10 @@ void BannerServer::answer(QTcpSocket* socket)
         break;
     case Delivery::Unannounced:
         socket->write(header(page.status, page.contentType) + page.body);
+        socket->disconnectFromHost();
+        break;
+    case Delivery::CutShort:
+        socket->write(header(page.status, page.contentType, 2 * page.body.size()) + page.body);
         socket->disconnectFromHost();
         break;
     case Delivery::Silent:

@@ -17,6 +17,7 @@ public:
         Trickle,   // the headers, then one byte of the body every 100 ms
         Silent,    // takes the connection and never answers
         Unannounced,   // no Content-Length: the end of the connection ends the body
+        CutShort,      // announces twice the body's length, sends the body and hangs up
     };
 
     struct Page {
@@ -32,6 +33,8 @@ public:
 
     void serve(const QString& path, Page page) { m_pages.insert(path, std::move(page)); }
     void serve(const QString& path, const QByteArray& body) { serve(path, Page{200, body}); }
+    // Answers `path` with 302 Found and a Location header naming `target`.
+    void redirect(const QString& path, const QByteArray& target) { m_redirects.insert(path, target); }
     QString baseUrl() const;
 
     // Over https, a certificate for 127.0.0.1 made for this server alone.
@@ -47,6 +50,7 @@ private:
     void answer(QTcpSocket* socket);
 
     QHash<QString, Page> m_pages;
+    QHash<QString, QByteArray> m_redirects;
     Transport m_transport;
     QSslCertificate m_certificate;
     QSslKey m_key;

@@ -52,6 +52,20 @@ TEST(TextFetcher, FailsWithAReasonWhenNoBodyComes)
     EXPECT_FALSE(failureOf(fetcher.fetch(nowhere)).isEmpty());
 }
 
+TEST(TextFetcher, NamesAnAnswerThatNeverCameWhole)
+{
+    BannerServer server;
+    server.redirect(QStringLiteral("/loop"), "/loop");
+    server.serve(QStringLiteral("/short"), {200, "468", "text/plain", BannerServer::Delivery::CutShort});
+    TextFetcher fetcher;
+
+    // The last answer's status line says nothing about why no body came.
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/loop"))),
+              QStringLiteral("too many redirects"));
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/short"))),
+              QStringLiteral("the answer broke off after 3 of 6 bytes"));
+}
+
 TEST(TextFetcher, TimeOutBoundsTheWholeFetch)
 {
     // A byte every 100 ms never leaves the line silent, yet 40 bytes take four seconds.
