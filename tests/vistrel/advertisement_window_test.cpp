@@ -99,6 +99,11 @@ TEST_F(AdvertisementWindowTest, AFailedStartUpNamesThePageAndNeverShowsTheWindow
          QStringLiteral("the height page holds no number: \"\" (%1/banners/height.htm)")},
         {"60", "5", QStringLiteral("the window system refuses an outer width of -105 twips")},
         {"-1", "468", QStringLiteral("the window system refuses an outer height of -17 twips")},
+        // Sizes that round to no pixel at all: such a window could be neither seen nor closed.
+        {"60", "12", QStringLiteral("the window system refuses an outer width of 0 twips")},
+        {"0", "468", QStringLiteral("the window system refuses an outer height of 0 twips")},
+        {"0.4", "468", QStringLiteral("the window system refuses an outer height of 6.8 twips")},
+        {"0.45", "468", QStringLiteral("the window system refuses a browser height of 0.45 pixels")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height.toStdString() + " x " + c.width.toStdString());
