@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -117,6 +118,31 @@ void BannerServer::answer(QTcpSocket* socket)
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
     requests << path;
 
+    // This request may be the one that held pages wait for.
+    const QString asked = path.section(u'?', 0, 0);
+    for (qsizetype i = m_held.size() - 1; i >= 0; --i) {
+        if (m_holds.value(m_held[i].path) != asked)
+            continue;
+        const HeldAnswer held = m_held.takeAt(i);
+        if (held.socket)
+            respond(held.socket, held.path);
+    }
+    const auto hold = m_holds.constFind(path);
+    if (hold != m_holds.constEnd() && !wasAskedFor(*hold)) {
+        m_held.append({socket, path});
+        return;
+    }
+    respond(socket, path);
+}
+
+bool BannerServer::wasAskedFor(const QString& path) const
+{
+    return std::any_of(requests.cbegin(), requests.cend(),
+                       [&](const QString& asked) { return asked.section(u'?', 0, 0) == path; });
+}
+
+void BannerServer::respond(QTcpSocket* socket, const QString& path)
+{
     if (const auto target = m_redirects.constFind(path); target != m_redirects.constEnd()) {
         socket->write(header(302, "text/plain", 0, *target));
         socket->disconnectFromHost();
