@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using vistrel::AdvertisementWindow;
 
 class AdvertisementWindowTest : public ::testing::Test {
@@ -99,6 +101,11 @@ TEST_F(AdvertisementWindowTest, AFailedStartUpNamesThePageAndNeverShowsTheWindow
          QStringLiteral("the height page holds no number: \"\" (%1/banners/height.htm)")},
         {"60", "5", QStringLiteral("the window system refuses an outer width of -105 twips")},
         {"-1", "468", QStringLiteral("the window system refuses an outer height of -17 twips")},
+        // Sizes that round to no pixel at all: such a window could be neither seen nor closed.
+        {"60", "12", QStringLiteral("the window system refuses an outer width of 0 twips")},
+        {"0", "468", QStringLiteral("the window system refuses an outer height of 0 twips")},
+        {"0.4", "468", QStringLiteral("the window system refuses an outer height of 6.8 twips")},
+        {"0.45", "468", QStringLiteral("the window system refuses a browser height of 0.45 pixels")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height.toStdString() + " x " + c.width.toStdString());
@@ -134,6 +141,74 @@ TEST_F(AdvertisementWindowTest, TheBannerPageCannotOpenWindows)
     EXPECT_FALSE(server.requests.contains(QStringLiteral("/banners/popup.htm")));
     EXPECT_FALSE(server.requests.contains(QStringLiteral("/banners/linked.htm")));
     EXPECT_EQ(browser->url().path(), QStringLiteral("/banners/VistrelQM.htm"));
+}
+
+// A dialog of the banner page's would wait for an answer that nobody can give while the window
+// is hidden. One that comes up is noted and closed, so that a test ends either way.
+class DialogWatch {
+public:
+    DialogWatch()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                titles << dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        m_poll.start(50);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer m_poll;
+};
+
+TEST_F(AdvertisementWindowTest, TheBannerPageAsksNothingAndStartUpGoesOn)
+{
+    // The height page waits until the banner page has asked its questions, so that they come
+    // while start-up is waiting for a size.
+    serveSizes("60", "468");
+    server.holdUntil(QStringLiteral("/banners/height.htm"), QStringLiteral("/banners/answered"));
+    server.serve(QStringLiteral("/banners/VistrelQM.htm"),
+                 {200,
+                  "<html><body><script>"
+                  "alert('a'); const answers = [confirm('c'), prompt('p', 'x')];"
+                  "new Image().src = '/banners/answered?' + answers.map(String).join('/');"
+                  "</script></body></html>",
+                  "text/html"});
+    DialogWatch dialogs;
+
+    AdvertisementWindow window(base(), 45s);
+    EXPECT_EQ(window.load(), std::nullopt);
+    EXPECT_EQ(dialogs.titles, QStringList());
+    // Answered as if each had been dismissed.
+    EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/answered?false/null")))
+        << server.requests.join(u' ').toStdString();
+}
+
+TEST_F(AdvertisementWindowTest, TheTimeOutEndsStartUpWhileThePageKeepsAsking)
+{
+    // The width page never answers, and the banner page asks again and again meanwhile.
+    server.serve(QStringLiteral("/banners/height.htm"), QByteArray("60"));
+    server.holdUntil(QStringLiteral("/banners/height.htm"), QStringLiteral("/banners/asking"));
+    server.serve(QStringLiteral("/banners/width.htm"),
+                 {200, "468", "text/plain", BannerServer::Delivery::Silent});
+    server.serve(QStringLiteral("/banners/VistrelQM.htm"),
+                 {200,
+                  "<html><body><script>"
+                  "alert('a'); new Image().src = '/banners/asking';"
+                  "setInterval(() => { alert('b'); confirm('c'); prompt('p'); }, 20);"
+                  "</script></body></html>",
+                  "text/html"});
+    DialogWatch dialogs;
+
+    AdvertisementWindow window(base(), 2s);
+    EXPECT_EQ(window.load(),
+              QStringLiteral("fetching %1/banners/width.htm failed: no complete answer within 2 "
+                             "seconds")
+                  .arg(server.baseUrl()));
+    EXPECT_EQ(dialogs.titles, QStringList());
 }
 
 TEST_F(AdvertisementWindowTest, AFailedFetchNamesItsUrl)

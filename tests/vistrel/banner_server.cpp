@@ -6,19 +6,37 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
 
 const char* const kReceived = "received";
 
-QByteArray header(int status, const QByteArray& contentType, qsizetype length = -1)
+QByteArray reasonPhrase(int status)
 {
-    const QByteArray phrase = status == 200 ? "OK" : status == 404 ? "Not Found" : "Error";
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    default:
+        return "Error";
+    }
+}
+
+QByteArray header(int status, const QByteArray& contentType, qsizetype length = -1,
+                  const QByteArray& location = {})
+{
     const QByteArray lengthLine =
         length < 0 ? QByteArray() : "Content-Length: " + QByteArray::number(length) + "\r\n";
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + phrase + "\r\nContent-Type: " + contentType
-           + "\r\n" + lengthLine + "Connection: close\r\n\r\n";
+    const QByteArray locationLine =
+        location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n";
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
+           + "\r\nContent-Type: " + contentType + "\r\n" + lengthLine + locationLine
+           + "Connection: close\r\n\r\n";
 }
 
 void trickle(QTcpSocket* socket, QByteArray rest)
@@ -100,6 +118,36 @@ void BannerServer::answer(QTcpSocket* socket)
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
     requests << path;
 
+    // This request may be the one that held pages wait for.
+    const QString asked = path.section(u'?', 0, 0);
+    for (qsizetype i = m_held.size() - 1; i >= 0; --i) {
+        if (m_holds.value(m_held[i].path) != asked)
+            continue;
+        const HeldAnswer held = m_held.takeAt(i);
+        if (held.socket)
+            respond(held.socket, held.path);
+    }
+    const auto hold = m_holds.constFind(path);
+    if (hold != m_holds.constEnd() && !wasAskedFor(*hold)) {
+        m_held.append({socket, path});
+        return;
+    }
+    respond(socket, path);
+}
+
+bool BannerServer::wasAskedFor(const QString& path) const
+{
+    return std::any_of(requests.cbegin(), requests.cend(),
+                       [&](const QString& asked) { return asked.section(u'?', 0, 0) == path; });
+}
+
+void BannerServer::respond(QTcpSocket* socket, const QString& path)
+{
+    if (const auto target = m_redirects.constFind(path); target != m_redirects.constEnd()) {
+        socket->write(header(302, "text/plain", 0, *target));
+        socket->disconnectFromHost();
+        return;
+    }
     const auto found = m_pages.constFind(path);
     const Page page = found != m_pages.constEnd()
                           ? *found
@@ -115,6 +163,10 @@ void BannerServer::answer(QTcpSocket* socket)
         break;
     case Delivery::Unannounced:
         socket->write(header(page.status, page.contentType) + page.body);
+        socket->disconnectFromHost();
+        break;
+    case Delivery::CutShort:
+        socket->write(header(page.status, page.contentType, 2 * page.body.size()) + page.body);
         socket->disconnectFromHost();
         break;
     case Delivery::Silent:

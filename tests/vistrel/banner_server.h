@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QStringList>
@@ -17,6 +18,7 @@ public:
         Trickle,   // the headers, then one byte of the body every 100 ms
         Silent,    // takes the connection and never answers
         Unannounced,   // no Content-Length: the end of the connection ends the body
+        CutShort,      // announces twice the body's length, sends the body and hangs up
     };
 
     struct Page {
@@ -32,6 +34,10 @@ public:
 
     void serve(const QString& path, Page page) { m_pages.insert(path, std::move(page)); }
     void serve(const QString& path, const QByteArray& body) { serve(path, Page{200, body}); }
+    // Answers `path` with 302 Found and a Location header naming `target`.
+    void redirect(const QString& path, const QByteArray& target) { m_redirects.insert(path, target); }
+    // Holds back the answer for `path` until `trigger` has been asked for, whatever its query.
+    void holdUntil(const QString& path, const QString& trigger) { m_holds.insert(path, trigger); }
     QString baseUrl() const;
 
     // Over https, a certificate for 127.0.0.1 made for this server alone.
@@ -44,9 +50,19 @@ protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
+    struct HeldAnswer {
+        QPointer<QTcpSocket> socket;
+        QString path;
+    };
+
     void answer(QTcpSocket* socket);
+    void respond(QTcpSocket* socket, const QString& path);
+    bool wasAskedFor(const QString& path) const;
 
     QHash<QString, Page> m_pages;
+    QHash<QString, QByteArray> m_redirects;
+    QHash<QString, QString> m_holds;
+    QList<HeldAnswer> m_held;
     Transport m_transport;
     QSslCertificate m_certificate;
     QSslKey m_key;

@@ -28,13 +28,13 @@ TEST(TextFetcher, ReturnsTheWholeBodyAsText)
     BannerServer server;
     server.serve(QStringLiteral("/banners/height.htm"), QByteArray("60\n"));
     server.serve(QStringLiteral("/trickled"), {200, "468.5", "text/plain", BannerServer::Delivery::Trickle});
-    TextFetcher inet;
+    TextFetcher fetcher;
 
-    const auto height = inet.fetch(pageUrl(server, "/banners/height.htm"));
+    const auto height = fetcher.fetch(pageUrl(server, "/banners/height.htm"));
     ASSERT_TRUE(std::holds_alternative<QString>(height)) << failureOf(height).toStdString();
     EXPECT_EQ(std::get<QString>(height), QStringLiteral("60\n"));
 
-    const auto trickled = inet.fetch(pageUrl(server, "/trickled"));
+    const auto trickled = fetcher.fetch(pageUrl(server, "/trickled"));
     ASSERT_TRUE(std::holds_alternative<QString>(trickled)) << failureOf(trickled).toStdString();
     EXPECT_EQ(std::get<QString>(trickled), QStringLiteral("468.5"));
 }
@@ -42,14 +42,28 @@ TEST(TextFetcher, ReturnsTheWholeBodyAsText)
 TEST(TextFetcher, FailsWithAReasonWhenNoBodyComes)
 {
     BannerServer server;
-    TextFetcher inet;
-    EXPECT_EQ(failureOf(inet.fetch(pageUrl(server, "/banners/width.htm"))),
+    TextFetcher fetcher;
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/banners/width.htm"))),
               QStringLiteral("the server answered 404 Not Found"));
 
     BannerServer closed;
     const QUrl nowhere = pageUrl(closed, "/banners/width.htm");
     closed.close();
-    EXPECT_FALSE(failureOf(inet.fetch(nowhere)).isEmpty());
+    EXPECT_FALSE(failureOf(fetcher.fetch(nowhere)).isEmpty());
+}
+
+TEST(TextFetcher, NamesAnAnswerThatNeverCameWhole)
+{
+    BannerServer server;
+    server.redirect(QStringLiteral("/loop"), "/loop");
+    server.serve(QStringLiteral("/short"), {200, "468", "text/plain", BannerServer::Delivery::CutShort});
+    TextFetcher fetcher;
+
+    // The last answer's status line says nothing about why no body came.
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/loop"))),
+              QStringLiteral("too many redirects"));
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/short"))),
+              QStringLiteral("the answer broke off after 3 of 6 bytes"));
 }
 
 TEST(TextFetcher, TimeOutBoundsTheWholeFetch)
@@ -59,11 +73,11 @@ TEST(TextFetcher, TimeOutBoundsTheWholeFetch)
     server.serve(QStringLiteral("/trickled"),
                  {200, QByteArray(40, '1'), "text/plain", BannerServer::Delivery::Trickle});
     server.serve(QStringLiteral("/silent"), {200, "60", "text/plain", BannerServer::Delivery::Silent});
-    TextFetcher inet(nullptr, 1s);
+    TextFetcher fetcher(nullptr, 1s);
 
-    EXPECT_EQ(failureOf(inet.fetch(pageUrl(server, "/trickled"))),
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/trickled"))),
               QStringLiteral("no complete answer within 1 seconds"));
-    EXPECT_EQ(failureOf(inet.fetch(pageUrl(server, "/silent"))),
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/silent"))),
               QStringLiteral("no complete answer within 1 seconds"));
 }
 
@@ -74,14 +88,14 @@ TEST(TextFetcher, RefusesABodyBeyondTheLimit)
     server.serve(QStringLiteral("/over"), QByteArray(TextFetcher::kLargestBody + 1, '7'));
     server.serve(QStringLiteral("/endless"), {200, QByteArray(4 * TextFetcher::kLargestBody, '7'),
                                               "text/plain", BannerServer::Delivery::Unannounced});
-    TextFetcher inet;
+    TextFetcher fetcher;
 
-    const auto atLimit = inet.fetch(pageUrl(server, "/limit"));
+    const auto atLimit = fetcher.fetch(pageUrl(server, "/limit"));
     ASSERT_TRUE(std::holds_alternative<QString>(atLimit));
     EXPECT_EQ(std::get<QString>(atLimit).size(), TextFetcher::kLargestBody);
-    EXPECT_EQ(failureOf(inet.fetch(pageUrl(server, "/over"))),
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/over"))),
               QStringLiteral("the body of 65537 bytes is larger than 65536 bytes"));
-    EXPECT_EQ(failureOf(inet.fetch(pageUrl(server, "/endless"))),
+    EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/endless"))),
               QStringLiteral("the body is larger than 65536 bytes"));
 }
 

@@ -198,6 +198,8 @@ TEST(VistrelProgram, AFailedStartUpEndsWithStatusOneAndNeverShowsTheWindow)
 {
     BannerServer answersAbc;
     serveSizes(answersAbc, "60", "abc");
+    BannerServer answersNoHeight;
+    serveSizes(answersNoHeight, "0", "468");
     BannerServer down;
     const QString downUrl = down.baseUrl();
     down.close();
@@ -211,6 +213,9 @@ TEST(VistrelProgram, AFailedStartUpEndsWithStatusOneAndNeverShowsTheWindow)
         {answersAbc.baseUrl(),
          QStringLiteral("the width page holds no number: \"abc\" (%1/banners/width.htm)")
              .arg(answersAbc.baseUrl())},
+        // A window of no height would stay unseen and never end.
+        {answersNoHeight.baseUrl(),
+         QStringLiteral("the window system refuses an outer height of 0 twips")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.server.toStdString());
