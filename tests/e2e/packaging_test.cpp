@@ -17,10 +17,12 @@ struct Result {
     QByteArray output;
 };
 
-Result run(const QString& program, const QStringList& arguments, const QString& workingDir = {})
+Result run(const QString& program, const QStringList& arguments, const QString& workingDir = {},
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
     process.start(program, arguments);
@@ -30,6 +32,8 @@ Result run(const QString& program, const QStringList& arguments, const QString& 
 }
 
 QString buildDir() { return QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR")).absoluteFilePath(QStringLiteral("..")); }
+
+QString quillmereBinary() { return QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR")).filePath(QStringLiteral("quillmere")); }
 
 TEST(Packaging, InstallPutsProgramsEntriesIconAndTheStructureFileType)
 {
@@ -53,6 +57,53 @@ TEST(Packaging, InstallPutsProgramsEntriesIconAndTheStructureFileType)
     const Result update = run(QStringLiteral("update-mime-database"), {mime});
     ASSERT_EQ(update.exitCode, 0) << update.output.toStdString();
     EXPECT_TRUE(fileContents(mime + QStringLiteral("/globs2")).contains("application/x-quillmere-structure:*.qmf"));
+}
+
+TEST(Packaging, QuillmereAnswersHelpAndVersionWithoutADisplay)
+{
+    // With no display to reach, the xcb platform ends the program before any window: only an
+    // answer that comes before the application exists can succeed.
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const struct {
+        QStringList arguments;
+        QByteArray start;
+    } cases[] = {
+        {{QStringLiteral("--help")}, "Usage: quillmere [options] [FILE.QMF]\n"},
+        {{QStringLiteral("-h")}, "Usage: quillmere [options] [FILE.QMF]\n"},
+        // Qt's own switches may stand before it.
+        {{QStringLiteral("-stylesheet"), QStringLiteral("x.qss"), QStringLiteral("--help")}, "Usage: quillmere"},
+        {{QStringLiteral("--version")}, "Quillmere 2.0\n"},
+        {{QStringLiteral("-v")}, "Quillmere 2.0\n"},
+    };
+    for (const auto& c : cases) {
+        const Result result = run(quillmereBinary(), c.arguments, {}, noDisplay);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments.join(u' ').toStdString() << ": " << result.output.toStdString();
+        EXPECT_TRUE(result.output.startsWith(c.start)) << result.output.toStdString();
+    }
+    const QByteArray help = run(quillmereBinary(), {QStringLiteral("--help")}, {}, noDisplay).output;
+    EXPECT_TRUE(help.contains("\n  FILE.QMF ")) << help.toStdString();
+}
+
+TEST(Packaging, QuillmereRefusesAWrongCommandLineBeforeItsWindow)
+{
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const struct {
+        QStringList arguments;
+        QByteArray message;
+    } cases[] = {
+        {{QStringLiteral("a.QMF"), QStringLiteral("b.QMF")}, "quillmere: give at most one structure file, not 2\n"},
+        {{QStringLiteral("--bogus")}, "quillmere: Unknown option 'bogus'.\n"},
+    };
+    for (const auto& c : cases) {
+        const Result result = run(quillmereBinary(), c.arguments, {}, offscreen);
+        EXPECT_EQ(result.exitCode, 2) << result.output.toStdString();
+        EXPECT_TRUE(result.output.contains(c.message + "'quillmere --help' describes the command line.\n"))
+            << result.output.toStdString();
+    }
 }
 
 TEST(Packaging, TheDebianPackageDeclaresItsDependenciesAndItsProgramRuns)
