@@ -3,6 +3,8 @@
 #include "structure_layout.h"
 #include "unstorable_texts.h"
 
+#include "toolkit/file_save.h"
+
 #include <QSaveFile>
 
 namespace quillmere {
@@ -31,33 +33,15 @@ std::optional<QByteArray> encodeStagingArray(const StagingArray& staging, OverLo
     return image;
 }
 
-WriteStatus writeStagingArray(const StagingArray& staging, QIODevice& device,
-                              OverLongTexts overLong)
-{
-    // Encoded whole first: a refused text must leave the device untouched.
-    const std::optional<QByteArray> image = encodeStagingArray(staging, overLong);
-    if (!image)
-        return WriteStatus::TextTooLong;
-    return device.write(*image) == image->size() ? WriteStatus::Written : WriteStatus::DeviceFailed;
-}
-
 FileWriteResult writeStructureFile(QSaveFile& file, const StagingArray& staging,
                                    OverLongTexts overLong)
 {
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    const WriteStatus status = writeStagingArray(staging, file, overLong);
-    if (status != WriteStatus::Written) {
-        const QString error = status == WriteStatus::TextTooLong
-                                  ? QStringLiteral("A text is too long for its record.")
-                                  : file.errorString();
-        file.cancelWriting();
-        file.commit();   // discards the temporary file
-        return {false, error};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    // Encoded whole first: a refused text must leave the disk untouched.
+    const std::optional<QByteArray> image = encodeStagingArray(staging, overLong);
+    if (!image)
+        return {false, QStringLiteral("A text is too long for its record.")};
+    const toolkit::SaveResult saved = toolkit::saveWholeFile(file, *image);
+    return {saved.saved, saved.error};
 }
 
 FileWriteResult writeStructureFile(const QString& path, const StagingArray& staging,

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class QIODevice;
 class QSaveFile;
 
 namespace quillmere {
@@ -21,22 +20,15 @@ enum class OverLongTexts {
 // The 256,000 bytes of a whole file; nothing when a text is too long and `overLong` is Refuse.
 std::optional<QByteArray> encodeStagingArray(const StagingArray& staging, OverLongTexts overLong);
 
-enum class WriteStatus { Written, TextTooLong, DeviceFailed };
-
-// Writes records 0..1999 from elements 0..1999, 128 bytes each, to an open device. A text too
-// long for its record, with `overLong` Refuse, stops the write before anything reaches the
-// device.
-WriteStatus writeStagingArray(const StagingArray& staging, QIODevice& device,
-                              OverLongTexts overLong);
-
 struct FileWriteResult {
     bool written = false;
     QString error;   // why not, for the user
 };
 
 // Writes the staging array to a temporary file beside the target and puts it in the
-// target's place only once all 256,000 bytes are on disk, so that a failure at any point
-// leaves the file that was there before as it was. `file` names the target and is not open.
+// target's place only once all 256,000 bytes are on disk, so that a failure at any point (a
+// full disk on the last byte too) leaves the file that was there before as it was. A target
+// that is not a regular file is refused. `file` names the target and is not open.
 FileWriteResult writeStructureFile(QSaveFile& file, const StagingArray& staging,
                                    OverLongTexts overLong);
 FileWriteResult writeStructureFile(const QString& path, const StagingArray& staging,

@@ -5,7 +5,9 @@
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_writer.h"
 #include "structure_fixtures.h"
+#include "support/file_contents.h"
 #include "support/printers.h"
+#include "support/small_tmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +143,29 @@ TEST_F(WriteFaultTest, ReadOnlyPlaceLeavesTheOldFile)
     EXPECT_FALSE(result.written);
     EXPECT_FALSE(result.error.isEmpty());
     expectOldFileAlone();
+}
+
+TEST_F(WriteFaultTest, DiskFullBeforeTheLastPageLeavesTheOldFileAndSaysWhy)
+{
+    SmallTmpfs disk;
+    if (!disk.mount())
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    target = disk.filePath(QStringLiteral("kept.QMF"));
+    writeOldFile();
+    // No room at all, and room for everything up to the last page of the 256,000 bytes.
+    const qint64 needed = SmallTmpfs::pagesFor(kFileSize);
+    for (const qint64 free : {qint64(0), needed - 1}) {
+        SCOPED_TRACE(free);
+        ASSERT_TRUE(disk.leaveFreePages(free));
+        const FileWriteResult result = writeStructureFile(target, staging, OverLongTexts::Refuse);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.error, QStringLiteral("No space left on device"));
+        EXPECT_EQ(fileContents(target), kOldContents);
+        EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("kept.QMF")});
+    }
+    ASSERT_TRUE(disk.leaveFreePages(needed));
+    EXPECT_TRUE(writeStructureFile(target, staging, OverLongTexts::Refuse).written);
+    EXPECT_EQ(QFileInfo(target).size(), kFileSize);
 }
 
 }  // namespace
