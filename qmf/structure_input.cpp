@@ -1,24 +1,19 @@
 #include "structure_input.h"
 
+#include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_reader.h"
-
-#include <QFile>
+#include "toolkit/bounded_read.h"
 
 namespace qmf {
 
-std::optional<QByteArray> readWholeFile(const QString& path, Console& console)
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit, Console& console)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        console.message(path, file.errorString());
+    toolkit::BoundedRead read = toolkit::readBounded(path, limit);
+    if (read.failure != toolkit::ReadFailure::None) {
+        console.message(path, read.error);
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        console.message(path, file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 bool reportStructureProblems(const QString& path, QByteArrayView image, Console& console)
@@ -31,7 +26,8 @@ bool reportStructureProblems(const QString& path, QByteArrayView image, Console&
 
 std::optional<LoadedStructure> readStructureFile(const QString& path, Console& console)
 {
-    const auto image = readWholeFile(path, console);
+    // A structure file is never longer than its 2000 records.
+    const auto image = readWholeFile(path, quillmere::kFileSize, console);
     if (!image)
         return std::nullopt;
     LoadedStructure loaded;

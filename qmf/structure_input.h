@@ -17,9 +17,9 @@ struct LoadedStructure {
     quillmere::StagingArray staging;
 };
 
-// The bytes of a file; nothing, the reason reported as "qmf: PATH: reason", when it cannot be
-// read.
-std::optional<QByteArray> readWholeFile(const QString& path, Console& console);
+// The bytes of a file of at most `limit` bytes; nothing, the reason reported as
+// "qmf: PATH: reason", when it cannot be read or is larger.
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit, Console& console);
 
 // Reports each problem of a file image as "qmf: PATH: record N: what"; true when there were any.
 bool reportStructureProblems(const QString& path, QByteArrayView image, Console& console);

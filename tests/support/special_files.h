@@ -53,17 +53,24 @@ inline bool isFifo(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-// Writes zeros into the FIFO at `path` until its reader goes away; returns then. Run it on a
-// thread of its own: the open waits for a reader. Writing to a closed pipe must give EPIPE,
-// not end the test, so SIGPIPE is ignored.
-inline void feedZerosUntilClosed(const QString& path)
+// Writes `first`, then zeros, into the FIFO at `path` until its reader goes away; returns
+// then. Run it on a thread of its own: the open waits for a reader. Writing to a closed pipe
+// must give EPIPE, not end the test, so SIGPIPE is ignored.
+inline void feedUntilClosed(const QString& path, const QByteArray& first = {})
 {
     std::signal(SIGPIPE, SIG_IGN);
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
     if (fd < 0)
         return;
+    qsizetype done = 0;
+    while (done < first.size()) {
+        const ssize_t written = ::write(fd, first.constData() + done, first.size() - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
     const char zeros[4096] = {};
-    while (::write(fd, zeros, sizeof zeros) > 0) {
+    while (done == first.size() && ::write(fd, zeros, sizeof zeros) > 0) {
     }
     ::close(fd);
 }

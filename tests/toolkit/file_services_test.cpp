@@ -100,7 +100,7 @@ TEST_F(FileServicesTest, ReadStopsOneBytePastItsBound)
 TEST_F(FileServicesTest, EndlessFifoIsReadUpToItsBoundAndItsWriterLetGo)
 {
     ASSERT_TRUE(makeFifo(path("endless")));
-    std::thread writer(feedZerosUntilClosed, path("endless"));
+    std::thread writer([&] { feedUntilClosed(path("endless")); });
     const toolkit::BoundedRead read = toolkit::readBounded(path("endless"), 1024 * 1024);
     writer.join();   // ends only once the reader has closed its end
     EXPECT_EQ(read.failure, toolkit::ReadFailure::TooLarge);
