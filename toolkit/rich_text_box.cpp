@@ -1,8 +1,6 @@
 #include "rich_text_box.h"
 
 #include "twips.h"
-
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -54,13 +52,9 @@ RtfDocument RichTextBox::rtfDocument() const
 
 QByteArray RichTextBox::textRtf() const { return writeRtf(rtfDocument()); }
 
-bool RichTextBox::saveFile(const QString& path) const
+SaveResult RichTextBox::saveFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(textRtf());
-    return file.commit();
+    return saveWholeFile(path, textRtf());
 }
 
 }  // namespace toolkit

@@ -6,9 +6,8 @@
 #include "quillmere/structure/staging_fill.h"
 #include "quillmere/structure/structure_reader.h"
 #include "quillmere/structure/structure_writer.h"
+#include "toolkit/bounded_read.h"
 #include "toolkit/message_box.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -86,14 +85,12 @@ bool StructureOperations::loadStructure()
     const std::optional<toolkit::ChosenFile> chosen = m_commonDialog1.showOpen(m_dialogParent);
     if (!chosen)
         return false;
-    QFile file(chosen->path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // Bytes after record 1999 mean nothing; reading no more than a whole file keeps a huge
-    // foreign file from filling memory.
-    const QByteArray image = file.read(kFileSize);
-    file.close();
-    if (!loadStructureImage(image, m_document, m_staging))
+    // foreign file, a FIFO or a device from filling memory.
+    const toolkit::BoundedRead read = toolkit::readBounded(chosen->path, kFileSize);
+    if (read.failure == toolkit::ReadFailure::CannotRead)
+        return false;
+    if (!loadStructureImage(read.bytes, m_document, m_staging))
         return false;
     bindTo(*chosen);
     m_document.refreshScreen();
