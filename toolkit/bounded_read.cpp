@@ -39,8 +39,9 @@ BoundedRead readBounded(const QString& path, qint64 limit)
             return {bytes, ReadFailure::None, {}};
     }
     bytes.resize(limit);
-    return {bytes, ReadFailure::TooLarge,
-            QStringLiteral("larger than %1, the most read of such a file").arg(describeSize(limit))};
+    const QString error =
+        QStringLiteral("larger than %1, the most that is read").arg(describeSize(limit));
+    return {bytes, ReadFailure::TooLarge, error};
 }
 
 }  // namespace toolkit

@@ -412,8 +412,8 @@ TEST_F(QmfCommandTest, ImportCountsALinkToNothingAsAnExistingFile)
 TEST_F(QmfCommandTest, InputsAreReadUpToABound)
 {
     const QString structureTooLarge =
-        u": larger than 256,000 bytes, the most read of such a file\n"_qs;
-    const QString itemsTooLarge = u": larger than 64 MiB, the most read of such a file\n"_qs;
+        u": larger than 256,000 bytes, the most that is read\n"_qs;
+    const QString itemsTooLarge = u": larger than 64 MiB, the most that is read\n"_qs;
     const QString longer = path(u"longer.QMF"_qs);
     writeFile(longer, imageOf(everyKind()) + '\0');
     const QString endless = path(u"endless"_qs);

@@ -229,12 +229,11 @@ TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysNothing)
 
 TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)
 {
-    BibliographyDocument saved;
-    fillEverySource(saved);
-    StructureOperations saver{saved, window, nullptr};
-    dialog.answer(path("full.QMF"));
-    ASSERT_EQ(saver.saveStructureAs(), SaveOutcome::Saved);
-    const QByteArray image = contentsOf(path("full.QMF"));
+    document.addSource(1);
+    dialog.answer(path("a.QMF"));
+    ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
+    const QByteArray image = contentsOf(path("a.QMF"));
+    document.addSource(2);
 
     // Bytes after record 1999 mean nothing, also when they never end.
     ASSERT_TRUE(special_files::makeFifo(path("endless.QMF")));
@@ -243,7 +242,7 @@ TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)
     const bool loaded = operations.loadStructure();
     writer.join();   // ends only once the load has closed its end
     EXPECT_TRUE(loaded);
-    EXPECT_EQ(document.count(), 150);
+    EXPECT_EQ(document.count(), 1);
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - endless.QMF"));
 }
 

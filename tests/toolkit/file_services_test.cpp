@@ -83,7 +83,7 @@ TEST_F(FileServicesTest, ReadStopsOneBytePastItsBound)
     EXPECT_EQ(fits.failure, toolkit::ReadFailure::None);
     EXPECT_EQ(fits.bytes, whole);
 
-    const QString tooLarge = QStringLiteral("larger than 256,000 bytes, the most read of such a file");
+    const QString tooLarge = QStringLiteral("larger than 256,000 bytes, the most that is read");
     for (const QString& input : {writtenFile("over", whole + 'x'), QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(input.toStdString());
         const toolkit::BoundedRead over = toolkit::readBounded(input, kLimit);
@@ -104,7 +104,7 @@ TEST_F(FileServicesTest, EndlessFifoIsReadUpToItsBoundAndItsWriterLetGo)
     const toolkit::BoundedRead read = toolkit::readBounded(path("endless"), 1024 * 1024);
     writer.join();   // ends only once the reader has closed its end
     EXPECT_EQ(read.failure, toolkit::ReadFailure::TooLarge);
-    EXPECT_EQ(read.error, QStringLiteral("larger than 1 MiB, the most read of such a file"));
+    EXPECT_EQ(read.error, QStringLiteral("larger than 1 MiB, the most that is read"));
 
     // A FIFO that ends within the bound gives all it carried.
     ASSERT_TRUE(makeFifo(path("short")));
