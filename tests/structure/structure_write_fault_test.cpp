@@ -153,7 +153,7 @@ TEST_F(WriteFaultTest, DiskFullBeforeTheLastPageLeavesTheOldFileAndSaysWhy)
     target = disk.filePath(QStringLiteral("kept.QMF"));
     writeOldFile();
     // No room at all, and room for everything up to the last page of the 256,000 bytes.
-    const qint64 needed = SmallTmpfs::pagesFor(kFileSize);
+    const qint64 needed = disk.pagesFor(kFileSize);
     for (const qint64 free : {qint64(0), needed - 1}) {
         SCOPED_TRACE(free);
         ASSERT_TRUE(disk.leaveFreePages(free));

@@ -33,16 +33,10 @@ public:
 
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
-    static qint64 pageSize() { return 4096; }
-    static qint64 pagesFor(qint64 bytes) { return (bytes + pageSize() - 1) / pageSize(); }
-
-    qint64 freePages() const
-    {
-        struct statvfs status {};
-        if (::statvfs(QFile::encodeName(m_dir.path()).constData(), &status) != 0)
-            return -1;
-        return qint64(status.f_bavail) * qint64(status.f_frsize) / pageSize();
-    }
+    // The unit tmpfs hands out: the machine's page.
+    qint64 pageSize() const { return statistics().f_bsize; }
+    qint64 pagesFor(qint64 bytes) const { return (bytes + pageSize() - 1) / pageSize(); }
+    qint64 freePages() const { return qint64(statistics().f_bavail); }
 
     // Fills the file system with a filler file until exactly `pages` pages are free; false
     // when it already had fewer.
@@ -74,6 +68,13 @@ public:
     }
 
 private:
+    struct statvfs statistics() const
+    {
+        struct statvfs status {};
+        ::statvfs(QFile::encodeName(m_dir.path()).constData(), &status);
+        return status;
+    }
+
     static bool run(const QString& program, const QStringList& arguments)
     {
         QProcess process;

@@ -34,9 +34,9 @@ TEST_F(FullDiskSaveTest, SaveThatDoesNotFitKeepsTheOldFileAndSaysWhy)
     // Sizes around the 16 KiB write buffer of Qt's files, and one byte past a page so that
     // one page fewer is room for all but the last byte.
     constexpr qint64 kBuffer = 16 * 1024;
-    for (const qint64 size : {qint64(1), kBuffer - 1, kBuffer + 1, qint64(100 * 4096 / 2 + 1)}) {
+    for (const qint64 size : {qint64(1), kBuffer - 1, kBuffer + 1, 50 * disk.pageSize() + 1}) {
         const QByteArray bytes(size, 'n');
-        const qint64 needed = SmallTmpfs::pagesFor(size);
+        const qint64 needed = disk.pagesFor(size);
         // No room at all, and room for all but the last byte.
         std::vector<qint64> freePages{0};
         if (needed > 1)
