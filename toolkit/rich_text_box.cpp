@@ -1,6 +1,7 @@
 #include "rich_text_box.h"
 
 #include "twips.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
