@@ -27,6 +27,7 @@ QString programHelp(const QCommandLineParser& parser)
     for (const Command& command : commands())
         text += QStringLiteral("  qmf %1 %2\n").arg(command.name, command.synopsis);
     text += QStringLiteral("\n'qmf command --help' describes one command.\n");
+    text += QStringLiteral("\nExit status: 0 success, 1 a file qmf cannot use, 2 wrong usage.\n");
     return text;
 }
 

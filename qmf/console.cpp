@@ -1,8 +1,9 @@
 #include "console.h"
 
+#include "toolkit/text/file_save.h"
+
 #include <QFileDevice>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace qmf {
 
@@ -25,7 +26,7 @@ ExitStatus Console::usageError(const QString& reason)
 
 ExitStatus Console::deliver(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || path == u"-") {
         // Standard output is a file whose errors (a full disk) show only when it is flushed.
         auto* file = qobject_cast<QFileDevice*>(&m_out);
         if (m_out.write(bytes) != bytes.size() || (file && !file->flush())) {
@@ -34,9 +35,9 @@ ExitStatus Console::deliver(const QString& path, const QByteArray& bytes)
         }
         return Success;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        message(path, file.errorString());
+    const toolkit::SaveResult saved = toolkit::saveWholeFile(path, bytes);
+    if (!saved.saved) {
+        message(path, saved.error);
         return FileUnusable;
     }
     return Success;

@@ -25,9 +25,10 @@ public:
     // A wrong command line: the reason with a pointer to the help; gives WrongUsage.
     ExitStatus usageError(const QString& reason);
 
-    // Writes `bytes` to standard output, or through a QSaveFile to `path` when it is not
-    // empty. The file is replaced only when every byte is written; a failure is reported
-    // here and gives FileUnusable.
+    // Writes `bytes` to standard output (`path` empty or "-"), or else to the file at `path`,
+    // which is replaced only once every byte has reached the disk. A path that holds
+    // something other than a regular file (a device, a FIFO, a directory) is refused. A
+    // failure is reported here and gives FileUnusable.
     ExitStatus deliver(const QString& path, const QByteArray& bytes);
 
 private:

@@ -3,9 +3,9 @@
 
 #include "quillmere/citation/csl_import.h"
 #include "quillmere/ui/layout/slot_layout.h"
+#include "toolkit/text/output_path.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +17,10 @@ namespace qmf {
 namespace {
 
 const QString kForce = QStringLiteral("force");
+
+// Reference managers export a few megabytes for thousands of items; anything far beyond is
+// not a list of references.
+constexpr qint64 kMaxItemsFileSize = 64 * 1024 * 1024;
 
 // How messages name an item: its number in the input and its id, where it has one.
 QString itemName(int number, const QJsonObject& item)
@@ -114,7 +118,7 @@ void reportUnstorable(const QString& path, const ImportedDocument& imported,
 
 std::optional<QJsonArray> readItems(const QString& path, Console& console)
 {
-    const auto bytes = readWholeFile(path, console);
+    const auto bytes = readWholeFile(path, kMaxItemsFileSize, console);
     if (!bytes)
         return std::nullopt;
     QJsonParseError error;
@@ -149,7 +153,11 @@ ExitStatus runImport(const QCommandLineParser& parser, Console& console)
     const QString out = outputPath(parser);
     if (out.isEmpty())
         return console.usageError(QStringLiteral("import needs -o OUT.QMF"));
-    if (QFileInfo::exists(out) && !parser.isSet(kForce)) {
+    if (const auto problem = toolkit::outputPathProblem(out)) {
+        console.message(out, *problem);
+        return FileUnusable;
+    }
+    if (toolkit::pathIsTaken(out) && !parser.isSet(kForce)) {
         console.message(out, QStringLiteral("exists already; give --force to replace it"));
         return FileUnusable;
     }

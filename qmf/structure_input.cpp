@@ -1,23 +1,17 @@
 #include "structure_input.h"
 
-
-#include <QFile>
+#include "toolkit/text/bounded_read.h"
 
 namespace qmf {
 
-std::optional<QByteArray> readWholeFile(const QString& path, Console& console)
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit, Console& console)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        console.message(path, file.errorString());
+    toolkit::BoundedRead read = toolkit::readBounded(path, limit);
+    if (read.failure != toolkit::ReadFailure::None) {
+        console.message(path, read.error);
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        console.message(path, file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::optional<LoadedStructure> readStructureFile(const QString& path, Console& console)

@@ -17,9 +17,9 @@ struct LoadedStructure {
     quillmere::StructureFile file;
 };
 
-// The bytes of a file; nothing, the reason reported as "qmf: PATH: reason", when it cannot be
-// read.
-std::optional<QByteArray> readWholeFile(const QString& path, Console& console);
+// The bytes of a file of at most `limit` bytes; nothing, the reason reported as
+// "qmf: PATH: reason", when it cannot be read or is larger.
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit, Console& console);
 
 // The file loaded all or nothing, by the loader Quillmere uses; nothing, every problem
 // reported, when Quillmere would refuse it.

@@ -2,7 +2,6 @@
 
 #include "twips.h"
 
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -54,13 +53,9 @@ RtfDocument RichTextBox::rtfDocument() const
 
 QByteArray RichTextBox::textRtf() const { return writeRtf(rtfDocument()); }
 
-bool RichTextBox::saveFile(const QString& path) const
+SaveResult RichTextBox::saveFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(textRtf());
-    return file.commit();
+    return saveWholeFile(path, textRtf());
 }
 
 }  // namespace toolkit

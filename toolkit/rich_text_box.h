@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/text/file_save.h"
 #include "toolkit/text/rtf_document.h"
 
 #include <QByteArray>
@@ -21,9 +22,9 @@ public:
     RtfDocument rtfDocument() const;
     // The whole content as one RTF document.
     QByteArray textRtf() const;
-    // Writes textRtf() to `path`, replacing the file only once every byte is written, so a
-    // failed write leaves an older file as it was. False when it could not be written.
-    bool saveFile(const QString& path) const;
+    // Writes textRtf() to `path`, replacing the file only once every byte is on the disk, so
+    // a failed write leaves an older file as it was; says why when it could not be written.
+    SaveResult saveFile(const QString& path) const;
 };
 
 }  // namespace toolkit

@@ -5,7 +5,8 @@
 
 #include "quillmere/document/bibliography_document.h"
 
-#include <QFile>
+#include "toolkit/text/bounded_read.h"
+
 #include <QFileInfo>
 
 namespace quillmere {
@@ -45,17 +46,13 @@ StructureSave StructureFile::write(const BibliographyDocument& document, OverLon
 
 StructureLoad StructureFile::load(const QString& path, BibliographyDocument& document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString(), {}};
     // Bytes after record 1999 mean nothing; reading no more than a whole file keeps a huge
-    // foreign file from filling memory.
-    const QByteArray image = file.read(kFileSize);
-    if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString(), {}};
-    file.close();
-    if (!loadStructureImage(image, document, m_staging))
-        return {false, {}, checkStructureImage(image)};
+    // foreign file, a FIFO or a device from filling memory.
+    const toolkit::BoundedRead read = toolkit::readBounded(path, kFileSize);
+    if (read.failure == toolkit::ReadFailure::CannotRead)
+        return {false, read.error, {}};
+    if (!loadStructureImage(read.bytes, document, m_staging))
+        return {false, {}, checkStructureImage(read.bytes)};
     bindTo(path);
     return {true, {}, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "structure_layout.h"
 
+#include "toolkit/text/file_save.h"
 #include "toolkit/text/windows1252.h"
 
 #include <QSaveFile>
@@ -52,17 +53,8 @@ EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts o
 
 FileWriteResult writeStructureFile(QSaveFile& file, QByteArrayView image)
 {
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(image.data(), image.size()) != image.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        file.commit();   // discards the temporary file
-        return {false, error};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    const toolkit::SaveResult saved = toolkit::saveWholeFile(file, image);
+    return {saved.saved, saved.error};
 }
 
 FileWriteResult writeStructureFile(const QString& path, QByteArrayView image)

@@ -34,8 +34,9 @@ struct FileWriteResult {
 };
 
 // Writes a file image to a temporary file beside the target and puts it in the target's place
-// only once every byte is on disk, so that a failure at any point leaves the file that was
-// there before as it was. `file` names the target and is not open.
+// only once every byte is on disk, so that a failure at any point (a full disk on the last byte
+// too) leaves the file that was there before as it was. A target that is not a regular file is
+// refused. `file` names the target and is not open.
 FileWriteResult writeStructureFile(QSaveFile& file, QByteArrayView image);
 FileWriteResult writeStructureFile(const QString& path, QByteArrayView image);
 

@@ -1,10 +1,13 @@
 #include "qmf_fixtures.h"
+#include "qmf_in_process.h"
 
 #include "qmf/command_line.h"
 
 #include "support/printers.h"
+#include "support/special_files.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,30 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using namespace qmf_fixtures;
+using qmf_in_process::qmf;
+using qmf_in_process::QmfRun;
 using quillmere::BibliographyDocument;
-
-struct QmfRun {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// qmf in-process, its streams in buffers.
-QmfRun qmf(const QStringList& arguments)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    QmfRun run;
-    run.status = qmf::runQmf(QStringList{QStringLiteral("qmf")} + arguments, out, err);
-    run.out = out.data();
-    run.err = QString::fromUtf8(err.data());
-    return run;
-}
 
 class QmfCommandTest : public ::testing::Test {
 protected:
@@ -103,6 +92,8 @@ TEST_F(QmfCommandTest, HelpAndVersion)
     EXPECT_EQ(exportHelp.status, 0);
     EXPECT_TRUE(exportHelp.out.startsWith("Usage: qmf export FILE.QMF [--format"));
     EXPECT_TRUE(exportHelp.out.contains("--current"));
+    EXPECT_TRUE(help.out.endsWith("\nExit status: 0 success, 1 a file qmf cannot use, "
+                                  "2 wrong usage.\n"));
 }
 
 TEST_F(QmfCommandTest, FileThatCannotBeReadOrWrittenGivesStatusOne)
@@ -357,6 +348,107 @@ TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
     EXPECT_EQ(qmf({u"export"_qs, out}).out,
               "A, . (). ?\xc3\xb3" "d?. : .\n"   // ó is in Windows-1252, Ł and ź are not
               ", . (,  ). Rain. , (). . Retrieved  ,  from http://\n");
+}
+
+TEST_F(QmfCommandTest, OutputThatIsNotARegularFileIsRefusedAndKept)
+{
+    using namespace special_files;
+    const QString file = saved(everyKind());
+    ASSERT_TRUE(makeFifo(path(u"fifo"_qs)));
+    ASSERT_TRUE(makeSocket(path(u"socket"_qs)));
+    ASSERT_TRUE(QDir().mkdir(path(u"folder"_qs)));
+    struct Target {
+        QString path;
+        const char* kind;
+    };
+    std::vector<Target> targets = {{path(u"fifo"_qs), "a FIFO"},
+                                   {path(u"socket"_qs), "a socket"},
+                                   {path(u"folder"_qs), "a directory"}};
+    // A device node of our own: only root can make one, and only root could replace it.
+    const bool haveDevice = makeNullDevice(path(u"null"_qs));
+    if (haveDevice)
+        targets.push_back({path(u"null"_qs), "a character device"});
+    else
+        std::cout << "[ SKIPPED  ] the device node case: mknod needs root\n";
+
+    const QString json = jsonFile(R"([{"type":"book","title":"New"}])");
+    for (const Target& target : targets) {
+        const QString expected = u"qmf: %1: is %2, not a regular file; nothing written\n"_qs.arg(
+            target.path, QString::fromLatin1(target.kind));
+        for (const QStringList& arguments :
+             {QStringList{u"check"_qs, file}, {u"export"_qs, file, u"--format"_qs, u"rtf"_qs},
+              {u"dump"_qs, file}, {u"import"_qs, json, u"--force"_qs}}) {
+            SCOPED_TRACE((arguments.join(u' ') + u" -o "_qs + target.path).toStdString());
+            const QmfRun run = qmf(arguments + QStringList{u"-o"_qs, target.path});
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, expected);
+        }
+    }
+    EXPECT_TRUE(isFifo(path(u"fifo"_qs)));
+    EXPECT_TRUE(QFileInfo(path(u"folder"_qs)).isDir());
+    EXPECT_EQ(isCharacterDevice(path(u"null"_qs)), haveDevice);
+
+    // "-" is standard output, not a file of that name.
+    const QmfRun dash = qmf({u"check"_qs, file, u"-o"_qs, u"-"_qs});
+    EXPECT_EQ(dash.status, 0);
+    EXPECT_EQ(dash.out, "ok: 10 sources\n");
+}
+
+TEST_F(QmfCommandTest, ImportCountsALinkToNothingAsAnExistingFile)
+{
+    const QString in = jsonFile(R"([{"type":"book","title":"New"}])");
+    const QString link = path(u"link.QMF"_qs);
+    ASSERT_TRUE(QFile::link(path(u"elsewhere.QMF"_qs), link));
+    const QmfRun refused = qmf({u"import"_qs, in, u"-o"_qs, link});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              u"qmf: "_qs + link + u": exists already; give --force to replace it\n"_qs);
+    EXPECT_FALSE(QFileInfo::exists(path(u"elsewhere.QMF"_qs)));
+
+    EXPECT_EQ(qmf({u"import"_qs, in, u"--force"_qs, u"-o"_qs, link}).status, 0);
+    EXPECT_EQ(qmf({u"check"_qs, path(u"elsewhere.QMF"_qs)}).out, "ok: 1 sources\n");
+}
+
+// A structure file is read as Quillmere's loader reads it: its 2000 records and no more, the
+// rest ignored as the format says, so an endless input costs no more than a file. Items for
+// an import are read up to 64 MiB and refused past that.
+TEST_F(QmfCommandTest, InputsAreReadUpToABound)
+{
+    const QString longer = path(u"longer.QMF"_qs);
+    writeFile(longer, imageOf(everyKind()) + QByteArray(1000, 'z'));
+    const QString endless = path(u"endless"_qs);
+    ASSERT_TRUE(special_files::makeFifo(endless));
+    const QString itemsTooLarge = u": larger than 64 MiB, the most that is read\n"_qs;
+    struct Case {
+        QStringList arguments;
+        QString input;
+        QByteArray out;
+        QString err;   // after "qmf: INPUT"
+    };
+    const Case cases[] = {
+        {{u"check"_qs}, longer, "ok: 10 sources\n", {}},
+        {{u"check"_qs}, u"/dev/zero"_qs, "ok: 0 sources\n", {}},
+        {{u"check"_qs}, endless, "ok: 10 sources\n", {}},
+        {{u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)}, u"/dev/zero"_qs, {}, itemsTooLarge},
+        {{u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)}, endless, {}, itemsTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.arguments.join(u' ') + u' ' + c.input).toStdString());
+        // The FIFO's writer goes on until qmf closes its end, and so ends only if qmf does.
+        std::thread writer;
+        if (c.input == endless) {
+            const QByteArray first = c.arguments.first() == u"check" ? imageOf(everyKind())
+                                                                     : QByteArray();
+            writer = std::thread([&, first] { special_files::feedUntilClosed(endless, first); });
+        }
+        const QmfRun run = qmf(QStringList{c.arguments.first(), c.input} + c.arguments.mid(1));
+        if (writer.joinable())
+            writer.join();
+        EXPECT_EQ(run.status, c.err.isEmpty() ? 0 : 1);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err.isEmpty() ? QString() : u"qmf: "_qs + c.input + c.err);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(u"out.QMF"_qs)));
 }
 
 }  // namespace

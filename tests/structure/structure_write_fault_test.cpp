@@ -3,8 +3,10 @@
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_writer.h"
+#include "support/fixtures/file_contents.h"
 #include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
+#include "support/small_tmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +142,29 @@ TEST_F(WriteFaultTest, ReadOnlyPlaceLeavesTheOldFile)
     EXPECT_FALSE(result.written);
     EXPECT_FALSE(result.error.isEmpty());
     expectOldFileAlone();
+}
+
+TEST_F(WriteFaultTest, DiskFullBeforeTheLastPageLeavesTheOldFileAndSaysWhy)
+{
+    SmallTmpfs disk;
+    if (!disk.mount())
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    target = disk.filePath(QStringLiteral("kept.QMF"));
+    writeOldFile();
+    // No room at all, and room for everything up to the last page of the 256,000 bytes.
+    const qint64 needed = disk.pagesFor(kFileSize);
+    for (const qint64 free : {qint64(0), needed - 1}) {
+        SCOPED_TRACE(free);
+        ASSERT_TRUE(disk.leaveFreePages(free));
+        const FileWriteResult result = writeStructureFile(target, image);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.error, QStringLiteral("No space left on device"));
+        EXPECT_EQ(fileContents(target), kOldContents);
+        EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("kept.QMF")});
+    }
+    ASSERT_TRUE(disk.leaveFreePages(needed));
+    EXPECT_TRUE(writeStructureFile(target, image).written);
+    EXPECT_EQ(QFileInfo(target).size(), kFileSize);
 }
 
 }  // namespace

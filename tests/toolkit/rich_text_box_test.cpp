@@ -86,11 +86,11 @@ TEST_F(RichTextBoxTest, SavesTheSameBytesReplacingAnOlderFile)
     older.close();
 
     box.setPlainText(QStringLiteral("short"));
-    ASSERT_TRUE(box.saveFile(path));
+    ASSERT_TRUE(box.saveFile(path).saved);
     EXPECT_EQ(fileContents(path), box.textRtf());
 
-    EXPECT_FALSE(box.saveFile(dir.filePath(QStringLiteral("missing/entry"))));
-    EXPECT_FALSE(box.saveFile(dir.path()));   // a folder
+    EXPECT_FALSE(box.saveFile(dir.filePath(QStringLiteral("missing/entry"))).saved);
+    EXPECT_FALSE(box.saveFile(dir.path()).saved);   // a folder
     EXPECT_EQ(fileContents(path), box.textRtf());
 }
 

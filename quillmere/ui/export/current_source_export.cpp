@@ -4,7 +4,19 @@
 #include "toolkit/message_box.h"
 #include "toolkit/rich_text_box.h"
 
+#include <QDir>
+
 namespace quillmere {
+namespace {
+
+QString sourceNotSavedMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The current source could not be saved to\n    %1\n"
+                          "Reason: %2\n\nA file that was there before is unchanged.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace
 
 CurrentSourceExport::CurrentSourceExport(const BibliographyDocument& document,
                                          toolkit::RichTextBox& preview, QWidget* dialogParent)
@@ -27,10 +39,12 @@ void CurrentSourceExport::saveThisSourceToTextFile()
     const std::optional<toolkit::ChosenFile> chosen = m_exportDialog.showSave(m_dialogParent);
     if (!chosen)
         return;
-    // The file holds RTF whatever the name says; the name is used exactly as chosen.
-    if (!m_preview.saveFile(chosen->path))
-        return;
-    toolkit::showMessage(m_dialogParent, kCurrentSourceSavedMessage.toString());
+    // The file holds RTF whatever the name says; the name is used exactly as chosen. A save
+    // that fails says why, so that nobody opens an empty or stale file thinking it is new.
+    const toolkit::SaveResult saved = m_preview.saveFile(chosen->path);
+    toolkit::showMessage(m_dialogParent, saved.saved
+                                             ? kCurrentSourceSavedMessage.toString()
+                                             : sourceNotSavedMessage(chosen->path, saved.error));
 }
 
 }  // namespace quillmere

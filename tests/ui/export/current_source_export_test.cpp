@@ -192,7 +192,7 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
     EXPECT_EQ(messages.texts.size(), 2);
 }
 
-TEST_F(CurrentSourceExportTest, CancelOrAFailedWriteSavesNothingAndSaysNothing)
+TEST_F(CurrentSourceExportTest, CancelSavesNothingAndAFailedWriteSaysWhy)
 {
     add(quillmere::SourceKind::Book, kBook);
     exporter.previewTick();
@@ -204,10 +204,16 @@ TEST_F(CurrentSourceExportTest, CancelOrAFailedWriteSavesNothingAndSaysNothing)
 
     dialogs.answer(std::nullopt);   // Cancel, with a name remembered from the last use
     exporter.saveThisSourceToTextFile();
-    dialogs.answer(savedPath(QStringLiteral("no such folder/entry.txt")));
-    exporter.saveThisSourceToTextFile();
-
     EXPECT_TRUE(messages.texts.isEmpty());
+
+    // Instead of the success message, the reason.
+    const QString missing = savedPath(QStringLiteral("no such folder/entry.txt"));
+    dialogs.answer(missing);
+    exporter.saveThisSourceToTextFile();
+    EXPECT_EQ(messages.texts,
+              QStringList{u"The current source could not be saved to\n    "_qs + missing
+                          + u"\nReason: No such file or directory\n\n"
+                            "A file that was there before is unchanged."_qs});
     EXPECT_EQ(fileContents(path), saved);
     EXPECT_FALSE(QFile::exists(savedPath(QStringLiteral("no such folder"))));
 }

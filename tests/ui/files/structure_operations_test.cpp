@@ -2,6 +2,7 @@
 #include "quillmere/ui/files/structure_operations.h"
 #include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
+#include "support/special_files.h"
 #include "support/toolkit_doubles.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace quillmere;
 using namespace structure_fixtures;
@@ -229,6 +232,25 @@ TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysNothing)
     ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     dialog.answer(path("bad.QMF"));
     EXPECT_TRUE(operations.loadStructure());
+}
+
+TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)
+{
+    document.addSource(SourceKind::Book);
+    dialog.answer(path("a.QMF"));
+    ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
+    const QByteArray image = contentsOf(path("a.QMF"));
+    document.addSource(SourceKind::WebPage);
+
+    // Bytes after record 1999 mean nothing, also when they never end.
+    ASSERT_TRUE(special_files::makeFifo(path("endless.QMF")));
+    std::thread writer([&] { special_files::feedUntilClosed(path("endless.QMF"), image); });
+    dialog.answer(path("endless.QMF"));
+    const bool loaded = operations.loadStructure();
+    writer.join();   // ends only once the load has closed its end
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(document.count(), 1);
+    EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - endless.QMF"));
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+// Output paths that must not be replaced, and reads that stop at their bound whatever the
+// input: regular files, FIFOs, character devices.
+#include "support/printers.h"
+#include "support/special_files.h"
+#include "toolkit/text/bounded_read.h"
+#include "toolkit/text/file_save.h"
+#include "toolkit/text/output_path.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace special_files;
+
+class FileServicesTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QString writtenFile(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileServicesTest, OutputPathThatIsNotARegularFileIsRefusedAndLeftAlone)
+{
+    ASSERT_TRUE(makeFifo(path("fifo")));
+    ASSERT_TRUE(makeSocket(path("socket")));
+    ASSERT_TRUE(QFile::link(path("fifo"), path("link-to-fifo")));
+    struct Case {
+        QString path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {dir.path(), "is a directory, not a regular file; nothing written"},
+        {path("fifo"), "is a FIFO, not a regular file; nothing written"},
+        {path("link-to-fifo"), "is a FIFO, not a regular file; nothing written"},
+        {path("socket"), "is a socket, not a regular file; nothing written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(toolkit::outputPathProblem(c.path), QString::fromLatin1(c.problem));
+        const toolkit::SaveResult result = toolkit::saveWholeFile(c.path, "bytes");
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.error, QString::fromLatin1(c.problem));
+    }
+    EXPECT_TRUE(isFifo(path("fifo")));
+    // Only looked at, never written: the check stands between any save and the device.
+    EXPECT_EQ(toolkit::outputPathProblem(QStringLiteral("/dev/null")),
+              QStringLiteral("is a character device, not a regular file; nothing written"));
+}
+
+TEST_F(FileServicesTest, FreePathsAndRegularFilesMayBeWritten)
+{
+    const QString regular = writtenFile("regular", "old");
+    ASSERT_TRUE(QFile::link(regular, path("link-to-regular")));
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling")));
+    for (const QString& usable : {regular, path("link-to-regular"), path("missing"),
+                                  path("dangling")})
+        EXPECT_EQ(toolkit::outputPathProblem(usable), std::nullopt) << usable.toStdString();
+
+    // A link to nothing still takes its name.
+    EXPECT_TRUE(toolkit::pathIsTaken(path("dangling")));
+    EXPECT_TRUE(toolkit::pathIsTaken(regular));
+    EXPECT_FALSE(toolkit::pathIsTaken(path("missing")));
+}
+
+TEST_F(FileServicesTest, ReadStopsOneBytePastItsBound)
+{
+    constexpr qint64 kLimit = 256000;
+    const QByteArray whole(kLimit, 'r');
+    const toolkit::BoundedRead fits = toolkit::readBounded(writtenFile("fits", whole), kLimit);
+    EXPECT_EQ(fits.failure, toolkit::ReadFailure::None);
+    EXPECT_EQ(fits.bytes, whole);
+
+    const QString tooLarge = QStringLiteral("larger than 256,000 bytes, the most that is read");
+    for (const QString& input : {writtenFile("over", whole + 'x'), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(input.toStdString());
+        const toolkit::BoundedRead over = toolkit::readBounded(input, kLimit);
+        EXPECT_EQ(over.failure, toolkit::ReadFailure::TooLarge);
+        EXPECT_EQ(over.error, tooLarge);
+        EXPECT_EQ(over.bytes.size(), kLimit);
+    }
+
+    const toolkit::BoundedRead missing = toolkit::readBounded(path("missing"), kLimit);
+    EXPECT_EQ(missing.failure, toolkit::ReadFailure::CannotRead);
+    EXPECT_FALSE(missing.error.isEmpty());
+}
+
+TEST_F(FileServicesTest, EndlessFifoIsReadUpToItsBoundAndItsWriterLetGo)
+{
+    ASSERT_TRUE(makeFifo(path("endless")));
+    std::thread writer([&] { feedUntilClosed(path("endless")); });
+    const toolkit::BoundedRead read = toolkit::readBounded(path("endless"), 1024 * 1024);
+    writer.join();   // ends only once the reader has closed its end
+    EXPECT_EQ(read.failure, toolkit::ReadFailure::TooLarge);
+    EXPECT_EQ(read.error, QStringLiteral("larger than 1 MiB, the most that is read"));
+
+    // A FIFO that ends within the bound gives all it carried.
+    ASSERT_TRUE(makeFifo(path("short")));
+    std::thread shortWriter([&] {
+        QFile fifo(path("short"));
+        if (fifo.open(QIODevice::WriteOnly))
+            fifo.write("twelve bytes");
+    });
+    const toolkit::BoundedRead all = toolkit::readBounded(path("short"), 1024);
+    shortWriter.join();
+    EXPECT_EQ(all.failure, toolkit::ReadFailure::None);
+    EXPECT_EQ(all.bytes, "twelve bytes");
+}
+
+}  // namespace
