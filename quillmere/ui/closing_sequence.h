@@ -30,7 +30,7 @@ public:
     void allowNextClose() { m_closeAllowed = true; }
     bool closeAllowed() const { return m_closeAllowed; }
 
-    // Form1, once the first close request has shown it; null before.
+    // The dialog, once the first close request has shown it; null before.
     SaveBeforeExitDialog* dialog() const { return m_dialog; }
 
 private:

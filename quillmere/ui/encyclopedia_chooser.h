@@ -8,7 +8,7 @@
 
 namespace quillmere {
 
-// EncyclopediaForm: the small blue window without border, title bar or taskbar entry that
+// The encyclopedia chooser: the small blue window without border, title bar or taskbar entry that
 // asks which of the two encyclopedia kinds to add. Modeless; it closes only through a
 // choice, which adds first and closes afterwards, also when the kind is full.
 class EncyclopediaChooser : public QWidget {
@@ -18,7 +18,7 @@ public:
 
     EncyclopediaChooser(AddSource addSource, QWidget* mainWindow);
 
-    // Command10: shows the chooser, then places it beside the main window, again on every
+    // The "Encyclopedia" button: shows the chooser, then places it beside the main window, again on every
     // click while it is shown.
     void showBeside();
 

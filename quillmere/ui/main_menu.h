@@ -10,10 +10,10 @@ namespace quillmere {
 // The entries of the File and Edit menus. Their Ctrl+letter accelerators belong to the
 // main window and act wherever its focus lies.
 struct MainMenu {
-    QAction* load = nullptr;    // MnLoad, Ctrl+L
-    QAction* save = nullptr;    // MnSave, Ctrl+S
-    QAction* exit = nullptr;    // MnExit, Ctrl+E
-    QAction* copy = nullptr;    // MnCopy, Ctrl+C
+    QAction* load = nullptr;    // Ctrl+L
+    QAction* save = nullptr;    // Ctrl+S
+    QAction* exit = nullptr;    // Ctrl+E
+    QAction* copy = nullptr;    // Ctrl+C
 
     QList<QAction*> withAccelerators() const { return {load, save, exit, copy}; }
 };

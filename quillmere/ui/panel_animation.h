@@ -9,7 +9,7 @@ class QTimer;
 namespace quillmere {
 
 // Slides the Add panel open while the File Operations panel shrinks, and back, 100 twips
-// a tick of Timer1 with no easing. While a panel moves neither opening button is shown,
+// a tick of the animation timer with no easing. While a panel moves neither opening button is shown,
 // so a second animation cannot start before the first ends. Sizes are kept in twips, so
 // no rounding to pixels accumulates over the steps.
 class PanelAnimation : public QObject {
@@ -19,9 +19,9 @@ public:
 
     PanelAnimation(const AddPanel& add, const FileOperationsPanel& files, QObject* owner);
 
-    void openAddPanel();              // Command15
-    void openFileOperationsPanel();   // Command16
-    void tick();                      // one tick of Timer1
+    void openAddPanel();              // the "Add" button
+    void openFileOperationsPanel();   // the "File Operations" button
+    void tick();                      // one tick of the animation timer
 
     State state() const { return m_state; }
     int addHeight() const { return m_addHeight; }

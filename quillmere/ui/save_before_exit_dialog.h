@@ -6,7 +6,7 @@ class QPushButton;
 
 namespace quillmere {
 
-// Form1, "Save Before Exit?": the question and its three answers. Modeless; Escape does
+// "Save Before Exit?": the question and its three answers. Modeless; Escape does
 // nothing, Enter or Space press the focused answer, and the close box only closes it.
 class SaveBeforeExitDialog : public QWidget {
     Q_OBJECT

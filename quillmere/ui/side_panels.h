@@ -15,25 +15,25 @@ namespace quillmere {
 // The two stacked panels on the left of the main window. Each shows a coloured header
 // label while open and a button that opens it while closed, both in its first row.
 
-// Frame1: one button per kind of source, the two encyclopedias sharing "Encyclopedia".
+// The Add panel: one button per kind of source, the two encyclopedias sharing "Encyclopedia".
 struct AddPanel {
     QGroupBox* frame = nullptr;
     QLabel* header = nullptr;        // AddL
-    QPushButton* opener = nullptr;   // Command15
+    QPushButton* opener = nullptr;   // "Add"
     QList<QPair<QPushButton*, SourceKind>> addButtons;   // each with the kind it adds
-    QPushButton* encyclopedia = nullptr;          // Command10, opens the chooser
+    QPushButton* encyclopedia = nullptr;          // opens the chooser
 };
 
-// Frame3: the structure file and clipboard commands.
+// The File Operations panel: the structure file and clipboard commands.
 struct FileOperationsPanel {
     QGroupBox* frame = nullptr;
     QLabel* header = nullptr;        // FOperationsL
-    QPushButton* opener = nullptr;   // Command16
-    QPushButton* loadStructure = nullptr;       // Command1
-    QPushButton* saveStructure = nullptr;       // Command4
-    QPushButton* saveStructureAs = nullptr;     // Command13
-    QPushButton* copyBibliography = nullptr;    // Command14
-    QPushButton* saveSourceToFile = nullptr;    // Command2
+    QPushButton* opener = nullptr;   // "File Operations"
+    QPushButton* loadStructure = nullptr;
+    QPushButton* saveStructure = nullptr;
+    QPushButton* saveStructureAs = nullptr;
+    QPushButton* copyBibliography = nullptr;
+    QPushButton* saveSourceToFile = nullptr;
 };
 
 // Panel heights and the File Operations panel's top at start, in twips.

@@ -18,7 +18,7 @@ class SlotFrame;
 inline constexpr QStringView kKindFullMessage =
     u"You have used to many of that one source, Create another project to add more sources!";
 
-// The "Edit" frame, Frame4: the current source's slot frame, the scroll bar over the
+// The "Edit" frame: the current source's slot frame, the scroll bar over the
 // positions and the position text. It runs the document's edit operations for the window and
 // then shows the document once; only the user's own scrolling becomes a go-to. One frame per
 // kind is enough, since at most one slot is ever shown: it is built the first time its kind is

@@ -64,7 +64,7 @@ protected:
     {
         return window.findChild<quillmere::EncyclopediaChooser*>();
     }
-    quillmere::SaveBeforeExitDialog* form1() const
+    quillmere::SaveBeforeExitDialog* saveBeforeExitDialog() const
     {
         return window.findChild<quillmere::SaveBeforeExitDialog*>();
     }
@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, TheMenusCarryTheirEntriesAndAccelerators)
     action("MnSpace2")->trigger();
     EXPECT_TRUE(dialogs.requests.isEmpty());
     EXPECT_TRUE(clipboard.calls.isEmpty());
-    EXPECT_EQ(form1(), nullptr);
+    EXPECT_EQ(saveBeforeExitDialog(), nullptr);
 }
 
 TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
     EXPECT_EQ(dialogs.requests[1].mode, toolkit::DialogMode::Save);
 
     QTest::keyClick(field("BookAL"), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(form1()->isVisible());
+    EXPECT_TRUE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(end.ends, 0);
 }
@@ -352,14 +352,14 @@ TEST_F(MainWindowTest, ExitAsksAndCancelLeavesEverythingAsItWas)
 {
     window.addSource(SourceKind::Book);
     action("MnExit")->trigger();
-    ASSERT_TRUE(form1()->isVisible());
-    QTest::mouseClick(form1()->cancelButton(), Qt::LeftButton);
-    EXPECT_FALSE(form1()->isVisible());
+    ASSERT_TRUE(saveBeforeExitDialog()->isVisible());
+    QTest::mouseClick(saveBeforeExitDialog()->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
     window.close();   // the close box asks again
-    EXPECT_TRUE(form1()->isVisible());
+    EXPECT_TRUE(saveBeforeExitDialog()->isVisible());
     EXPECT_EQ(end.ends, 0);
 }
 
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
     saveAs(path("essay.QMF"));
     typeInto("BookAL", QStringLiteral("Late"));   // edited while the question waits, too
     window.close();
-    QTest::mouseClick(form1()->yesButton(), Qt::LeftButton);
+    QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
     QTRY_COMPARE(end.ends, 1);
     EXPECT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8), QByteArray("\x08\x00\x04\x00Late", 8));
@@ -378,7 +378,7 @@ TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
 TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogEndsWithoutSaving)
 {
     window.close();
-    QTest::mouseClick(form1()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
+    QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
     QTRY_COMPARE(end.ends, 1);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
@@ -390,16 +390,16 @@ TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
     window.addSource(SourceKind::Book);
     window.close();
     dialogs.answer(path("no-such-folder/essay.QMF"));
-    QTest::mouseClick(form1()->yesButton(), Qt::LeftButton);
+    QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
     QTRY_COMPARE(boxes.texts.size(), 1);
     QTRY_VERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
     EXPECT_EQ(end.ends, 0);
-    EXPECT_FALSE(form1()->isVisible());
+    EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
 
     window.close();   // asked again; "No" then ends through the deferred close
-    QTest::mouseClick(form1()->noButton(), Qt::LeftButton);
+    QTest::mouseClick(saveBeforeExitDialog()->noButton(), Qt::LeftButton);
     QTRY_COMPARE(end.ends, 1);
 }
 

@@ -32,9 +32,9 @@ public:
 
     // One tick of the Preview timer (250 ms): never reports an error.
     void previewTick();
-    // Command14 and the Edit menu's MnCopy.
+    // The "Copy Bibliography" button and the Edit menu's "&Copy".
     void copyBibliography();
-    // Command2.
+    // The "Save This Source To Text File" button.
     void saveThisSourceToTextFile();
 
 private:

@@ -30,9 +30,9 @@ public:
     StructureOperations(BibliographyDocument& document, WindowFileBinding& window,
                         QWidget* dialogParent);
 
-    SaveOutcome saveStructureAs();   // Command13
-    SaveOutcome saveStructure();     // Command4
-    bool loadStructure();            // Command1, MnLoad
+    SaveOutcome saveStructureAs();
+    SaveOutcome saveStructure();
+    bool loadStructure();
     // "&Save" and the save before exiting: Save Structure once a file is bound, else
     // Save Structure As.
     SaveOutcome saveByFileState();

@@ -74,7 +74,7 @@ struct KindLayout {
     QStringView slotFrame;
     QStringView caption;
     int frameHeight;
-    ButtonSpec addButton;               // Command10 for both encyclopedias
+    ButtonSpec addButton;               // one "Encyclopedia" button for both encyclopedias
     QStringView chooserCaption = {};    // the chooser's button for the two encyclopedias
     QStringView removeButton = {};
     Place removePlace = {};
