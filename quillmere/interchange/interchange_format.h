@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <span>
+
+// The bibliography formats Quillmere exchanges with reference managers and catalogues.
+namespace quillmere::interchange {
+
+// Who parses and writes a format: Qt's JSON for CSL-JSON, libbibutils for the rest.
+enum class Engine { CslJson, Bibutils };
+
+struct InterchangeFormat {
+    QStringView name;                        // as the command line spells it
+    QStringView description;
+    std::array<QStringView, 2> extensions;   // lower case with the dot; empty where unused
+    Engine engine;
+    int bibutilsIn;                          // libbibutils' reader code, 0 when it cannot read
+    int bibutilsOut;                         // libbibutils' writer code, 0 when it cannot write
+    bool latex;                              // texts carry LaTeX accents and braces
+    bool readable;
+    bool writable;
+};
+
+std::span<const InterchangeFormat> interchangeFormats();
+
+// The format a name spells; nothing for an unknown name.
+const InterchangeFormat* formatNamed(QStringView name);
+// The first format claiming the file's extension (case ignored); nothing when none does.
+const InterchangeFormat* formatForPath(const QString& path);
+// "csl-json|bibtex|..." of the formats that can be read (or written), for messages and help.
+QString formatNames(bool writable);
+
+}  // namespace quillmere::interchange
