@@ -156,8 +156,6 @@ RecordsRead readRecords(QByteArrayView bytes, const InterchangeFormat& format)
     utf8In(params.p);
     plainUtf8Out(params.p);
     params.p.latexin = format.latex ? 1 : params.p.latexin;
-    // "Title: Subtitle" stays one title, as CSL-JSON holds it.
-    params.p.nosplittitle = 1;
     params.p.verbose = 0;
 
     FILE* stream = fmemopen(input.data(), size_t(input.size()), "r");

@@ -1,7 +1,9 @@
 #include "interchange.h"
 
 #include "bibutils_codec.h"
+#include "latex_output.h"
 #include "record_mapping.h"
+#include "record_types.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,15 +123,20 @@ WrittenItems writeItems(const QJsonArray& items, const InterchangeFormat& format
         return written;
     }
     QList<TaggedRecord> records;
-    for (const QJsonValue& item : usable)
-        records << recordFromItem(item.toObject());
+    for (const QJsonValue& value : usable) {
+        const QJsonObject item = value.toObject();
+        TaggedRecord record = recordFromItem(item);
+        if (format.latex)
+            markTitleCapitals(record, serialHost(item.value(QLatin1StringView("type")).toString()));
+        records << record;
+    }
     BytesWritten bytes = writeRecords(records, format);
     addNotes(bytes.notes, written.problems);
     if (!bytes.error.isEmpty()) {
         written.problems.append({0, bytes.error});
         return written;
     }
-    written.bytes = std::move(bytes.bytes);
+    written.bytes = format.latex ? finishLatex(std::move(bytes.bytes)) : std::move(bytes.bytes);
     written.written = true;
     return written;
 }

@@ -1,0 +1,48 @@
+#include "quillmere/interchange/interchange_format.h"
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quillmere::interchange;
+
+TEST(InterchangeFormat, ExtensionChoosesTheFormat)
+{
+    struct Case {
+        const char* path;
+        const char* format;   // nullptr: no format claims it
+    };
+    const Case cases[] = {
+        {"refs.bib", "bibtex"},        {"/home/a/REFS.BIB", "bibtex"},
+        {"refs.biblatex", "biblatex"}, {"catalogue.ris", "ris"},
+        {"library.enw", "endnote"},    {"pubmed.nbib", "nbib"},
+        {"export.xml", "mods"},        {"items.json", "csl-json"},
+        {"notes.txt", nullptr},        {"no-extension", nullptr},
+        {"archive.bib.gz", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const InterchangeFormat* found = formatForPath(QString::fromUtf8(c.path));
+        if (!c.format) {
+            EXPECT_EQ(found, nullptr);
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->name.toString(), QString::fromUtf8(c.format));
+    }
+}
+
+TEST(InterchangeFormat, NamesListWhatCanBeReadAndWritten)
+{
+    EXPECT_EQ(formatNames(false), u"csl-json|bibtex|biblatex|ris|endnote|endnote-xml|nbib|medline|"
+                                  u"mods|word2007"_qs);
+    // libbibutils writes neither EndNote XML nor MEDLINE XML.
+    EXPECT_EQ(formatNames(true), u"csl-json|bibtex|biblatex|ris|endnote|nbib|mods|word2007"_qs);
+    EXPECT_EQ(formatNamed(u"BibTeX"), nullptr);
+    ASSERT_NE(formatNamed(u"word2007"), nullptr);
+    EXPECT_TRUE(formatNamed(u"word2007")->writable);
+}
+
+}  // namespace
