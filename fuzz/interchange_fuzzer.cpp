@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.items.isEmpty())
         return 0;
     for (const InterchangeFormat& out : formats) {
-        if (out.writable && !writeItems(read.items, out).written)
+        if (out.writable() && !writeItems(read.items, out).written)
             std::abort();
     }
     return 0;

@@ -60,7 +60,7 @@ ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
     if (!parser.isSet(kTo))
         return console.usageError(QStringLiteral("convert needs --to FORMAT"));
     const interchange::InterchangeFormat* to = interchange::formatNamed(parser.value(kTo));
-    if (!to || !to->writable) {
+    if (!to || !to->writable()) {
         return console.usageError(QStringLiteral("cannot write format '%1', expected %2")
                                       .arg(parser.value(kTo), interchange::formatNames(true)));
     }

@@ -2,6 +2,7 @@
 
 #include "bibutils_codec.h"
 #include "latex_output.h"
+#include "nesting_depth.h"
 #include "record_mapping.h"
 #include "record_types.h"
 
@@ -24,7 +25,8 @@ void addNotes(const QStringList& notes, QList<InterchangeProblem>& problems)
     for (const QString& note : notes.first(std::min(notes.size(), kNotesShown)))
         problems.append({0, note});
     if (notes.size() > kNotesShown)
-        problems.append({0, QStringLiteral("and %1 more warnings").arg(notes.size() - kNotesShown)});
+        problems.append(
+            {0, QStringLiteral("and %1 more warnings").arg(notes.size() - kNotesShown)});
 }
 
 ReadItems readCslJson(QByteArrayView bytes)
@@ -57,6 +59,15 @@ ReadItems readCslJson(QByteArrayView bytes)
 ReadItems readThroughBibutils(QByteArrayView bytes, const InterchangeFormat& format)
 {
     ReadItems read;
+    const int depth = format.xml ? elementDepth(bytes) : format.latex ? braceDepth(bytes) : 0;
+    if (depth > kMaxNesting) {
+        read.problems.append({0, QStringLiteral("%1 nested %2 levels deep, more than %3; not read")
+                                     .arg(format.xml ? QStringLiteral("elements")
+                                                     : QStringLiteral("braces"))
+                                     .arg(depth)
+                                     .arg(kMaxNesting)});
+        return read;
+    }
     const RecordsRead records = readRecords(bytes, format);
     addNotes(records.notes, read.problems);
     if (!records.error.isEmpty()) {
@@ -93,11 +104,6 @@ ReadItems readItems(QByteArrayView bytes, const InterchangeFormat& format)
                                          .arg(kMaxInputBytes / (1024 * 1024))});
         return tooLarge;
     }
-    if (!format.readable) {
-        ReadItems unreadable;
-        unreadable.problems.append({0, QStringLiteral("%1 cannot be read").arg(format.name)});
-        return unreadable;
-    }
     return format.engine == Engine::CslJson ? readCslJson(bytes)
                                             : readThroughBibutils(bytes, format);
 }
@@ -105,7 +111,7 @@ ReadItems readItems(QByteArrayView bytes, const InterchangeFormat& format)
 WrittenItems writeItems(const QJsonArray& items, const InterchangeFormat& format)
 {
     WrittenItems written;
-    if (!format.writable) {
+    if (!format.writable()) {
         written.problems.append({0, QStringLiteral("%1 cannot be written").arg(format.name)});
         return written;
     }

@@ -14,14 +14,15 @@ enum class Engine { CslJson, Bibutils };
 
 struct InterchangeFormat {
     QStringView name;                        // as the command line spells it
-    QStringView description;
     std::array<QStringView, 2> extensions;   // lower case with the dot; empty where unused
-    Engine engine;
-    int bibutilsIn;                          // libbibutils' reader code, 0 when it cannot read
-    int bibutilsOut;                         // libbibutils' writer code, 0 when it cannot write
-    bool latex;                              // texts carry LaTeX accents and braces
-    bool readable;
-    bool writable;
+    Engine engine = Engine::Bibutils;
+    int bibutilsIn = 0;                      // libbibutils' reader code, 0 when it has none
+    int bibutilsOut = 0;                     // libbibutils' writer code, 0 when it has none
+    bool latex = false;                      // texts carry LaTeX accents and braces
+    bool xml = false;                        // an XML document
+
+    constexpr bool readable() const { return engine == Engine::CslJson || bibutilsIn != 0; }
+    constexpr bool writable() const { return engine == Engine::CslJson || bibutilsOut != 0; }
 };
 
 std::span<const InterchangeFormat> interchangeFormats();

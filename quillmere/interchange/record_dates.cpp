@@ -65,7 +65,8 @@ std::optional<QJsonObject> cslDateOf(const DateTexts& date)
 
 std::optional<QJsonObject> cslDateOf(const QString& text)
 {
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})(?:[-/](\\d{1,2}))?(?:[-/](\\d{1,2}))?/?$"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^(\d{4})(?:[-/](\d{1,2}))?(?:[-/](\d{1,2}))?/?$)"));
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "quillmere/interchange/interchange_format.h"
+#include "quillmere/interchange/nesting_depth.h"
 
 #include "support/printers.h"
 
@@ -42,7 +43,19 @@ TEST(InterchangeFormat, NamesListWhatCanBeReadAndWritten)
     EXPECT_EQ(formatNames(true), u"csl-json|bibtex|biblatex|ris|endnote|nbib|mods|word2007"_qs);
     EXPECT_EQ(formatNamed(u"BibTeX"), nullptr);
     ASSERT_NE(formatNamed(u"word2007"), nullptr);
-    EXPECT_TRUE(formatNamed(u"word2007")->writable);
+    EXPECT_TRUE(formatNamed(u"word2007")->writable());
+}
+
+TEST(NestingDepth, BracesAndElements)
+{
+    EXPECT_EQ(braceDepth("@book{k, title = {A {B} {{C}}}}"), 4);
+    // Escaped braces are characters, not nesting.
+    EXPECT_EQ(braceDepth(R"(@book{k, title = {\{\{\{}})"), 2);
+    EXPECT_EQ(braceDepth("}}}{"), 1);
+    EXPECT_EQ(elementDepth("<?xml version=\"1.0\"?><!-- <a><b> --><a><b/><c>x</c></a>"), 2);
+    EXPECT_EQ(elementDepth("<a><![CDATA[<b><c>]]></a>"), 1);
+    EXPECT_EQ(elementDepth("<a><a><a>"), 3);
+    EXPECT_EQ(elementDepth("plain text"), 0);
 }
 
 }  // namespace

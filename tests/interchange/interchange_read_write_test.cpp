@@ -60,16 +60,20 @@ TEST_F(TenBibTeXEntries, ReadAsCslJsonWithAccentsAuthorsAndIdentifiers)
         "id": "mueller2019", "type": "article-journal",
         "title": "Glacier Retreat in the Alps: A Twenty-Year Record",
         "container-title": "Journal of Glaciology",
-        "author": [{"family": "Müller", "given": "Jörg"}, {"family": "García", "given": "María"},
+        "author": [{"family": "Müller", "given": "Jörg"},
+                   {"family": "García", "given": "María"},
                    {"family": "Berg", "given": "Anna", "non-dropping-particle": "van der"}],
         "issued": {"date-parts": [[2019, 3]]}, "volume": "65", "issue": "251",
         "page": "403-417", "DOI": "10.1017/jog.2019.21", "ISSN": "0022-1430",
-        "URL": "https://example.org/glacier", "abstract": "We measured the retreat of 40 glaciers.",
+        "URL": "https://example.org/glacier",
+        "abstract": "We measured the retreat of 40 glaciers.",
         "note": "Open access", "language": "english", "keyword": "glaciers, climate"})"));
     EXPECT_EQ(itemWithId(items, u"dupont2011"_qs), json(R"({
         "id": "dupont2011", "type": "chapter", "title": "Cafés of Paris",
-        "container-title": "Cities at Night", "author": [{"family": "Dupont", "given": "François"}],
-        "editor": [{"family": "Lefèvre", "given": "Hélène"}, {"family": "Smith", "given": "John"}],
+        "container-title": "Cities at Night",
+        "author": [{"family": "Dupont", "given": "François"}],
+        "editor": [{"family": "Lefèvre", "given": "Hélène"},
+                   {"family": "Smith", "given": "John"}],
         "issued": {"date-parts": [[2011]]}, "page": "55-78", "publisher": "Atlas Media",
         "publisher-place": "Chicago"})"));
     const QJsonObject thesis = itemWithId(items, u"novak2018"_qs);
@@ -228,8 +232,10 @@ TEST(ReadOnlyFormats, EndNoteXmlAndMedlineXmlAndNbib)
     EXPECT_TRUE(nbib.startsWith("PMID- 31234567\n")) << nbib.toStdString();
     const QJsonArray back = itemsOf(nbib, u"nbib");
     ASSERT_EQ(back.size(), 1);
-    for (const char* key : {"title", "author", "container-title", "volume", "issue", "page"})
-        EXPECT_EQ(back[0].toObject().value(QLatin1StringView(key)), article.value(QLatin1StringView(key))) << key;
+    for (const char* key : {"title", "author", "container-title", "volume", "issue", "page"}) {
+        const QLatin1StringView variable(key);
+        EXPECT_EQ(back[0].toObject().value(variable), article.value(variable)) << key;
+    }
 }
 
 TEST(BadInput, GivesProblemsNeverACrash)
@@ -246,6 +252,13 @@ TEST(BadInput, GivesProblemsNeverACrash)
         {"Lorem ipsum dolor sit amet.\n", u"bibtex", "holds no bibtex entries"},
         {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", u"ris", "holds no ris entries"},
         {"<mods><titleInfo><title>unclosed", u"mods", "holds no mods entries"},
+        // Nesting the library's recursive parsers would overflow the stack on.
+        {"@book{k, title = " + QByteArray(300, '{') + "x" + QByteArray(300, '}') + "}",
+         u"bibtex", "braces nested 301 levels deep, more than 200; not read"},
+        {"<modsCollection>" + QByteArray("<mods>").repeated(250) + "</modsCollection>", u"mods",
+         "elements nested 251 levels deep, more than 200; not read"},
+        {"<xml><records>" + QByteArray("<record>").repeated(5000), u"endnote-xml",
+         "elements nested 5002 levels deep, more than 200; not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
@@ -259,7 +272,8 @@ TEST(BadInput, GivesProblemsNeverACrash)
     QByteArray huge(kMaxInputBytes + 1, 'x');
     const ReadItems tooLarge = readItems(huge, format(u"bibtex"));
     EXPECT_FALSE(tooLarge.readable);
-    EXPECT_EQ(tooLarge.problems, (QList<InterchangeProblem>{{0, u"larger than 64 MiB, not read"_qs}}));
+    EXPECT_EQ(tooLarge.problems,
+              (QList<InterchangeProblem>{{0, u"larger than 64 MiB, not read"_qs}}));
 
     // Damaged entries around good ones: the good ones are read, the library's complaints kept.
     const ReadItems damaged = readItems("@book{a, title = {Kept}}\n"
