@@ -64,14 +64,12 @@ ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
         return console.usageError(QStringLiteral("cannot write format '%1', expected %2")
                                       .arg(parser.value(kTo), interchange::formatNames(true)));
     }
-    const interchange::InterchangeFormat* from =
-        parser.isSet(kFrom) ? interchange::formatNamed(parser.value(kFrom))
-                            : interchange::formatForPath(*in);
-    if (parser.isSet(kFrom) && !from) {
+    const interchange::InterchangeFormat* named = interchange::formatNamed(parser.value(kFrom));
+    if (parser.isSet(kFrom) && !named) {
         return console.usageError(QStringLiteral("unknown format '%1', expected %2")
                                       .arg(parser.value(kFrom), interchange::formatNames(false)));
     }
-    if (!from) {
+    if (!parser.isSet(kFrom) && !interchange::formatForPath(*in)) {
         return console.usageError(
             QStringLiteral("cannot tell the format of %1 from its extension; give --from FORMAT")
                 .arg(*in));
@@ -79,6 +77,8 @@ ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
     const auto bytes = readBounded(*in, console);
     if (!bytes)
         return FileUnusable;
+    const interchange::InterchangeFormat* from =
+        parser.isSet(kFrom) ? named : interchange::formatForFile(*in, *bytes);
     const interchange::ReadItems read = interchange::readItems(*bytes, *from);
     report(*in, read.problems, console);
     if (!read.readable)

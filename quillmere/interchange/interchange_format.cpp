@@ -26,15 +26,18 @@ constexpr InterchangeFormat kFormats[] = {
     {.name = u"endnote", .extensions = {u".enw", u".end"},
      .bibutilsIn = BIBL_ENDNOTEIN, .bibutilsOut = BIBL_ENDNOTEOUT},
     {.name = u"endnote-xml", .extensions = {},
-     .bibutilsIn = BIBL_ENDNOTEXMLIN, .xml = true},
+     .bibutilsIn = BIBL_ENDNOTEXMLIN, .xml = true, .roots = {u"xml", {}}},
     {.name = u"nbib", .extensions = {u".nbib", u".medline"},
      .bibutilsIn = BIBL_NBIBIN, .bibutilsOut = BIBL_NBIBOUT},
     {.name = u"medline", .extensions = {},
-     .bibutilsIn = BIBL_MEDLINEIN, .xml = true},
+     .bibutilsIn = BIBL_MEDLINEIN, .xml = true,
+     .roots = {u"PubmedArticleSet", u"MedlineCitationSet"}},
     {.name = u"mods", .extensions = {u".mods", u".xml"},
-     .bibutilsIn = BIBL_MODSIN, .bibutilsOut = BIBL_MODSOUT, .xml = true},
+     .bibutilsIn = BIBL_MODSIN, .bibutilsOut = BIBL_MODSOUT, .xml = true,
+     .roots = {u"modsCollection", u"mods"}},
     {.name = u"word2007", .extensions = {},
-     .bibutilsIn = BIBL_WORDIN, .bibutilsOut = BIBL_WORD2007OUT, .xml = true},
+     .bibutilsIn = BIBL_WORDIN, .bibutilsOut = BIBL_WORD2007OUT, .xml = true,
+     .roots = {u"b:Sources", u"Sources"}},
 };
 // clang-format on
 
@@ -56,6 +59,24 @@ constexpr bool rowsAreConsistent()
 }
 static_assert(rowsAreConsistent(), "every format is read, and by codes libbibutils knows");
 static_assert(kFormats[0].engine == CslJson, "CSL-JSON comes first: it is the default");
+
+// The name of the first element, past the declaration, comments and a doctype.
+QString rootElement(QByteArrayView bytes)
+{
+    qsizetype at = 0;
+    while ((at = bytes.indexOf('<', at)) >= 0 && at + 1 < bytes.size()) {
+        const char next = bytes[at + 1];
+        if (next != '?' && next != '!' && next != '/')
+            break;
+        ++at;
+    }
+    if (at < 0)
+        return {};
+    qsizetype end = at + 1;
+    while (end < bytes.size() && !QByteArrayView(" \t\r\n>/").contains(bytes[end]))
+        ++end;
+    return QString::fromLatin1(bytes.sliced(at + 1, end - at - 1));
+}
 
 }  // namespace
 
@@ -80,6 +101,21 @@ const InterchangeFormat* formatForPath(const QString& path)
             return &format;
     }
     return nullptr;
+}
+
+const InterchangeFormat* formatForFile(const QString& path, QByteArrayView bytes)
+{
+    const InterchangeFormat* byExtension = formatForPath(path);
+    if (!byExtension || !byExtension->xml)
+        return byExtension;
+    // A root element is found within the first few kilobytes, past any comment.
+    const QString root = rootElement(bytes.first(std::min<qsizetype>(bytes.size(), 4096)));
+    for (const InterchangeFormat& format : kFormats) {
+        if (!root.isEmpty()
+            && std::find(format.roots.begin(), format.roots.end(), root) != format.roots.end())
+            return &format;
+    }
+    return byExtension;
 }
 
 QString formatNames(bool writable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -20,6 +21,7 @@ struct InterchangeFormat {
     int bibutilsOut = 0;                     // libbibutils' writer code, 0 when it has none
     bool latex = false;                      // texts carry LaTeX accents and braces
     bool xml = false;                        // an XML document
+    std::array<QStringView, 2> roots = {};   // its root elements, by which a file is known
 
     constexpr bool readable() const { return engine == Engine::CslJson || bibutilsIn != 0; }
     constexpr bool writable() const { return engine == Engine::CslJson || bibutilsOut != 0; }
@@ -31,6 +33,9 @@ std::span<const InterchangeFormat> interchangeFormats();
 const InterchangeFormat* formatNamed(QStringView name);
 // The first format claiming the file's extension (case ignored); nothing when none does.
 const InterchangeFormat* formatForPath(const QString& path);
+// As formatForPath, but an XML file is known by its root element: MODS, EndNote, PubMed and
+// Word all write ".xml".
+const InterchangeFormat* formatForFile(const QString& path, QByteArrayView bytes);
 // "csl-json|bibtex|..." of the formats that can be read (or written), for messages and help.
 QString formatNames(bool writable);
 

@@ -35,6 +35,35 @@ TEST(InterchangeFormat, ExtensionChoosesTheFormat)
     }
 }
 
+TEST(InterchangeFormat, XmlFileIsKnownByItsRootElement)
+{
+    struct Case {
+        const char* start;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?>\n<modsCollection xmlns=\"http://www.loc.gov/mods/v3\">",
+         "mods"},
+        {"<mods version=\"3.7\">", "mods"},
+        {"<?xml version=\"1.0\"?><xml><records><record>", "endnote-xml"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE PubmedArticleSet>\n<!-- from PubMed -->\n"
+         "<PubmedArticleSet>", "medline"},
+        {"<b:Sources SelectedStyle=\"\" xmlns:b=\"http://schemas.openxmlformats.org/\">",
+         "word2007"},
+        {"<html><body>", "mods"},   // unknown: the extension's own format, which then says why
+        {"", "mods"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const InterchangeFormat* found = formatForFile(u"Sources.XML"_qs, c.start);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->name.toString(), QString::fromUtf8(c.format));
+    }
+    // Only an XML file is looked into.
+    EXPECT_EQ(formatForFile(u"refs.bib"_qs, "<mods>")->name.toString(), u"bibtex"_qs);
+    EXPECT_EQ(formatForFile(u"refs.txt"_qs, "<mods>"), nullptr);
+}
+
 TEST(InterchangeFormat, NamesListWhatCanBeReadAndWritten)
 {
     EXPECT_EQ(formatNames(false), u"csl-json|bibtex|biblatex|ris|endnote|endnote-xml|nbib|medline|"

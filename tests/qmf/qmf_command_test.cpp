@@ -456,4 +456,20 @@ TEST_F(QmfCommandTest, ConvertOfAFileItCannotUseGivesStatusOne)
     EXPECT_TRUE(partial.out.contains("title=\"Kept\"")) << partial.out.toStdString();
 }
 
+TEST_F(QmfCommandTest, ConvertKnowsAnXmlFileByItsRootElement)
+{
+    const QString sources = path(u"Sources.xml"_qs);
+    ASSERT_EQ(qmf({u"convert"_qs, interchangeData(u"ten_entries.bib"_qs), u"--to"_qs,
+                   u"word2007"_qs, u"-o"_qs, sources}).status, 0);
+    const QmfRun word = qmf({u"convert"_qs, sources, u"--to"_qs, u"csl-json"_qs});
+    ASSERT_EQ(word.status, 0) << word.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(word.out).array().size(), 10);
+
+    const QmfRun pubmed =
+        qmf({u"convert"_qs, interchangeData(u"pubmed.xml"_qs), u"--to"_qs, u"csl-json"_qs});
+    ASSERT_EQ(pubmed.status, 0) << pubmed.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(pubmed.out).array().at(0).toObject().value(u"PMID"),
+              u"31234567"_qs);
+}
+
 }  // namespace
