@@ -73,7 +73,12 @@ QByteArray finishLatex(QByteArray bibtex)
 {
     bibtex.replace(QString(kOpen).toUtf8(), "{").replace(QString(kClose).toUtf8(), "}");
     static const QRegularExpression dotlessI(QStringLiteral(R"(\{\\(['`^"~=.])\{\\i\}\})"));
-    return QString::fromUtf8(bibtex).replace(dotlessI, QStringLiteral(R"({\\1i})")).toUtf8();
+    // BibLaTeX's reader in the library takes a cedilla's letter only without braces.
+    static const QRegularExpression cedilla(QStringLiteral(R"(\{\\c\{(\w)\}\})"));
+    return QString::fromUtf8(bibtex)
+        .replace(dotlessI, QStringLiteral(R"({\\1i})"))
+        .replace(cedilla, QStringLiteral(R"({\c \1})"))
+        .toUtf8();
 }
 
 }  // namespace quillmere::interchange

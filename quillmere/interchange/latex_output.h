@@ -17,8 +17,8 @@ QString markCapitals(const QString& title);
 // proceedings', its series'. A journal's name is never recased.
 void markTitleCapitals(TaggedRecord& record, bool serialHost);
 
-// The written BibTeX with the marks made braces, and an accented dotless i ({\'{\i}}) as
-// the plain {\'i} that every BibTeX and BibLaTeX reader takes.
+// The written BibTeX with the marks made braces, an accented dotless i ({\'{\i}}) as the
+// plain {\'i} and a cedilla ({\c{c}}) as {\c c}, which every BibTeX and BibLaTeX reader takes.
 QByteArray finishLatex(QByteArray bibtex);
 
 }  // namespace quillmere::interchange

@@ -139,6 +139,11 @@ QJsonObject itemFromRecord(const TaggedRecord& record)
     const QLatin1StringView containerShort("container-title-short");
     if (!item.contains(container) && item.contains(containerShort))
         item.insert(container, item.take(containerShort));
+    // The number of a work in a serial is its issue (BibLaTeX's reader says "number").
+    const QLatin1StringView issue("issue");
+    const QLatin1StringView number("number");
+    if (serialHost(type) && !item.contains(issue) && item.contains(number))
+        item.insert(issue, item.take(number));
     if (type == u"thesis") {
         const bool masters = record.has(u"GENRE:BIBUTILS", u"Masters thesis", Level::Main);
         const bool doctoral = record.has(u"GENRE:BIBUTILS", u"Ph.D. thesis", Level::Main);

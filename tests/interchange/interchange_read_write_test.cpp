@@ -142,17 +142,20 @@ TEST(LatexInBibTeX, AccentsAndBracesBecomeCharactersAndBack)
     EXPECT_EQ(itemsOf(bibtex, u"bibtex")[0].toObject().value(u"title").toString(),
               u"Müller’s Straße"_qs);
     // Capitals are braced so that no style recases them, but for the journal's name, which
-    // none does; the dotless i of the library's own spelling is left for the plain one.
+    // none does; the library's dotless i and braced cedilla are spelt as every reader takes
+    // them.
     const QJsonArray article{json(R"({"id": "a", "type": "article-journal",
         "title": "Glacier Retreat in the Alps: a NASA record", "container-title": "The Lancet",
-        "author": [{"family": "García", "given": "Ana"}]})")};
+        "author": [{"family": "García", "given": "François"}]})")};
     const QByteArray braced = written(article, u"bibtex");
     EXPECT_TRUE(braced.contains(R"(title="Glacier {Retreat} in the {Alps}: a {NASA} record")"))
         << braced.toStdString();
     EXPECT_TRUE(braced.contains(R"(journal="The Lancet")")) << braced.toStdString();
-    EXPECT_TRUE(braced.contains(R"(author="Garc{\'i}a, Ana")")) << braced.toStdString();
-    EXPECT_EQ(itemsOf(braced, u"biblatex")[0].toObject().value(u"title").toString(),
+    EXPECT_TRUE(braced.contains(R"(author="Garc{\'i}a, Fran{\c c}ois")")) << braced.toStdString();
+    const QJsonObject biblatex = itemsOf(braced, u"biblatex")[0].toObject();
+    EXPECT_EQ(biblatex.value(u"title").toString(),
               u"Glacier Retreat in the Alps: a NASA record"_qs);
+    EXPECT_EQ(biblatex.value(u"author"), article[0].toObject().value(u"author"));
     // Other formats carry the characters themselves.
     EXPECT_TRUE(written(items, u"ris").contains("AU  - Erdős, Pál\n"));
 }
