@@ -78,10 +78,12 @@ void writeVariable(const QJsonValue& value, const VariableRow& row, const QStrin
     case Shape::Pages:
         writePages(text(value), row.tag, level, record);
         return;
-    case Shape::List:
-        for (const QString& entry : text(value).split(QRegularExpression(QStringLiteral("[,;]"))))
+    case Shape::List: {
+        static const QRegularExpression separator(QStringLiteral("[,;]"));
+        for (const QString& entry : text(value).split(separator))
             record.add(row.tag, entry.trimmed(), level);
         return;
+    }
     }
 }
 
