@@ -222,7 +222,8 @@ TEST(Packaging, TheDebianPackagesSplitTheWebEngineOffAndQuillmereRuns)
                     .output.trimmed()
                     .isEmpty();
     };
-    EXPECT_TRUE(waitUntil(windowShown)) << quillmere.readAllStandardError().right(4000).toStdString();
+    EXPECT_TRUE(waitUntil(windowShown))
+        << quillmere.readAllStandardError().right(4000).toStdString();
     quillmere.kill();
     quillmere.waitForFinished(5000);
 }

@@ -46,8 +46,8 @@ QByteArray findWindow(const QString& caption)
 {
     QByteArray id;
     waitUntil([&] {
-        id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                      caption})
+        id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), caption})
                  .split('\n')
                  .value(0);
         return !id.isEmpty();
@@ -63,8 +63,9 @@ bool waitForFocus(const QByteArray& id)
 
 QByteArray clipboard(const QString& target)
 {
-    return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                         QStringLiteral("clipboard"), QStringLiteral("-t"), target});
+    return run(QStringLiteral("xclip"),
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                QStringLiteral("-t"), target});
 }
 
 class Window {
@@ -72,8 +73,8 @@ public:
     explicit Window(QByteArray id)
         : m_id(std::move(id))
     {
-        const QByteArray shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                          QString::fromLatin1(m_id)});
+        const QByteArray shell = xdotool({QStringLiteral("getwindowgeometry"),
+                                          QStringLiteral("--shell"), QString::fromLatin1(m_id)});
         for (const QByteArray& line : shell.split('\n')) {
             if (line.startsWith("HEIGHT="))
                 m_height = line.mid(7).toInt();
@@ -92,8 +93,9 @@ public:
     // The side panels as drawn now, below `top` pixels of menu bar.
     QImage panelColumn(int top) const
     {
-        const QImage shot = QImage::fromData(run(
-            QStringLiteral("import"), {QStringLiteral("-window"), QString::fromLatin1(m_id), QStringLiteral("png:-")}));
+        const QImage shot = QImage::fromData(
+            run(QStringLiteral("import"),
+                {QStringLiteral("-window"), QString::fromLatin1(m_id), QStringLiteral("png:-")}));
         return shot.copy(kPanelColumnLeftPixels, top, kPanelColumnWidthPixels, kClientHeightPixels);
     }
 
@@ -115,7 +117,8 @@ public:
     // is handled, the old picture is at rest too.
     bool panelsSettled(const QImage& before, int top) const
     {
-        return waitUntil([&] { return panelColumn(top) != before; }) && !restingPanels(top).isNull();
+        return waitUntil([&] { return panelColumn(top) != before; })
+               && !restingPanels(top).isNull();
     }
 
     const QByteArray& id() const { return m_id; }
@@ -138,10 +141,7 @@ void type(const QString& text)
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
 }
 
-void key(const QString& keys)
-{
-    xdotool({QStringLiteral("key"), keys});
-}
+void key(const QString& keys) { xdotool({QStringLiteral("key"), keys}); }
 
 QByteArray recordText(const QByteArray& file, int record)
 {
@@ -190,8 +190,8 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
     click(240, 2640);   // Copy Bibliography
 
     QByteArray targets;
-    EXPECT_TRUE(waitUntil([&] { return !(targets = clipboard(QStringLiteral("TARGETS"))).isEmpty(); }))
-        << "nothing was copied";
+    const auto copied = [&] { return !(targets = clipboard(QStringLiteral("TARGETS"))).isEmpty(); };
+    EXPECT_TRUE(waitUntil(copied)) << "nothing was copied";
     EXPECT_TRUE(targets.contains("text/rtf")) << targets.toStdString();
     EXPECT_FALSE(targets.contains("text/plain")) << targets.toStdString();
     const QByteArray rtf = clipboard(QStringLiteral("text/rtf"));
@@ -254,7 +254,8 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
     windowManager.start(QStringLiteral("openbox"), {});
     ASSERT_TRUE(windowManager.waitForStarted(5000));
     const auto windowManagerReady = [] {
-        return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        return run(QStringLiteral("xprop"),
+                   {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
             .contains("window id");
     };
     ASSERT_TRUE(waitUntil(windowManagerReady));
@@ -265,7 +266,8 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
     const QByteArray main = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
     ASSERT_FALSE(main.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return outerTopLeft(main).has_value(); })) << "never framed";
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(main)});
+    xdotool(
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(main)});
     key(QStringLiteral("ctrl+e"));
     const QByteArray form1 = findWindow(QStringLiteral("^Save Before Exit\\?$"));
     ASSERT_FALSE(form1.isEmpty());

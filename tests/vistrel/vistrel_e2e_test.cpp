@@ -271,11 +271,12 @@ TEST(VistrelProgram, UnderAWindowManagerTheFrameHasTheOuterSize)
     ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
     // The border and caption come out of the 456 × 68 pixels, not on top of them.
     QSize outer;
-    waitUntil([&] {
+    const auto framedToSize = [&] {
         const QSize frame = frameSize(*window);
         outer = frame.isValid() ? clientSize(*window) + frame : QSize();
         return outer == QSize(456, 68);
-    }, 5s);
+    };
+    waitUntil(framedToSize, 5s);
     EXPECT_EQ(outer, QSize(456, 68));
     EXPECT_NE(frameSize(*window), QSize(0, 0));
 
