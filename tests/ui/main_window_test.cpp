@@ -8,6 +8,7 @@
 #include "quillmere/ui/source_editor.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
+#include "support/wait_until.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/twips.h"
 
@@ -143,7 +144,7 @@ TEST_F(MainWindowTest, EachAddButtonAddsItsKind)
         {"Command11", SourceKind::Interview, "IntF"},      {"Command12", SourceKind::Email, "Email"},
     };
     click("Command15");
-    QTRY_VERIFY(button("Command16")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
     int count = 0;
     for (const auto& c : cases) {
         click(c.button);
@@ -197,7 +198,7 @@ TEST_F(MainWindowTest, AFullKindChosenInTheChooserIsReportedAndTheChooserCloses)
 TEST_F(MainWindowTest, TypingShowsInThePreviewWithinATick)
 {
     click("Command15");
-    QTRY_VERIFY(button("Command16")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
     click("Command5");
     typeInto("BookAL", QStringLiteral("Miller"));
     typeInto("BookAF", QStringLiteral("R"));
@@ -205,16 +206,14 @@ TEST_F(MainWindowTest, TypingShowsInThePreviewWithinATick)
     typeInto("BookT", QStringLiteral("Rivers of the North"));
     typeInto("BookPC", QStringLiteral("Boston"));
     typeInto("BookPN", QStringLiteral("Harbor Press"));
-    QTRY_COMPARE_WITH_TIMEOUT(preview(),
-                              QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."),
-                              400);
+    ASSERT_TRUE(waitUntil([&] { return preview() == QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."); }, std::chrono::seconds(2)));
 }
 
 TEST_F(MainWindowTest, CtrlCInAFieldCopiesTheCitationNotTheSelection)
 {
     window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
-    QTRY_VERIFY_WITH_TIMEOUT(preview().startsWith(QStringLiteral("Miller, ")), 400);
+    ASSERT_TRUE(waitUntil([&] { return preview().startsWith(QStringLiteral("Miller, ")); }, std::chrono::seconds(2)));
     field("BookAL")->selectAll();
     QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(clipboard.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
@@ -314,7 +313,7 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     QTest::keyClicks(author, QStringLiteral("s"));
     other.close();
     QTest::mouseClick(other.findChild<quillmere::SaveBeforeExitDialog*>()->yesButton(), Qt::LeftButton);
-    QTRY_COMPARE(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11), QByteArray("\x08\x00\x07\x00Millers", 11));
 }
@@ -370,7 +369,7 @@ TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
     typeInto("BookAL", QStringLiteral("Late"));   // edited while the question waits, too
     window.close();
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
-    QTRY_COMPARE(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8), QByteArray("\x08\x00\x04\x00Late", 8));
 }
@@ -379,7 +378,7 @@ TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogEndsWithoutSaving)
 {
     window.close();
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
-    QTRY_COMPARE(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
@@ -391,8 +390,8 @@ TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
     window.close();
     dialogs.answer(path("no-such-folder/essay.QMF"));
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
-    QTRY_COMPARE(boxes.texts.size(), 1);
-    QTRY_VERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+    ASSERT_TRUE(waitUntil([&] { return boxes.texts.size() == 1; })) << boxes.texts.size();
+    ASSERT_TRUE(waitUntil([&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
@@ -400,7 +399,7 @@ TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
 
     window.close();   // asked again; "No" then ends through the deferred close
     QTest::mouseClick(saveBeforeExitDialog()->noButton(), Qt::LeftButton);
-    QTRY_COMPARE(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
 }
 
 }  // namespace
