@@ -192,7 +192,8 @@ TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
         const Finished run = qmf({u"check"_qs, file});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
-                  u"qmf: %1: %2\n"_qs.arg(file, describeStructureProblem(damaged.problem)));
+                  u"qmf: %1: %2\n"_qs.arg(
+                      file, quillmere::describeStructureProblems({damaged.problem}).first()));
         EXPECT_TRUE(run.out.isEmpty());
     }
     writeFile(file, sound);
