@@ -67,9 +67,10 @@ struct FieldRecordPlace {
 // for any other record.
 std::optional<FieldRecordPlace> fieldAtRecord(int record);
 
-// The window's 2001 values, all Empty at first. Saving sets elements 0..1763 and writes
-// 0..1999; loading replaces 0..1999. Nothing clears it, so whatever a loaded file held in
-// 1764..1999 is written back by the next save.
+// The window's 2001 values, all Empty at first. Saving sets elements 0..1763, and 1764..1809
+// for the extension unless another writer's values are there, and writes 0..1999; loading
+// replaces 0..1999. Nothing clears it, so whatever else a loaded file held in 1764..1999 is
+// written back by the next save.
 class StagingArray {
 public:
     StagingArray() : m_values(kStagingSize) {}
