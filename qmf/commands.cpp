@@ -23,8 +23,8 @@ constexpr Command kCommands[] = {
     {u"dump", u"FILE.QMF [-o FILE]",
      u"Writes the whole document of FILE.QMF as JSON, every field of every slot, and whether "
      u"the file carries the extension records (kept, outdated or absent) that hold the "
-     u"electronic periodical's title and pages and the CD-ROM's pages; older readers ignore "
-     u"those records, so the file loads in either.",
+     u"electronic periodical's title and pages and the CD-ROM's pages. Older readers ignore "
+     u"those records, so files stay exchangeable both ways.",
      addDumpOptions, runDump},
 };
 // clang-format on

@@ -21,8 +21,9 @@ QJsonObject slotObject(const quillmere::SourceSlot& slot)
     return fields;
 }
 
-// The three fields without a block travel in records that older readers ignore, so a file
-// with them loads anywhere and one without them loads here.
+// Whether the load took the three fields from the extension records (kept), found them
+// written for a document that has changed since (outdated), or found none (absent). Older
+// readers ignore those records, so a file loads anywhere either way.
 QString extensionName(quillmere::ExtensionState state)
 {
     switch (state) {
