@@ -226,14 +226,16 @@ TEST_F(QmfCommandTest, CheckAndExportRefuseWhatQuillmereRefuses)
     structure_fixtures::patchRecord(image, 12, structure_fixtures::integerRecord(11));
     const QString damaged = path(u"damaged.QMF"_qs);
     writeFile(damaged, image);
-    const QString expected = u"qmf: %1: record 12: kind code outside 0..10\n"
-                             "qmf: %1: record 714: "_qs.arg(damaged);
+    const QString expected =
+        u"qmf: %1: a damaged structure file (record 12 names a kind of source that does not "
+        "exist)\n"
+        "qmf: %1: a damaged structure file (record 714 holds a check box that is neither ticked, "
+        "clear nor greyed)\n"_qs.arg(damaged);
     for (const char* command : {"check", "export", "dump"}) {
         SCOPED_TRACE(command);
         const QmfRun run = qmf({QString::fromLatin1(command), damaged});
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.startsWith(expected)) << run.err.toStdString();
-        EXPECT_EQ(run.err.count(u'\n'), 2);
+        EXPECT_EQ(run.err, expected);
         EXPECT_TRUE(run.out.isEmpty());
     }
     const QmfRun ok = qmf({u"check"_qs, saved(everyKind())});
@@ -245,8 +247,10 @@ TEST_F(QmfCommandTest, DumpNamesEverythingTheFileHolds)
 {
     BibliographyDocument document = everyKind();
     document.goTo(2);
+    document.slot(quillmere::SourceKind::ElectronicPeriodical, 0)
+        ->setText(quillmere::fieldRef(u"EPerPT"), u"Harbor Science Review"_qs);
     QByteArray image = imageOf(document);
-    structure_fixtures::patchRecord(image, 1800, structure_fixtures::textRecord("kept"));
+    structure_fixtures::patchRecord(image, 1850, structure_fixtures::textRecord("kept"));
     structure_fixtures::patchRecord(image, 1999, structure_fixtures::integerRecord(-7));
     writeFile(path(u"dump.QMF"_qs), image);
     const QmfRun run = qmf({u"dump"_qs, path(u"dump.QMF"_qs)});
@@ -267,8 +271,20 @@ TEST_F(QmfCommandTest, DumpNamesEverythingTheFileHolds)
     EXPECT_EQ(newspapers[0].toObject().value(u"NewspaperPC").toInt(), 1);
     EXPECT_EQ(slotsByKind.value(u"Web").toArray()[14].toObject().value(u"WebURL").toString(),
               u"http://"_qs);
+    EXPECT_EQ(slotsByKind.value(u"EPer").toArray()[0].toObject().value(u"EPerPT").toString(),
+              u"Harbor Science Review"_qs);
+    EXPECT_EQ(dump.value(u"extension").toString(), u"kept"_qs);
     EXPECT_EQ(dump.value(u"unusedRecords").toObject(),
-              (QJsonObject{{u"1800"_qs, u"kept"_qs}, {u"1999"_qs, -7}}));
+              (QJsonObject{{u"1850"_qs, u"kept"_qs}, {u"1999"_qs, -7}}));
+
+    // Changed by another program: the extension is not taken, and its records are unused.
+    structure_fixtures::patchRecord(image, 500, structure_fixtures::textRecord("changed"));
+    writeFile(path(u"changed.QMF"_qs), image);
+    const QJsonObject changed =
+        QJsonDocument::fromJson(qmf({u"dump"_qs, path(u"changed.QMF"_qs)}).out).object();
+    EXPECT_EQ(changed.value(u"extension").toString(), u"outdated"_qs);
+    EXPECT_EQ(changed.value(u"slots")[u"EPer"][0][u"EPerPT"].toString(), QString());
+    EXPECT_TRUE(changed.value(u"unusedRecords").toObject().contains(u"1764"_qs));
 }
 
 TEST_F(QmfCommandTest, ImportRefusesWhatAFileCannotHoldAndWritesNothing)
@@ -338,16 +354,12 @@ TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
               (QStringList{
                   prefix + u"item 1 (\"t\"): no kind of source fits type \"thesis\", skipped"_qs,
                   prefix + u"item 2 (\"b\"): only the first of 2 author names is kept"_qs,
-                  prefix + u"item 3: Electronic Periodical 1, Periodical Title has no place in a "
-                           "structure file, left out"_qs,
-                  prefix + u"item 3: Electronic Periodical 1, Page(s) has no place in a "
-                           "structure file, left out"_qs,
                   prefix + u"item 2 (\"b\"): Book 1, Book Title holds characters outside "
                            "Windows-1252, stored as ?"_qs,
               }));
     EXPECT_EQ(qmf({u"export"_qs, out}).out,
               "A, . (). ?\xc3\xb3" "d?. : .\n"   // ó is in Windows-1252, Ł and ź are not
-              ", . (,  ). Rain. , (). . Retrieved  ,  from http://\n");
+              ", . (,  ). Rain. Science, (). 4-5. Retrieved  ,  from http://\n");
 }
 
 TEST_F(QmfCommandTest, OutputThatIsNotARegularFileIsRefusedAndKept)

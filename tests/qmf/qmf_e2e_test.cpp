@@ -162,6 +162,29 @@ TEST_F(QmfEndToEnd, ImportedItemsOfEveryKindComeBackTheSame)
     EXPECT_EQ(QJsonDocument::fromJson(back.out), QJsonDocument::fromJson(fileContents(in)));
 }
 
+// The extension records read by another program from their byte offsets alone: the marker's
+// checksum is zlib's CRC-32 of the first 1764 records, and the texts sit where they belong.
+TEST_F(QmfEndToEnd, ExtensionRecordsCheckOutWithAnIndependentReader)
+{
+    const QString in = dir.filePath(u"items.json"_qs);
+    writeFile(in, R"([{"type":"article-journal","title":"Rain","container-title":"Science",
+                       "page":"4-5"}])");
+    const QString out = dir.filePath(u"periodical.QMF"_qs);
+    ASSERT_EQ(qmf({u"import"_qs, in, u"-o"_qs, out}).status, 0);
+
+    const QString reader = uR"(import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+def text(record):
+    tag, n = struct.unpack_from('<HH', data, record * 128)
+    return data[record * 128 + 4:record * 128 + 4 + n].decode('cp1252') if tag == 8 else None
+marker = 'Quillmere extension 1 crc32=%08x' % zlib.crc32(data[:1764 * 128])
+print(text(1764) == marker, text(1765), text(1780), repr(text(1795)))
+)"_qs;
+    const Finished read = runProgram(u"python3"_qs, {u"-c"_qs, reader, out});
+    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, "True Science 4-5 ''\n");
+}
+
 TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)
 {
     QByteArray books = "[";
@@ -193,7 +216,8 @@ TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
         const Finished run = qmf({u"check"_qs, file});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
-                  u"qmf: %1: %2\n"_qs.arg(file, describeStructureProblem(damaged.problem)));
+                  u"qmf: %1: %2\n"_qs.arg(
+                      file, quillmere::describeStructureProblems({damaged.problem}).first()));
         EXPECT_TRUE(run.out.isEmpty());
     }
     writeFile(file, sound);
