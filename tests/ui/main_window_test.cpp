@@ -375,14 +375,31 @@ TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
     EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8), QByteArray("\x08\x00\x04\x00Late", 8));
 }
 
-TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogEndsWithoutSaving)
+TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogReturnsToEditing)
 {
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("Miller"));
     window.close();
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
-    QTRY_COMPARE(end.ends, 1);
+    QTRY_COMPARE(dialogs.requests.size(), 1);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
+    QTRY_VERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    // Asked again, "&Yes" with a file chosen this time saves and ends.
+    window.close();
+    dialogs.answer(path("essay.QMF"));
+    QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
+    QTRY_COMPARE(end.ends, 1);
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 10),
+              QByteArray("\x08\x00\x06\x00Miller", 10));
 }
 
 TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
