@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -75,6 +79,34 @@ TEST(FileDialog, EachDialogObjectKeepsItsOwnName)
     text.showSave(nullptr);
     EXPECT_EQ(dialogs.requests[1].proposedName, QString());
     EXPECT_EQ(text.fileName(), QString());
+}
+
+// The real dialog, driven as a user would: the first filter is the one proposed, and a name
+// typed without extension comes back as typed, whichever filter is chosen.
+TEST(FileDialog, TheRealDialogProposesTheFirstFilterAndAddsNoExtension)
+{
+    QTemporaryDir dir;
+    toolkit::FileDialog dialog(
+        QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text File (*.txt)|*.txt"));
+    QStringList shownFilters;
+    QString proposedFilter;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shownFilters = shown->nameFilters();
+        proposedFilter = shown->selectedNameFilter();
+        shown->setDirectory(dir.path());
+        auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("entry"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto chosen = dialog.showSave(nullptr);
+    EXPECT_EQ(shownFilters, (QStringList{QStringLiteral("Rich Text Format (*.rtf)"),
+                                         QStringLiteral("Text File (*.txt)")}));
+    EXPECT_EQ(proposedFilter, QStringLiteral("Rich Text Format (*.rtf)"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->path, dir.filePath(QStringLiteral("entry")));
 }
 
 TEST(MessageBox, CarriesTheProgramNameAsTitle)
