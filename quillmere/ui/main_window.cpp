@@ -107,7 +107,13 @@ void MainWindow::wireMenu()
 void MainWindow::showChooser()
 {
     if (!m_chooser) {
-        m_chooser = new EncyclopediaChooser([this](SourceKind kind) { addSource(kind); }, this);
+        m_chooser = new EncyclopediaChooser(
+            [this](SourceKind kind) {
+                addSource(kind);
+                // The chooser goes away; typing goes on in the new source's first field.
+                activateWindow();
+            },
+            this);
     }
     m_chooser->showBeside();
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,19 @@ protected:
     {
         field(name)->setFocus();
         QTest::keyClicks(field(name), text);
+    }
+    // The controls that Tab visits from the focused one, once round, by object name.
+    QStringList tabRound() const
+    {
+        QStringList visited;
+        QWidget* start = QApplication::focusWidget();
+        for (int i = 0; i < 100 && start; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == start)
+                break;
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
     }
     void saveAs(const QString& file)
     {
@@ -152,6 +166,67 @@ TEST_F(MainWindowTest, EachAddButtonAddsItsKind)
         EXPECT_EQ(positionText(), QStringLiteral("%1 of %1").arg(count));
         EXPECT_TRUE(find<quillmere::SlotFrame>(QString::fromLatin1(c.frame))->isVisible());
     }
+}
+
+// Tab used to stop on buttons that a closed panel clips out of sight, where Space would press
+// a button nobody can see.
+TEST_F(MainWindowTest, TabVisitsOnlyTheButtonsOfTheOpenPanel)
+{
+    const QStringList addButtons = QStringLiteral("Command5 Command6 Command7 Command18 Command10 "
+                                                  "Command8 Command9 Command11 Command12")
+                                       .split(u' ');
+    const QStringList fileButtons =
+        QStringLiteral("Command1 Command13 Command14 Command2").split(u' ');
+    const auto visitedOf = [](const QStringList& round, const QStringList& buttons) {
+        QStringList result;
+        for (const QString& name : buttons) {
+            if (round.contains(name))
+                result << name;
+        }
+        return result;
+    };
+
+    window.addSource(SourceKind::Book);
+    ASSERT_EQ(QApplication::focusWidget(), field("BookAL"));
+    QStringList round = tabRound();
+    EXPECT_TRUE(round.contains(QStringLiteral("BookT")));
+    EXPECT_TRUE(round.contains(QStringLiteral("Command15")));
+    EXPECT_EQ(visitedOf(round, addButtons), QStringList());
+    EXPECT_EQ(visitedOf(round, fileButtons), fileButtons);
+
+    // While the panels slide, neither panel's buttons take the focus.
+    click("Command15");
+    for (const QString& name : addButtons + fileButtons)
+        EXPECT_EQ(find(name)->focusPolicy(), Qt::NoFocus) << name.toStdString();
+    QTRY_VERIFY(button("Command16")->isVisible());
+
+    field("BookAL")->setFocus();
+    round = tabRound();
+    EXPECT_EQ(visitedOf(round, addButtons), addButtons);
+    EXPECT_EQ(visitedOf(round, fileButtons), QStringList());
+    EXPECT_TRUE(round.contains(QStringLiteral("Command16")));
+
+    click("Command16");
+    QTRY_VERIFY(button("Command15")->isVisible());
+    field("BookAL")->setFocus();
+    round = tabRound();
+    EXPECT_EQ(visitedOf(round, addButtons), QStringList());
+    EXPECT_EQ(visitedOf(round, fileButtons), fileButtons);
+}
+
+TEST_F(MainWindowTest, AnAddPutsTheFocusOnTheNewSourcesFirstField)
+{
+    click("Command15");
+    QTRY_VERIFY(button("Command16")->isVisible());
+    button("Command6")->setFocus();
+    QTest::keyClick(button("Command6"), Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), field("WebAL"));
+
+    click("Command10");
+    QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_EQ(window.focusWidget(), field("EncyAL"));
+    QTRY_COMPARE(QApplication::focusWidget(), field("EncyAL"));
+    EXPECT_EQ(QApplication::focusWidget(), field("EncyAL"));
 }
 
 TEST_F(MainWindowTest, TheChooserAddsAnEncyclopediaThenCloses)
@@ -246,8 +321,8 @@ TEST_F(MainWindowTest, TheMenusCarryTheirEntriesAndAccelerators)
         EXPECT_EQ(action(c.name)->text(), QString::fromLatin1(c.caption)) << c.name;
         EXPECT_EQ(action(c.name)->shortcut(), c.keys) << c.name;
     }
-    EXPECT_EQ(find<QMenu>(QStringLiteral("MnFile"))->title(), QStringLiteral("File"));
-    EXPECT_EQ(find<QMenu>(QStringLiteral("MnEdit"))->title(), QStringLiteral("Edit"));
+    EXPECT_EQ(find<QMenu>(QStringLiteral("MnFile"))->title(), QStringLiteral("&File"));
+    EXPECT_EQ(find<QMenu>(QStringLiteral("MnEdit"))->title(), QStringLiteral("&Edit"));
 
     // The entry without caption does nothing.
     action("MnSpace2")->trigger();
@@ -273,6 +348,32 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
     EXPECT_TRUE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(end.ends, 0);
+}
+
+// The menu titles had no mnemonic, so Alt+F in a field typed nothing useful and opened no menu.
+TEST_F(MainWindowTest, AltFOpensTheFileMenuFromAFieldAndCtrlCStillCopies)
+{
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("Miller"));
+    auto* fileMenu = find<QMenu>(QStringLiteral("MnFile"));
+    QTest::keyClick(field("BookAL"), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(fileMenu->isVisible());
+    ASSERT_TRUE(fileMenu->isVisible());   // a failed QTRY_ only returns, outside QTest
+    EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
+    QTest::keyClick(fileMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!fileMenu->isVisible());
+    ASSERT_FALSE(fileMenu->isVisible());
+
+    QTest::keyClick(field("BookAL"), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
+    ASSERT_TRUE(find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
+    QTest::keyClick(find<QMenu>(QStringLiteral("MnEdit")), Qt::Key_Escape);
+    QTRY_VERIFY(!find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
+    ASSERT_FALSE(find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
+
+    field("BookAL")->setFocus();
+    QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
 }
 
 TEST_F(MainWindowTest, SaveAsksForAFileOnlyUntilOneIsNamed)
