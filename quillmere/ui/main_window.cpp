@@ -9,6 +9,7 @@
 #include "window_fonts.h"
 
 #include "quillmere/ui/export/current_source_export.h"
+#include "quillmere/ui/files/save_before_loading.h"
 #include "toolkit/accelerator_precedence.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/timer.h"
@@ -120,7 +121,7 @@ void MainWindow::showChooser()
 
 void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
 
-void MainWindow::loadStructure() { m_files->loadStructure(); }
+void MainWindow::loadStructure() { loadAfterAskingToSave(*m_files, this); }
 
 void MainWindow::showFileBound(const QString& title)
 {

@@ -3,20 +3,25 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
+#include "toolkit/question_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/top_level_window.h"
 #include "toolkit/twips.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -115,6 +120,51 @@ TEST(MessageBox, CarriesTheProgramNameAsTitle)
     toolkit::showMessage(nullptr, QStringLiteral("Hello"));
     EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Quillmere")});
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Hello")});
+}
+
+// The real question box, answered from the keyboard and by a click: Enter takes "&Yes", and
+// Escape, as the close box, takes the one answer that changes nothing.
+TEST(QuestionBox, OffersYesNoCancelAndEscapeCancels)
+{
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        toolkit::Answer expected;
+    } cases[] = {
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+         toolkit::Answer::Yes},
+        {"No",
+         [](QMessageBox* box) {
+             for (QAbstractButton* button : box->buttons()) {
+                 if (button->text() == QStringLiteral("No"))
+                     QTest::mouseClick(button, Qt::LeftButton);
+             }
+         },
+         toolkit::Answer::No},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+         toolkit::Answer::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList captions;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (QAbstractButton* button : box->buttons())
+                captions << button->text();
+            c.answer(box);
+        });
+        EXPECT_EQ(toolkit::askYesNoCancel(nullptr, QStringLiteral("Asking?"),
+                                          QStringLiteral("Go on?")),
+                  c.expected);
+        EXPECT_EQ(title, QStringLiteral("Asking?"));
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("&Yes"), QStringLiteral("Cancel"),
+                                         QStringLiteral("No")}));
+    }
 }
 
 TEST(ProgramEnd, GoesThroughTheSeam)

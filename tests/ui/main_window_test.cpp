@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 using quillmere::MainWindow;
@@ -96,6 +98,7 @@ protected:
     }
 
     RecordingMessageBox boxes;
+    ScriptedQuestion questions;
     ScriptedFileDialog dialogs;
     RecordingClipboard clipboard;
     RecordingProgramEnd end;
@@ -335,7 +338,9 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
 {
     window.addSource(SourceKind::Book);
     field("BookAL")->setFocus();
+    questions.answer(toolkit::Answer::No);   // the new source is not saved
     QTest::keyClick(field("BookAL"), Qt::Key_L, Qt::ControlModifier);   // Load: cancelled
+    EXPECT_EQ(questions.texts.size(), 1);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Open);
     EXPECT_EQ(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("Quillmere File (*.QMF)")});
@@ -403,7 +408,8 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     MainWindow other;
     other.show();
     dialogs.answer(path("kept.QMF"));
-    other.loadStructure();
+    other.loadStructure();   // a window nobody has edited asks nothing
+    EXPECT_TRUE(questions.texts.isEmpty());
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Quillmere 2.0 - kept.QMF"));
     EXPECT_TRUE(other.findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
     EXPECT_EQ(other.findChild<QLineEdit*>(QStringLiteral("BookAL"))->text(), QStringLiteral("Miller"));
@@ -418,6 +424,116 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     QTRY_COMPARE(end.ends, 1);
     EXPECT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11), QByteArray("\x08\x00\x07\x00Millers", 11));
+}
+
+// Load Structure used to replace unsaved work without a word.
+TEST_F(MainWindowTest, LoadAsksFirstOnlyWhenTheBibliographyChangedSinceItWasSavedOrLoaded)
+{
+    {
+        MainWindow writer;
+        writer.addSource(SourceKind::WebPage);
+        dialogs.answer(path("other.QMF"));
+        writer.findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+    }
+    const QByteArray other = fileBytes("other.QMF");
+    ASSERT_EQ(other.size(), kStructureFileSize);
+    const auto load = [this](const char* name) {
+        dialogs.answer(path(name));
+        action("MnLoad")->trigger();
+    };
+
+    load("nowhere.QMF");   // untouched: nothing to ask
+    EXPECT_TRUE(questions.texts.isEmpty());
+
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("Miller"));
+    const qsizetype opened = dialogs.requests.size();
+    action("MnLoad")->trigger();   // asked; unscripted, the question answers Cancel
+    EXPECT_EQ(questions.titles, QStringList{QStringLiteral("Save Before Loading?")});
+    EXPECT_EQ(questions.texts, QStringList{QStringLiteral(
+                                   "Do you want to save the changes before loading another "
+                                   "bibliography?")});
+    EXPECT_EQ(dialogs.requests.size(), opened);   // Cancel: no file dialog, nothing loaded
+    EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
+
+    saveAs(path("a.QMF"));
+    load("nowhere.QMF");   // just saved: nothing to ask
+    typeInto("BookAL", QStringLiteral("x"));
+    QTest::keyClick(field("BookAL"), Qt::Key_Backspace);   // typed and taken back
+    load("nowhere.QMF");
+    EXPECT_EQ(questions.texts.size(), 1);
+
+    typeInto("BookAL", QStringLiteral("s"));
+    questions.answer(toolkit::Answer::No);
+    load("other.QMF");
+    EXPECT_EQ(questions.texts.size(), 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - other.QMF"));
+    EXPECT_EQ(window.document().currentSource()->kind, SourceKind::WebPage);
+    EXPECT_EQ(fileBytes("a.QMF").mid(kBookAuthorSlot0, 10),
+              QByteArray("\x08\x00\x06\x00Miller", 10));
+
+    load("nowhere.QMF");   // just loaded: nothing to ask
+    EXPECT_EQ(questions.texts.size(), 2);
+    click("WebRMV");   // an operation of the document is an edit too
+    load("nowhere.QMF");
+    EXPECT_EQ(questions.texts.size(), 3);
+}
+
+TEST_F(MainWindowTest, YesSavesBeforeLoadingAndLoadsNothingWhenTheSaveDoesNotGoThrough)
+{
+    {
+        MainWindow writer;
+        dialogs.answer(path("other.QMF"));
+        writer.findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+    }
+    const struct {
+        const char* name;
+        bool boundToFile;
+        std::optional<const char*> saveAsAnswer;   // the Save As dialog, when it is shown
+        bool loaded;
+        int messages;
+    } cases[] = {
+        {"bound: saved to its file, then loaded", true, std::nullopt, true, 0},
+        {"untitled: saved as, then loaded", false, "new.QMF", true, 0},
+        {"untitled: Save As cancelled", false, std::optional<const char*>(nullptr), false, 0},
+        {"untitled: save failed", false, "no-such-folder/x.QMF", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.requests.clear();
+        boxes.texts.clear();
+        MainWindow edited;
+        edited.show();
+        edited.addSource(SourceKind::Book);
+        if (c.boundToFile) {
+            dialogs.answer(path("bound.QMF"));
+            edited.findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+        }
+        auto* author = edited.findChild<QLineEdit*>(QStringLiteral("BookAL"));
+        QTest::keyClicks(author, QStringLiteral("Keep"));
+        if (c.saveAsAnswer) {
+            dialogs.answer(*c.saveAsAnswer ? std::optional(path(*c.saveAsAnswer))
+                                           : std::nullopt);
+        }
+        if (c.loaded)   // else an Open dialog would show as an unscripted, cancelled one
+            dialogs.answer(path("other.QMF"));
+        questions.answer(toolkit::Answer::Yes);
+        edited.loadStructure();
+
+        EXPECT_EQ(boxes.texts.size(), c.messages);
+        EXPECT_EQ(edited.document().count(), c.loaded ? 0 : 1);
+        EXPECT_EQ(dialogs.requests.last().mode,
+                  c.loaded ? toolkit::DialogMode::Open : toolkit::DialogMode::Save);
+        if (c.loaded) {
+            const char* saved = c.boundToFile ? "bound.QMF" : *c.saveAsAnswer;
+            EXPECT_EQ(fileBytes(saved).mid(kBookAuthorSlot0, 8),
+                      QByteArray("\x08\x00\x04\x00Keep", 8));
+            EXPECT_EQ(edited.windowTitle(), QStringLiteral("Quillmere 2.0 - other.QMF"));
+        } else {
+            EXPECT_EQ(author->text(), QStringLiteral("Keep"));
+            EXPECT_EQ(edited.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
+        }
+    }
 }
 
 // A load used to show the last source of the bigger document it replaced: the scroll bar's
@@ -436,6 +552,7 @@ TEST_F(MainWindowTest, LoadingShowsTheFilesOwnCurrentSource)
         window.addSource(SourceKind::WebPage);
     ASSERT_EQ(positionText(), QStringLiteral("5 of 5"));
 
+    questions.answer(toolkit::Answer::No);
     dialogs.answer(path("a.QMF"));
     window.loadStructure();
     EXPECT_EQ(positionText(), QStringLiteral("1 of 2"));

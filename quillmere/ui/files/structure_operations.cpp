@@ -18,6 +18,7 @@ StructureOperations::StructureOperations(BibliographyDocument& document,
     , m_window(window)
     , m_dialogParent(dialogParent)
     , m_structureDialog(kStructureFilter)
+    , m_lastSavedOrLoaded(document)
 {
 }
 
@@ -48,6 +49,7 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
     case StructureSave::Status::Saved:
         break;
     }
+    m_lastSavedOrLoaded = m_document;
     m_window.showFileBound(m_file.title());
     if (!save.unstorable.isEmpty())
         showMessage(textsChangedMessage(save.unstorable));
@@ -61,6 +63,7 @@ bool StructureOperations::loadStructure()
         return false;
     if (!m_file.load(chosen->path, m_document).loaded)
         return false;
+    m_lastSavedOrLoaded = m_document;
     m_window.showFileBound(m_file.title());
     m_window.showDocument();
     return true;
