@@ -183,6 +183,48 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
     EXPECT_EQ(recordText(bytes, 489), "Rivers of the North");          // BookT, slot 0
 }
 
+// Alt+F in a field opens the File menu, whose "&Load" then asks first about the typed
+// source; the field never receives the "f".
+TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
+{
+    QTemporaryDir dir;
+    const QString structure = dir.filePath(QStringLiteral("kept.QMF"));
+    QProcess quillmere;
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    ASSERT_FALSE(id.isEmpty());
+    pause(500);
+    const Window window(id);
+    const int menuBar = window.height() - kClientHeightPixels;
+    ASSERT_GT(menuBar, 0);
+
+    window.click(240, 240, menuBar);   // Add
+    pause(600);
+    window.click(240, 600, menuBar);   // Book: the focus is in its first field
+    type(QStringLiteral("Miller"));
+    key(QStringLiteral("alt+f"));
+    key(QStringLiteral("l"));   // "&Load" in the open menu
+    const QByteArray question = findWindow(QStringLiteral("^Save Before Loading\\?$"));
+    ASSERT_FALSE(question.isEmpty()) << "Alt+F, L did not ask before loading";
+    key(QStringLiteral("Escape"));   // Cancel: nothing is loaded
+    EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$")).isEmpty());
+
+    window.click(3600, 720, menuBar);   // back into the field: without a window manager the
+                                        // keyboard focus went with the closed question
+    key(QStringLiteral("ctrl+s"));
+    pause(700);
+    type(structure);
+    key(QStringLiteral("Return"));
+    EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - kept\\.QMF$")).isEmpty());
+    QFile file(structure);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(recordText(file.readAll(), 414), "Miller");   // BookAL, slot 0: no "f" typed
+
+    quillmere.kill();
+    quillmere.waitForFinished(5000);
+}
+
 // A window's outer top-left corner on screen: its client area less the frame the window
 // manager reports around it. Nothing until the frame is known.
 std::optional<QPoint> outerTopLeft(const QByteArray& id)
