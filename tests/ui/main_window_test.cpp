@@ -226,7 +226,8 @@ TEST_F(MainWindowTest, AnAddPutsTheFocusOnTheNewSourcesFirstField)
     EXPECT_EQ(QApplication::focusWidget(), field("WebAL"));
 
     click("Command10");
-    QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
     EXPECT_EQ(window.focusWidget(), field("EncyAL"));
     QTRY_COMPARE(QApplication::focusWidget(), field("EncyAL"));
     EXPECT_EQ(QApplication::focusWidget(), field("EncyAL"));
