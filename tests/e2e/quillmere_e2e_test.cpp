@@ -70,9 +70,7 @@ public:
                 m_height = line.mid(7).toInt();
         }
     }
-    QByteArray id() const { return m_id; }
-    // The main window's menu bar, above its client area.
-    int menuBar() const { return m_height - kClientHeightPixels; }
+    int height() const { return m_height; }
 
     // Clicks a point given in twips inside the client area below `top` pixels of menu bar.
     void click(int leftTwips, int topTwips, int top = 0) const
@@ -109,32 +107,21 @@ QByteArray recordText(const QByteArray& file, int record)
     return bytes.mid(4, length);
 }
 
-// Starts quillmere and gives its untitled window once it is shown with its menu bar; nothing
-// when it never is.
-std::optional<Window> startQuillmere(QProcess& quillmere)
-{
-    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
-    if (!quillmere.waitForStarted(5000))
-        return std::nullopt;
-    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
-    if (id.isEmpty())
-        return std::nullopt;
-    pause(500);
-    Window window(id);
-    if (window.menuBar() <= 0)
-        return std::nullopt;
-    return window;
-}
-
 TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
 {
     QTemporaryDir dir;
     const QString structure = dir.filePath(QStringLiteral("book.QMF"));
     QProcess quillmere;
-    const std::optional<Window> window = startQuillmere(quillmere);
-    ASSERT_TRUE(window) << "no window captioned Quillmere 2.0 - Untitled*, with its menu bar";
-    const int menuBar = window->menuBar();
-    const auto click = [&](int left, int top) { window->click(left, top, menuBar); };
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    ASSERT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - Untitled*";
+    pause(500);
+    const Window window(id);
+    const int menuBar = window.height() - kClientHeightPixels;
+    ASSERT_GT(menuBar, 0);
+    const auto click = [&](int left, int top) { window.click(left, top, menuBar); };
 
     click(240, 240);    // Add
     pause(600);
@@ -203,13 +190,18 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
     QTemporaryDir dir;
     const QString structure = dir.filePath(QStringLiteral("kept.QMF"));
     QProcess quillmere;
-    const std::optional<Window> window = startQuillmere(quillmere);
-    ASSERT_TRUE(window) << "no window captioned Quillmere 2.0 - Untitled*, with its menu bar";
-    const int menuBar = window->menuBar();
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    ASSERT_FALSE(id.isEmpty());
+    pause(500);
+    const Window window(id);
+    const int menuBar = window.height() - kClientHeightPixels;
+    ASSERT_GT(menuBar, 0);
 
-    window->click(240, 240, menuBar);   // Add
+    window.click(240, 240, menuBar);   // Add
     pause(600);
-    window->click(240, 600, menuBar);   // Book: the focus is in its first field
+    window.click(240, 600, menuBar);   // Book: the focus is in its first field
     type(QStringLiteral("Miller"));
     key(QStringLiteral("alt+f"));
     key(QStringLiteral("l"));   // "&Load" in the open menu
@@ -218,7 +210,7 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
     key(QStringLiteral("Escape"));   // Cancel: nothing is loaded
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$")).isEmpty());
 
-    window->click(3600, 720, menuBar);   // back into the field: without a window manager the
+    window.click(3600, 720, menuBar);   // back into the field: without a window manager the
                                         // keyboard focus went with the closed question
     key(QStringLiteral("ctrl+s"));
     pause(700);
@@ -264,9 +256,11 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
     ASSERT_FALSE(waitFor(windowManagerReady).isEmpty());
 
     QProcess quillmere;
-    const std::optional<Window> started = startQuillmere(quillmere);
-    ASSERT_TRUE(started);
-    const QByteArray main = started->id();
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+    const QByteArray main = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    ASSERT_FALSE(main.isEmpty());
+    pause(500);
     run(QStringLiteral("xdotool"),
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(main)});
     key(QStringLiteral("ctrl+e"));
