@@ -1,6 +1,7 @@
 // Writes the fuzzer's seed files into the folder given as the only argument: whole files of an
 // empty and a full bibliography, each record tag, the longest text and one too long, a file
-// without the last record's filler and one cut inside it.
+// without the last record's filler, one cut inside it, and one changed after its extension
+// records were written.
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_layout.h"
 #include "support/fixtures/structure_fixtures.h"
@@ -43,8 +44,8 @@ int main(int argc, char** argv)
     const QByteArray full = imageOf(document);
 
     QByteArray eachTag = full;
-    patch(eachTag, 1764, 2, 7);                                    // integer where nothing goes
-    patch(eachTag, 1765, 8, 3, "abc");                             // text where nothing goes
+    patch(eachTag, 1764, 2, 7);                                    // another writer's integer
+    patch(eachTag, 1765, 8, 3, "abc");                             // and text in spare records
     patch(eachTag, 414, 0, 0);                                     // Empty in a text field
     patch(eachTag, 1, 8, 3, "150");                                // a number spelled as text
     QByteArray longest = full;
@@ -53,11 +54,13 @@ int main(int argc, char** argv)
     patch(tooLong, 1500, 8, 125, QByteArray(124, 'x'));
     const QByteArray noFiller = full.left(kFileSize - kRecordSize + 2);
     const QByteArray cutShort = full.left(kFileSize - kRecordSize + 1);
+    QByteArray outdated = full;                                    // marker no longer matches
+    patch(outdated, 500, 8, 7, "changed");
 
     const std::pair<const char*, QByteArray> seeds[] = {
         {"empty.QMF", empty},        {"full.QMF", full},         {"each-tag.QMF", eachTag},
         {"text-124.QMF", longest},   {"text-125.QMF", tooLong},  {"no-filler.QMF", noFiller},
-        {"cut-short.QMF", cutShort},
+        {"cut-short.QMF", cutShort}, {"outdated.QMF", outdated},
     };
     for (const auto& [name, bytes] : seeds) {
         QFile file(folder.filePath(QString::fromLatin1(name)));

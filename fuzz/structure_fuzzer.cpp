@@ -3,7 +3,6 @@
 // a loaded bibliography must survive the document's operations, and saving it again must
 // give a file that loads to the same bytes.
 #include "quillmere/document/bibliography_document.h"
-#include "quillmere/structure/staging_fill.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_reader.h"
 #include "quillmere/structure/structure_writer.h"
@@ -17,8 +16,7 @@ using namespace quillmere;
 
 QByteArray saved(const BibliographyDocument& document, StagingArray& staging)
 {
-    fillStagingArray(document, staging);
-    const QByteArray image = encodeStagingArray(staging, OverLongTexts::Shorten).image;
+    const QByteArray image = encodeDocument(document, staging, OverLongTexts::Shorten).image;
     if (image.size() != kFileSize)
         std::abort();
     return image;
@@ -44,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     BibliographyDocument document;
     StagingArray staging;
-    if (loadStructureImage(image, document, staging) != sound)
+    if (loadStructureImage(image, document, staging).has_value() != sound)
         std::abort();
     if (!sound)
         return 0;

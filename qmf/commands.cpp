@@ -21,8 +21,15 @@ constexpr Command kCommands[] = {
      u"Says whether Quillmere can load FILE.QMF, and lists every problem with its record.",
      addCheckOptions, runCheck},
     {u"dump", u"FILE.QMF [-o FILE]",
-     u"Writes the whole document of FILE.QMF as JSON, every field of every slot.",
+     u"Writes the whole document of FILE.QMF as JSON, every field of every slot, and whether "
+     u"the file carries the extension records (kept, outdated or absent) that hold the "
+     u"electronic periodical's title and pages and the CD-ROM's pages. Older readers ignore "
+     u"those records, so files stay exchangeable both ways.",
      addDumpOptions, runDump},
+    {u"convert", u"IN --to FORMAT [--from FORMAT] [-o FILE]",
+     u"Converts a bibliography between CSL-JSON, BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS "
+     u"and Word 2007 XML, keeping every author and identifier, without a structure file.",
+     addConvertOptions, runConvert},
 };
 // clang-format on
 

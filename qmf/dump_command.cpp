@@ -21,6 +21,22 @@ QJsonObject slotObject(const quillmere::SourceSlot& slot)
     return fields;
 }
 
+// Whether the load took the three fields from the extension records (kept), found them
+// written for a document that has changed since (outdated), or found none (absent). Older
+// readers ignore those records, so a file loads anywhere either way.
+QString extensionName(quillmere::ExtensionState state)
+{
+    switch (state) {
+    case quillmere::ExtensionState::Kept:
+        return QStringLiteral("kept");
+    case quillmere::ExtensionState::Outdated:
+        return QStringLiteral("outdated");
+    case quillmere::ExtensionState::Absent:
+        break;
+    }
+    return QStringLiteral("absent");
+}
+
 QJsonValue storedValue(const quillmere::StructureValue& value)
 {
     return value.isInteger() ? QJsonValue(value.integerValue()) : QJsonValue(value.textValue());
@@ -45,8 +61,13 @@ QJsonObject dumpObject(const LoadedStructure& loaded)
         positions.append(QJsonObject{{QStringLiteral("kind"), document.positionKind(position)},
                                      {QStringLiteral("slot"), document.positionSlot(position)}});
     }
+    // What the load took no field from: the spare records past the extension, and all of
+    // them when the extension was not taken.
+    const int firstUnused = loaded.extension == quillmere::ExtensionState::Kept
+                                ? quillmere::kExtensionEnd
+                                : quillmere::kFirstSpareRecord;
     QJsonObject unusedRecords;
-    for (int record = quillmere::kFirstUnusedRecord; record < quillmere::kRecordCount; ++record) {
+    for (int record = firstUnused; record < quillmere::kRecordCount; ++record) {
         const quillmere::StructureValue& value = loaded.file.staging()[record];
         if (!value.isEmpty())
             unusedRecords.insert(QString::number(record), storedValue(value));
@@ -57,6 +78,7 @@ QJsonObject dumpObject(const LoadedStructure& loaded)
         {QStringLiteral("usedSlots"), usedSlots},
         {QStringLiteral("positions"), positions},
         {QStringLiteral("slots"), kindSlotsByPrefix},
+        {QStringLiteral("extension"), extensionName(loaded.extension)},
         {QStringLiteral("unusedRecords"), unusedRecords},
     };
 }

@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <map>
 
 namespace qmf {
@@ -42,25 +41,6 @@ struct ImportedDocument {
     std::map<SlotKey, QString> itemOfSlot;
 };
 
-// The fields the item filled that a structure file has no record for (an electronic
-// periodical's title and pages, a CD-ROM's pages): the user is told they do not travel.
-QStringList fieldsWithoutRecord(const quillmere::SourceSlot& slot, int slotNumber)
-{
-    QStringList lost;
-    const quillmere::KindDef& kind = slot.def();
-    for (int i = 0; i < int(kind.fields.size()); ++i) {
-        const quillmere::FieldRef field{slot.kind(), i};
-        const bool stored = std::any_of(
-            quillmere::fieldBlocks().begin(), quillmere::fieldBlocks().end(),
-            [&](const quillmere::FieldBlock& block) { return block.field == field; });
-        if (!stored && slot.text(i) != kind.fields[std::size_t(i)].initial) {
-            lost << QStringLiteral("%1 has no place in a structure file, left out")
-                        .arg(quillmere::describeField(field, slotNumber));
-        }
-    }
-    return lost;
-}
-
 std::optional<ImportedDocument> documentFromItems(const QString& path, const QJsonArray& items,
                                                   Console& console)
 {
@@ -84,9 +64,7 @@ std::optional<ImportedDocument> documentFromItems(const QString& path, const QJs
             return std::nullopt;
         }
         quillmere::SourceSlot& slot = *document.slot(*kind, slotNumber);
-        QStringList notes = quillmere::fillSlot(item, slot);
-        notes += fieldsWithoutRecord(slot, slotNumber);
-        for (const QString& note : notes)
+        for (const QString& note : quillmere::fillSlot(item, slot))
             console.message(path, name + QStringLiteral(": ") + note);
         imported.itemOfSlot[{*kind, slotNumber}] = name;
     }

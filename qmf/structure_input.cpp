@@ -18,12 +18,14 @@ std::optional<LoadedStructure> readStructureFile(const QString& path, Console& c
 {
     LoadedStructure loaded;
     const quillmere::StructureLoad result = loaded.file.load(path, loaded.document);
-    if (result.loaded)
+    if (result.loaded) {
+        loaded.extension = result.extension;
         return loaded;
+    }
     if (!result.error.isEmpty())
         console.message(path, result.error);
-    for (const quillmere::StructureProblem& problem : result.problems)
-        console.message(path, quillmere::describeStructureProblem(problem));
+    for (const QString& sentence : quillmere::describeStructureProblems(result.problems))
+        console.message(path, sentence);
     if (result.error.isEmpty() && result.problems.isEmpty())
         console.message(path, QStringLiteral("not a structure file Quillmere can load"));
     return std::nullopt;

@@ -15,6 +15,7 @@ namespace qmf {
 struct LoadedStructure {
     quillmere::BibliographyDocument document;
     quillmere::StructureFile file;
+    quillmere::ExtensionState extension = quillmere::ExtensionState::Absent;
 };
 
 // The bytes of a file of at most `limit` bytes; nothing, the reason reported as

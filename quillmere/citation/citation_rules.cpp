@@ -109,21 +109,15 @@ constexpr CitationRule kRules[] = {
 
 // citationRule() finds a rule by its place in the table; every field a rule names belongs to
 // the rule's own kind.
-constexpr bool rulesInKindOrder()
-{
-    for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        if (kindIndex(kRules[i].kind) != int(i))
-            return false;
-        for (const auto& row : {kRules[i].line, kRules[i].search}) {
-            for (const CitationSegment& segment : row) {
-                if (segment.type != Type::Literal && segment.field.kind != kRules[i].kind)
-                    return false;
-            }
+static_assert(isKindTable(kRules, [](const CitationRule& rule) {
+    for (const auto& row : {rule.line, rule.search}) {
+        for (const CitationSegment& segment : row) {
+            if (segment.type != Type::Literal && segment.field.kind != rule.kind)
+                return false;
         }
     }
     return true;
-}
-static_assert(std::size(kRules) == kKindCount && rulesInKindOrder());
+}));
 
 }  // namespace
 

@@ -136,21 +136,15 @@ constexpr CslKind kKinds[] = {
 
 // clang-format on
 
-constexpr bool mappingInKindOrder()
-{
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-        if (kindIndex(kKinds[i].kind) != int(i))
-            return false;
-        for (const CslVariable& v : kKinds[i].variables) {
-            for (const auto& field : {v.first, v.second, v.third}) {
-                if (field && field->kind != kKinds[i].kind)
-                    return false;
-            }
+static_assert(isKindTable(kKinds, [](const CslKind& kind) {
+    for (const CslVariable& v : kind.variables) {
+        for (const auto& field : {v.first, v.second, v.third}) {
+            if (field && field->kind != kind.kind)
+                return false;
         }
     }
     return true;
-}
-static_assert(std::size(kKinds) == kKindCount && mappingInKindOrder());
+}));
 
 struct TypeAlias {
     QStringView other;

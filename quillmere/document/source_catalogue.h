@@ -59,6 +59,20 @@ struct KindDef {
     std::span<const FieldDef> fields;       // in reading order
 };
 
+// Whether a table of one row a kind, looked up by kind index, holds every kind once and in
+// code order, each row also passing `rowIsSound` (its fields belong to its own kind, say).
+template <typename Row, std::size_t N, typename RowCheck>
+constexpr bool isKindTable(const Row (&rows)[N], RowCheck rowIsSound)
+{
+    if (N != std::size_t(kKindCount))
+        return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (kindIndex(rows[i].kind) != int(i) || !rowIsSound(rows[i]))
+            return false;
+    }
+    return true;
+}
+
 // One field of one kind.
 struct FieldRef {
     SourceKind kind;
@@ -134,15 +148,7 @@ inline constexpr KindDef kKinds[] = {
 };
 // clang-format on
 
-constexpr bool kindsInCodeOrder()
-{
-    for (int i = 0; i < kKindCount; ++i) {
-        if (kindIndex(kKinds[i].kind) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(std::size(kKinds) == kKindCount && kindsInCodeOrder());
+static_assert(isKindTable(kKinds, [](const KindDef&) { return true; }));
 
 // Whether `name` is `prefix` followed by `code`.
 constexpr bool isControlName(QStringView name, QStringView prefix, QStringView code)

@@ -1,6 +1,5 @@
 #include "structure_file.h"
 
-#include "staging_fill.h"
 #include "structure_reader.h"
 
 #include "quillmere/document/bibliography_document.h"
@@ -29,9 +28,9 @@ StructureSave StructureFile::save(const BibliographyDocument& document)
 
 StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
 {
-    fillStagingArray(document, m_staging);
-    EncodedStructure encoded = encodeStagingArray(m_staging, overLong);
-    StructureSave result{StructureSave::Status::Saved, {}, std::move(encoded.unstorable)};
+    EncodedStructure encoded = encodeDocument(document, m_staging, overLong);
+    StructureSave result{StructureSave::Status::Saved, {}, std::move(encoded.unstorable),
+                         encoded.extensionBlocked && extensionFieldsHoldText(document)};
     if (encoded.image.isEmpty()) {
         result.status = StructureSave::Status::TextsTooLong;
         return result;
@@ -51,10 +50,12 @@ StructureLoad StructureFile::load(const QString& path, BibliographyDocument& doc
     const toolkit::BoundedRead read = toolkit::readBounded(path, kFileSize);
     if (read.failure == toolkit::ReadFailure::CannotRead)
         return {false, read.error, {}};
-    if (!loadStructureImage(read.bytes, document, m_staging))
+    const std::optional<ExtensionState> extension =
+        loadStructureImage(read.bytes, document, m_staging);
+    if (!extension)
         return {false, {}, checkStructureImage(read.bytes)};
     bindTo(path);
-    return {true, {}, {}};
+    return {true, {}, {}, *extension};
 }
 
 void StructureFile::bindTo(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "structure_extension.h"
 #include "structure_layout.h"
 #include "structure_problem.h"
 #include "structure_writer.h"
@@ -16,6 +17,9 @@ struct StructureSave {
     Status status = Status::Saved;
     QString error;                // WriteFailed: why, for the user
     UnstorableTexts unstorable;   // the texts that went in shortened or with '?', or were refused
+    // Another writer's values in the spare records were kept, so the texts of the electronic
+    // periodical's title and pages and the CD-ROM's pages could not go in.
+    bool extensionFieldsLost = false;
 
     bool saved() const { return status == Status::Saved; }
 };
@@ -24,6 +28,7 @@ struct StructureLoad {
     bool loaded = false;
     QString error;                 // the file could not be read
     StructureProblems problems;    // or it could, and this is why it was refused
+    ExtensionState extension = ExtensionState::Absent;   // what became of the three spare fields
 };
 
 // The structure file a document is bound to: its path, its staging array, and how it is

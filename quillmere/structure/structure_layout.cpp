@@ -34,21 +34,44 @@ constexpr FieldBlock kBlocks[] = {
     block(u"EmailAF"), block(u"EmailAL"), block(u"EmailD"), block(u"EmailM"), block(u"EmailRA"),
     block(u"EmailRF"), block(u"EmailRL"), block(u"EmailY"),
 };
+
+// The fields the blocks above leave out, kept after the extension's marker record.
+constexpr FieldBlock kExtensionBlocks[] = {
+    block(u"EPerPT"), block(u"EPerPN"), block(u"CDPN"),
+};
 // clang-format on
 
 static_assert(std::size(kBlocks) == kFieldBlockCount);
-static_assert(fieldRecord(kFieldBlockCount, 0) == kFirstUnusedRecord);
+static_assert(fieldRecord(kFieldBlockCount, 0) == kFirstSpareRecord);
+static_assert(std::size(kExtensionBlocks) == kExtensionBlockCount);
+static_assert(kExtensionEnd == 1810);
+constexpr bool hasBlock(FieldRef field)
+{
+    return std::any_of(std::begin(kBlocks), std::end(kBlocks),
+                       [&](FieldBlock b) { return b.field == field; });
+}
+static_assert(std::none_of(std::begin(kExtensionBlocks), std::end(kExtensionBlocks),
+                           [](FieldBlock b) { return hasBlock(b.field); }),
+              "an extension block holds a field that already has a block");
 
 }  // namespace
 
 std::span<const FieldBlock> fieldBlocks() { return kBlocks; }
 
+std::span<const FieldBlock> extensionBlocks() { return kExtensionBlocks; }
+
 std::optional<FieldRecordPlace> fieldAtRecord(int record)
 {
-    if (record < kFirstFieldRecord || record >= kFirstUnusedRecord)
-        return std::nullopt;
-    const int offset = record - kFirstFieldRecord;
-    return FieldRecordPlace{offset / kSlotsPerKind, offset % kSlotsPerKind};
+    auto placeIn = [record](std::span<const FieldBlock> blocks, int first) {
+        const int offset = record - first;
+        return FieldRecordPlace{blocks[std::size_t(offset / kSlotsPerKind)].field,
+                                offset % kSlotsPerKind};
+    };
+    if (record >= kFirstFieldRecord && record < kFirstSpareRecord)
+        return placeIn(kBlocks, kFirstFieldRecord);
+    if (record >= kFirstExtensionFieldRecord && record < kExtensionEnd)
+        return placeIn(kExtensionBlocks, kFirstExtensionFieldRecord);
+    return std::nullopt;
 }
 
 void StagingArray::takeRecords(const std::vector<StructureValue>& records)

@@ -24,7 +24,12 @@ inline constexpr int kCountRecord = 1;
 inline constexpr int kStoredPositions = 201;                   // positions 0..200
 inline constexpr int kFirstFieldRecord = 414;
 inline constexpr int kFieldBlockCount = 90;
-inline constexpr int kFirstUnusedRecord = 1764;                // 1764..1999 carry no content
+// 1764..1999 carry nothing of the document's bookkeeping or blocks, and every reader of the
+// layout ignores them; our own extension lives in the first of them.
+inline constexpr int kFirstSpareRecord = 1764;
+inline constexpr int kExtensionMarkerRecord = kFirstSpareRecord;
+inline constexpr int kFirstExtensionFieldRecord = kExtensionMarkerRecord + 1;
+inline constexpr int kExtensionBlockCount = 3;
 
 constexpr int usedSlotsRecord(SourceKind kind) { return 1 + kindCode(kind); }
 constexpr int positionKindRecord(int position) { return 12 + position; }
@@ -33,6 +38,13 @@ constexpr int fieldRecord(int block, int slot)
 {
     return kFirstFieldRecord + kSlotsPerKind * block + slot;
 }
+
+// Slot `slot` of extension block `block`: 1765..1809.
+constexpr int extensionFieldRecord(int block, int slot)
+{
+    return kFirstExtensionFieldRecord + kSlotsPerKind * block + slot;
+}
+inline constexpr int kExtensionEnd = extensionFieldRecord(kExtensionBlockCount, 0);   // 1810
 
 // One field block: 15 records, slots 0..14 of one field of one kind.
 struct FieldBlock {
@@ -43,17 +55,22 @@ struct FieldBlock {
 // numbers and periodical title and the CD-ROM's page numbers have none.
 std::span<const FieldBlock> fieldBlocks();
 
+// The three fields without a block, in the order their blocks follow the marker record.
+std::span<const FieldBlock> extensionBlocks();
+
 struct FieldRecordPlace {
-    int block;
+    FieldRef field;
     int slot;
 };
 
-// The block and slot a record of 414..1763 holds; nothing for any other record.
+// The field and slot a record of 414..1763 or of the extension's 1765..1809 holds; nothing
+// for any other record.
 std::optional<FieldRecordPlace> fieldAtRecord(int record);
 
-// The window's 2001 values, all Empty at first. Saving sets elements 0..1763 and writes
-// 0..1999; loading replaces 0..1999. Nothing clears it, so whatever a loaded file held in
-// 1764..1999 is written back by the next save.
+// The window's 2001 values, all Empty at first. Saving sets elements 0..1763, and 1764..1809
+// for the extension unless another writer's values are there, and writes 0..1999; loading
+// replaces 0..1999. Nothing clears it, so whatever else a loaded file held in 1764..1999 is
+// written back by the next save.
 class StagingArray {
 public:
     StagingArray() : m_values(kStagingSize) {}

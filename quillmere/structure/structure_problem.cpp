@@ -5,29 +5,33 @@
 namespace quillmere {
 namespace {
 
-// In the order of StructureFault.
+// In the order of StructureFault; %1 is the record. Each says first what the file is to a
+// person who only knows it would not load, then where it went wrong.
 constexpr QStringView kFaultTexts[] = {
-    u"the file ends before the record's value",
-    u"type tag other than 0, 2 and 8",
-    u"text length over 124 bytes",
-    u"text where a number belongs",
-    u"number outside -32768..32767",
-    u"check box state other than 0, 1 and 2",
-    u"current position outside the positions in use",
-    u"source count outside 0..150",
-    u"used-slot counter outside 0..15",
-    u"kind code outside 0..10",
-    u"slot number outside 0..14",
+    u"not a whole Quillmere structure file (it ends in record %1 of 2000)",
+    u"not a Quillmere structure file (record %1 holds an unknown value type)",
+    u"not a Quillmere structure file (record %1 claims a text longer than a record holds)",
+    u"a damaged structure file (record %1 holds words where a number belongs)",
+    u"a damaged structure file (record %1 holds a number too large or too small to keep)",
+    u"a damaged structure file (record %1 holds a check box that is neither ticked, clear "
+    u"nor greyed)",
+    u"a damaged structure file (record %1 makes a source current that is not in the list)",
+    u"a damaged structure file (record %1 counts fewer than none or more than 150 sources)",
+    u"a damaged structure file (record %1 counts fewer than none or more than 15 sources of "
+    u"one kind)",
+    u"a damaged structure file (record %1 names a kind of source that does not exist)",
+    u"a damaged structure file (record %1 names a source beyond the 15 of its kind)",
 };
 static_assert(std::size(kFaultTexts) == std::size_t(StructureFault::SlotOutOfRange) + 1);
 
 }  // namespace
 
-QString describeStructureProblem(const StructureProblem& problem)
+QStringList describeStructureProblems(const StructureProblems& problems)
 {
-    return QStringLiteral("record %1: %2")
-        .arg(problem.record)
-        .arg(kFaultTexts[std::size_t(problem.fault)]);
+    QStringList sentences;
+    for (const StructureProblem& problem : problems)
+        sentences.append(kFaultTexts[std::size_t(problem.fault)].toString().arg(problem.record));
+    return sentences;
 }
 
 }  // namespace quillmere

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quillmere {
 
@@ -29,7 +30,9 @@ struct StructureProblem {
 
 using StructureProblems = QList<StructureProblem>;
 
-// One line for a person: "record 17: kind code outside 0..10".
-QString describeStructureProblem(const StructureProblem& problem);
+// Why a file was refused, in words for a person, one sentence a problem: "not a Quillmere
+// structure file (record 12 holds an unknown value type)". qmf check and the window's load
+// both say it this way.
+QStringList describeStructureProblems(const StructureProblems& problems);
 
 }  // namespace quillmere

@@ -48,21 +48,23 @@ StructureProblems checkStructureImage(QByteArrayView image)
     return problems;
 }
 
-bool loadStructureImage(QByteArrayView image, BibliographyDocument& document,
-                        StagingArray& staging)
+std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
+                                                 BibliographyDocument& document,
+                                                 StagingArray& staging)
 {
     const DecodedImage decoded = decodeStructureImage(image);
     if (!decoded.problems.isEmpty())
-        return false;
-    // Starting from a copy keeps what the file does not hold.
+        return std::nullopt;
+    // Starting from a copy keeps the view, which the file does not hold.
     BibliographyDocument loaded = document;
     if (!applyStructureRecords(decoded.records, loaded).isEmpty()
         || !checkDocumentNumbers(loaded).isEmpty())
-        return false;
+        return std::nullopt;
+    const ExtensionState extension = applyExtensionRecords(image, decoded.records, loaded);
     staging.takeRecords(decoded.records);
     loaded.settle();
     document = std::move(loaded);
-    return true;
+    return extension;
 }
 
 }  // namespace quillmere

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "structure_extension.h"
 #include "structure_problem.h"
 #include "structure_value.h"
 
 #include <QByteArrayView>
 
+#include <optional>
 #include <vector>
 
 namespace quillmere {
@@ -24,8 +26,7 @@ DecodedImage decodeStructureImage(QByteArrayView image);
 
 // Hands records 0..1763 out to the document in file order, each converted as its place
 // needs; a record that cannot be converted is a problem and leaves its place as it was.
-// The document's electronic-periodical page numbers and title, CD-ROM page numbers and
-// positions 201..250 have no record and are not touched.
+// The three fields without a block and positions 201..250 are not touched here.
 StructureProblems applyStructureRecords(const std::vector<StructureValue>& records,
                                         BibliographyDocument& document);
 
@@ -39,9 +40,12 @@ StructureProblems checkDocumentNumbers(const BibliographyDocument& document);
 StructureProblems checkStructureImage(QByteArrayView image);
 
 // Loads a whole file image or nothing: only when every record decodes, converts and gives
-// sound numbers do the document and elements 0..1999 of the staging array take it. The
-// document keeps its view and whatever the file has no place for.
-bool loadStructureImage(QByteArrayView image, BibliographyDocument& document,
-                        StagingArray& staging);
+// sound numbers do the document and elements 0..1999 of the staging array take it; nothing
+// is returned otherwise. The three fields without a block come from the extension records
+// when the file still matches them and are reset when not; the document keeps its view and
+// positions 201..250.
+std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
+                                                 BibliographyDocument& document,
+                                                 StagingArray& staging);
 
 }  // namespace quillmere

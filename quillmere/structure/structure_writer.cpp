@@ -1,5 +1,7 @@
 #include "structure_writer.h"
 
+#include "staging_fill.h"
+#include "structure_extension.h"
 #include "structure_layout.h"
 
 #include "toolkit/text/file_save.h"
@@ -33,11 +35,11 @@ EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts o
         toolkit::Windows1252Text text = toolkit::toWindows1252(value.textValue());
         const bool tooLong = text.bytes.size() > kMaxTextBytes;
         if (const std::optional<FieldRecordPlace> place = fieldAtRecord(i)) {
-            const FieldRef field = fieldBlocks()[std::size_t(place->block)].field;
+            using Reason = UnstorableText::Reason;
             if (tooLong)
-                noteOnce(encoded.unstorable, {field, place->slot, UnstorableText::Reason::TooLong});
+                noteOnce(encoded.unstorable, {place->field, place->slot, Reason::TooLong});
             if (!text.exact)
-                noteOnce(encoded.unstorable, {field, place->slot, UnstorableText::Reason::Replaced});
+                noteOnce(encoded.unstorable, {place->field, place->slot, Reason::Replaced});
         }
         if (tooLong) {
             refused = refused || overLong == OverLongTexts::Refuse;
@@ -48,6 +50,18 @@ EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts o
     }
     if (refused)
         encoded.image.clear();
+    return encoded;
+}
+
+EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
+                                OverLongTexts overLong)
+{
+    fillStagingArray(document, staging);
+    const bool extension = fillExtensionRecords(document, staging);
+    EncodedStructure encoded = encodeStagingArray(staging, overLong);
+    if (extension && !encoded.image.isEmpty())
+        sealExtension(encoded.image, staging);
+    encoded.extensionBlocked = !extension;
     return encoded;
 }
 

@@ -10,6 +10,7 @@ class QSaveFile;
 
 namespace quillmere {
 
+class BibliographyDocument;
 class StagingArray;
 
 // What to do with a text longer than its record can hold.
@@ -21,7 +22,14 @@ enum class OverLongTexts {
 struct EncodedStructure {
     QByteArray image;             // the 256,000 bytes; empty when a text was refused
     UnstorableTexts unstorable;   // every field text its record could not take as it stands
+    bool extensionBlocked = false;   // another writer's values kept the three spare fields out
 };
+
+// What a save writes for `document`, through `staging`: elements 0..1763 from the document,
+// the extension's 1764..1809 unless another writer's values are there, the rest as they
+// stand. Every writer of a structure file goes through here.
+EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
+                                OverLongTexts overLong);
 
 // Records 0..1999 from elements 0..1999, 128 bytes each, every text converted to the file's
 // code page once. With `overLong` Refuse, a text too long for its record leaves the image

@@ -1,6 +1,7 @@
 // What a user's machine gets: `cmake --install` into a prefix and the Debian packages from
 // `cpack -G DEB`, each checked with the system's own tools.
 #include "support/fixtures/file_contents.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -216,14 +216,14 @@ TEST(Packaging, TheDebianPackagesSplitTheWebEngineOffAndQuillmereRuns)
     QProcess quillmere;
     quillmere.start(unpacked + QStringLiteral("/usr/bin/quillmere"), {});
     ASSERT_TRUE(quillmere.waitForStarted(5000));
-    QByteArray window;
-    for (int i = 0; i < 100 && window.isEmpty(); ++i) {
-        QThread::msleep(100);
-        window = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                 QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$")})
-                     .output.trimmed();
-    }
-    EXPECT_FALSE(window.isEmpty());
+    const auto windowShown = [] {
+        return !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$")})
+                    .output.trimmed()
+                    .isEmpty();
+    };
+    EXPECT_TRUE(waitUntil(windowShown))
+        << quillmere.readAllStandardError().right(4000).toStdString();
     quillmere.kill();
     quillmere.waitForFinished(5000);
 }

@@ -1,22 +1,28 @@
 // The real quillmere in a real X server, driven as a user drives it: the mouse on its
 // buttons, typing into its fields, the X clipboard read back with xclip and pandoc, a save
 // through the file dialog, and the end through Ctrl+E and "No".
+#include "support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int kClientHeightPixels = 415;   // 6225 twips under the menu bar
+// The two side panels' column, 120 to 1815 twips from the left. No field reaches into it, so
+// no caret blinks there.
+constexpr int kPanelColumnLeftPixels = 8;
+constexpr int kPanelColumnWidthPixels = 113;
 
 QByteArray run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
@@ -30,31 +36,36 @@ QByteArray run(const QString& program, const QStringList& arguments, const QByte
     return process.readAllStandardOutput();
 }
 
-void pause(int ms) { QThread::msleep(ms); }
-
-// Polls `probe` until it gives something, for at most `ms`.
-QByteArray waitFor(const std::function<QByteArray()>& probe, int ms = 10000)
+QByteArray xdotool(const QStringList& arguments)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        const QByteArray found = probe().trimmed();
-        if (!found.isEmpty())
-            return found;
-        pause(100);
-    }
-    return {};
+    return run(QStringLiteral("xdotool"), arguments).trimmed();
 }
 
+// The first mapped window whose caption matches `caption`, once there is one.
 QByteArray findWindow(const QString& caption)
 {
-    return waitFor([&] {
-        return run(QStringLiteral("xdotool"),
-                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    caption})
-            .split('\n')
-            .value(0);
+    QByteArray id;
+    waitUntil([&] {
+        id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), caption})
+                 .split('\n')
+                 .value(0);
+        return !id.isEmpty();
     });
+    return id;
+}
+
+// Keys go to the window with the input focus; typing before it has moved would go astray.
+bool waitForFocus(const QByteArray& id)
+{
+    return waitUntil([&] { return xdotool({QStringLiteral("getwindowfocus")}) == id; });
+}
+
+QByteArray clipboard(const QString& target)
+{
+    return run(QStringLiteral("xclip"),
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                QStringLiteral("-t"), target});
 }
 
 class Window {
@@ -62,9 +73,8 @@ public:
     explicit Window(QByteArray id)
         : m_id(std::move(id))
     {
-        const QByteArray shell = run(QStringLiteral("xdotool"),
-                                     {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                      QString::fromLatin1(m_id)});
+        const QByteArray shell = xdotool({QStringLiteral("getwindowgeometry"),
+                                          QStringLiteral("--shell"), QString::fromLatin1(m_id)});
         for (const QByteArray& line : shell.split('\n')) {
             if (line.startsWith("HEIGHT="))
                 m_height = line.mid(7).toInt();
@@ -75,28 +85,63 @@ public:
     // Clicks a point given in twips inside the client area below `top` pixels of menu bar.
     void click(int leftTwips, int topTwips, int top = 0) const
     {
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(m_id),
-             QString::number(leftTwips / 15 + 6), QString::number(top + topTwips / 15 + 6),
-             QStringLiteral("click"), QStringLiteral("1")});
-        pause(150);
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(m_id),
+                 QString::number(leftTwips / 15 + 6), QString::number(top + topTwips / 15 + 6),
+                 QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    // The side panels as drawn now, below `top` pixels of menu bar.
+    QImage panelColumn(int top) const
+    {
+        const QImage shot = QImage::fromData(
+            run(QStringLiteral("import"),
+                {QStringLiteral("-window"), QString::fromLatin1(m_id), QStringLiteral("png:-")}));
+        return shot.copy(kPanelColumnLeftPixels, top, kPanelColumnWidthPixels, kClientHeightPixels);
+    }
+
+    // The panels once two grabs in a row are alike and something is drawn; a null image
+    // when they never come to rest.
+    QImage restingPanels(int top) const
+    {
+        QImage last = panelColumn(top);
+        QImage now;
+        const auto resting = [&] {
+            now = panelColumn(top);
+            return std::exchange(last, now) == now && !blank(now);
+        };
+        return waitUntil(resting) ? now : QImage();
+    }
+
+    // Waits until the panels, drawn as `before` when a click set them sliding, have moved and
+    // come to rest, their buttons where they stay. The change comes first: before the click
+    // is handled, the old picture is at rest too.
+    bool panelsSettled(const QImage& before, int top) const
+    {
+        return waitUntil([&] { return panelColumn(top) != before; })
+               && !restingPanels(top).isNull();
+    }
+
+    const QByteArray& id() const { return m_id; }
+
 private:
+    // Not drawn yet: one colour all over.
+    static bool blank(const QImage& image)
+    {
+        QImage filled(image.size(), image.format());
+        filled.fill(image.pixel(0, 0));
+        return image == filled;
+    }
+
     QByteArray m_id;
     int m_height = 0;
 };
 
 void type(const QString& text)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
 }
 
-void key(const QString& keys)
-{
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
-    pause(300);
-}
+void key(const QString& keys) { xdotool({QStringLiteral("key"), keys}); }
 
 QByteArray recordText(const QByteArray& file, int record)
 {
@@ -117,14 +162,15 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
 
     const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
     ASSERT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - Untitled*";
-    pause(500);
     const Window window(id);
     const int menuBar = window.height() - kClientHeightPixels;
     ASSERT_GT(menuBar, 0);
     const auto click = [&](int left, int top) { window.click(left, top, menuBar); };
+    const QImage closed = window.restingPanels(menuBar);
+    ASSERT_FALSE(closed.isNull()) << "the panels were never drawn";
 
     click(240, 240);    // Add
-    pause(600);
+    ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
     click(240, 600);    // Book
     // Field places: Edit frame 1920, 240; Book frame 120, 240 inside it.
     const struct {
@@ -138,19 +184,17 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
         click(field.left, field.top);
         type(QString::fromLatin1(field.text));
     }
+    const QImage addOpen = window.panelColumn(menuBar);
     click(240, 4460);   // File Operations, at the closed panel's top 4220
-    pause(800);         // the panel slides open; the preview ticks meanwhile
+    ASSERT_TRUE(window.panelsSettled(addOpen, menuBar)) << "File Operations did not slide open";
     click(240, 2640);   // Copy Bibliography
-    pause(300);
 
-    const QByteArray targets = run(QStringLiteral("xclip"),
-                                   {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                    QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("TARGETS")});
+    QByteArray targets;
+    const auto copied = [&] { return !(targets = clipboard(QStringLiteral("TARGETS"))).isEmpty(); };
+    EXPECT_TRUE(waitUntil(copied)) << "nothing was copied";
     EXPECT_TRUE(targets.contains("text/rtf")) << targets.toStdString();
     EXPECT_FALSE(targets.contains("text/plain")) << targets.toStdString();
-    const QByteArray rtf = run(QStringLiteral("xclip"),
-                               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                QStringLiteral("-t"), QStringLiteral("text/rtf")});
+    const QByteArray rtf = clipboard(QStringLiteral("text/rtf"));
     const QByteArray html = run(QStringLiteral("pandoc"),
                                 {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
                                  QStringLiteral("html"), QStringLiteral("--wrap=none")},
@@ -159,13 +203,16 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
         << html.toStdString();
 
     key(QStringLiteral("ctrl+s"));   // no file named yet: Save Structure As asks
-    pause(700);
+    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
+    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
+    ASSERT_TRUE(waitForFocus(saveAs));
     type(structure);
     key(QStringLiteral("Return"));
-    EXPECT_FALSE(waitFor([&] { return QFile::exists(structure) ? QByteArray("yes") : QByteArray(); }).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(structure); }));
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - book\\.QMF$")).isEmpty());
 
     click(3600, 720);   // back into a field: the accelerator acts from there
+    ASSERT_TRUE(waitForFocus(id));
     key(QStringLiteral("ctrl+e"));
     const QByteArray form1 = findWindow(QStringLiteral("^Save Before Exit\\?$"));
     ASSERT_FALSE(form1.isEmpty());
@@ -193,27 +240,31 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
     quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
     ASSERT_TRUE(quillmere.waitForStarted(5000));
     const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
-    ASSERT_FALSE(id.isEmpty());
-    pause(500);
+    ASSERT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - Untitled*";
     const Window window(id);
     const int menuBar = window.height() - kClientHeightPixels;
     ASSERT_GT(menuBar, 0);
+    const QImage closed = window.restingPanels(menuBar);
+    ASSERT_FALSE(closed.isNull()) << "the panels were never drawn";
 
     window.click(240, 240, menuBar);   // Add
-    pause(600);
+    ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
     window.click(240, 600, menuBar);   // Book: the focus is in its first field
+    ASSERT_TRUE(waitForFocus(id));
     type(QStringLiteral("Miller"));
     key(QStringLiteral("alt+f"));
     key(QStringLiteral("l"));   // "&Load" in the open menu
     const QByteArray question = findWindow(QStringLiteral("^Save Before Loading\\?$"));
     ASSERT_FALSE(question.isEmpty()) << "Alt+F, L did not ask before loading";
+    ASSERT_TRUE(waitForFocus(question));
     key(QStringLiteral("Escape"));   // Cancel: nothing is loaded
-    EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$")).isEmpty());
 
-    window.click(3600, 720, menuBar);   // back into the field: without a window manager the
-                                        // keyboard focus went with the closed question
+    window.click(3600, 720, menuBar);   // back into the field
+    ASSERT_TRUE(waitForFocus(id));
     key(QStringLiteral("ctrl+s"));
-    pause(700);
+    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
+    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
+    ASSERT_TRUE(waitForFocus(saveAs));
     type(structure);
     key(QStringLiteral("Return"));
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - kept\\.QMF$")).isEmpty());
@@ -249,30 +300,35 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
     windowManager.start(QStringLiteral("openbox"), {});
     ASSERT_TRUE(windowManager.waitForStarted(5000));
     const auto windowManagerReady = [] {
-        const QByteArray check = run(QStringLiteral("xprop"),
-                                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        return check.contains("window id") ? check : QByteArray();
+        return run(QStringLiteral("xprop"),
+                   {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains("window id");
     };
-    ASSERT_FALSE(waitFor(windowManagerReady).isEmpty());
+    ASSERT_TRUE(waitUntil(windowManagerReady));
 
     QProcess quillmere;
     quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
     ASSERT_TRUE(quillmere.waitForStarted(5000));
     const QByteArray main = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
     ASSERT_FALSE(main.isEmpty());
-    pause(500);
-    run(QStringLiteral("xdotool"),
+    ASSERT_TRUE(waitUntil([&] { return outerTopLeft(main).has_value(); })) << "never framed";
+    xdotool(
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(main)});
     key(QStringLiteral("ctrl+e"));
     const QByteArray form1 = findWindow(QStringLiteral("^Save Before Exit\\?$"));
     ASSERT_FALSE(form1.isEmpty());
-    pause(500);
 
     // The first showing already counts the title bar the window manager adds, 3500 and
-    // 1500 twips being 233 and 100 pixels.
-    const std::optional<QPoint> mainCorner = outerTopLeft(main);
-    const std::optional<QPoint> form1Corner = outerTopLeft(form1);
-    ASSERT_TRUE(mainCorner && form1Corner);
+    // 1500 twips being 233 and 100 pixels. Read once the manager has framed the question and
+    // it stays put.
+    std::optional<QPoint> mainCorner;
+    std::optional<QPoint> form1Corner;
+    const auto framedAndResting = [&] {
+        const std::optional<QPoint> previous = std::exchange(form1Corner, outerTopLeft(form1));
+        mainCorner = outerTopLeft(main);
+        return mainCorner && form1Corner && previous == form1Corner;
+    };
+    ASSERT_TRUE(waitUntil(framedAndResting));
     EXPECT_EQ(form1Corner->x(), mainCorner->x() + 233);
     EXPECT_EQ(form1Corner->y(), mainCorner->y() + 100);
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -161,6 +162,29 @@ TEST_F(QmfEndToEnd, ImportedItemsOfEveryKindComeBackTheSame)
     EXPECT_EQ(QJsonDocument::fromJson(back.out), QJsonDocument::fromJson(fileContents(in)));
 }
 
+// The extension records read by another program from their byte offsets alone: the marker's
+// checksum is zlib's CRC-32 of the first 1764 records, and the texts sit where they belong.
+TEST_F(QmfEndToEnd, ExtensionRecordsCheckOutWithAnIndependentReader)
+{
+    const QString in = dir.filePath(u"items.json"_qs);
+    writeFile(in, R"([{"type":"article-journal","title":"Rain","container-title":"Science",
+                       "page":"4-5"}])");
+    const QString out = dir.filePath(u"periodical.QMF"_qs);
+    ASSERT_EQ(qmf({u"import"_qs, in, u"-o"_qs, out}).status, 0);
+
+    const QString reader = uR"(import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+def text(record):
+    tag, n = struct.unpack_from('<HH', data, record * 128)
+    return data[record * 128 + 4:record * 128 + 4 + n].decode('cp1252') if tag == 8 else None
+marker = 'Quillmere extension 1 crc32=%08x' % zlib.crc32(data[:1764 * 128])
+print(text(1764) == marker, text(1765), text(1780), repr(text(1795)))
+)"_qs;
+    const Finished read = runProgram(u"python3"_qs, {u"-c"_qs, reader, out});
+    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, "True Science 4-5 ''\n");
+}
+
 TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)
 {
     QByteArray books = "[";
@@ -192,11 +216,47 @@ TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
         const Finished run = qmf({u"check"_qs, file});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
-                  u"qmf: %1: %2\n"_qs.arg(file, describeStructureProblem(damaged.problem)));
+                  u"qmf: %1: %2\n"_qs.arg(
+                      file, quillmere::describeStructureProblems({damaged.problem}).first()));
         EXPECT_TRUE(run.out.isEmpty());
     }
     writeFile(file, sound);
     EXPECT_EQ(qmf({u"check"_qs, file}).out, "ok: 150 sources\n");
+}
+
+// BibTeX to RIS to BibTeX through the real program, with pandoc reading what it wrote.
+TEST_F(QmfEndToEnd, ConvertBetweenReferenceManagersFormats)
+{
+    const QString bib = qEnvironmentVariable("QUILLMERE_SOURCE_DIR") +
+                        u"/tests/interchange/data/ten_entries.bib"_qs;
+    const QString ris = dir.filePath(u"ten.ris"_qs);
+    const Finished toRis = qmf({u"convert"_qs, bib, u"--to"_qs, u"ris"_qs, u"-o"_qs, ris});
+    ASSERT_EQ(toRis.status, 0) << toRis.err.toStdString();
+    EXPECT_EQ(fileContents(ris).count("\nER  - "), 10);
+
+    const Finished toBibtex = qmf({u"convert"_qs, ris, u"--to"_qs, u"bibtex"_qs});
+    ASSERT_EQ(toBibtex.status, 0) << toBibtex.err.toStdString();
+    const Finished pandoc = runProgram(u"pandoc"_qs, {u"-f"_qs, u"bibtex"_qs, u"-t"_qs,
+                                                      u"csljson"_qs}, toBibtex.out);
+    ASSERT_EQ(pandoc.status, 0) << pandoc.err.toStdString();
+    const QJsonArray items = QJsonDocument::fromJson(pandoc.out).array();
+    ASSERT_EQ(items.size(), 10);
+    QStringList dois;
+    for (const QJsonValue& item : items)
+        dois << item.toObject().value(u"DOI").toString();
+    EXPECT_EQ(dois, (QStringList{u"10.1017/jog.2019.21"_qs, {}, {}, u"10.1109/SPACE.2015.7"_qs,
+                                 {}, {}, u"10.1016/S0140-6736(21)00001-1"_qs, {},
+                                 u"10.1007/BF01491891"_qs, {}}));
+    const QJsonArray authors = items[0].toObject().value(u"author").toArray();
+    ASSERT_EQ(authors.size(), 3);
+    EXPECT_EQ(authors[0].toObject().value(u"family").toString(), u"Müller"_qs);
+    // pandoc calls the particle of "van der Berg, Anna" a dropping one.
+    EXPECT_EQ(authors[2].toObject().value(u"family").toString(), u"Berg"_qs);
+    EXPECT_EQ(authors[2].toObject().value(u"dropping-particle").toString(), u"van der"_qs);
+
+    const Finished wrong = qmf({u"convert"_qs, bib});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, u"qmf: convert needs --to FORMAT (see qmf --help)\n"_qs);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ inline quillmere::BibliographyDocument everyKind()
 }
 
 // The lines of everyKind() in position order, as Quillmere's preview shows them; the
-// electronic periodical's title and pages and the CD-ROM's pages do not travel in a file.
+// electronic periodical's title and pages and the CD-ROM's pages are left empty.
 inline const QStringList kEveryKindLines = {
     QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."),
     QStringLiteral("Garcia, L. (2003, March 4). Backyard birds. Retrieved May 10, 2005 "

@@ -1,4 +1,5 @@
 #include "quillmere/document/bibliography_document.h"
+#include "quillmere/structure/structure_extension.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_reader.h"
 #include "support/fixtures/structure_fixtures.h"
@@ -20,16 +21,25 @@ TEST(StructureFile, FreshDocumentGivesTheDocumentedImage)
     const QByteArray http = textRecord("http://");
     const QList<int> httpBlocks = {15, 64};   // WebURL, EPerURL
     const QList<int> checkBlocks = {20, 49};  // NewspaperPC, EncyPP
+    // CRC-32 of the bytes before record 1764, by its published definition, so that another
+    // program can check it.
+    const QByteArray marker = QStringLiteral("Quillmere extension 1 crc32=%1")
+                                  .arg(crc32(image.first(1764 * 128)), 8, 16, QLatin1Char('0'))
+                                  .toLatin1();
     for (int r = 0; r < kRecordCount; ++r) {
         const QByteArray record = recordOf(image, r);
         QByteArray expected = bytes({0, 0});
         if (r < kFirstFieldRecord) {
             expected = zero;
-        } else if (r < kFirstUnusedRecord) {
+        } else if (r < 1764) {
             const int block = (r - kFirstFieldRecord) / 15;
             expected = httpBlocks.contains(block)    ? http
                        : checkBlocks.contains(block) ? zero
                                                      : emptyText;
+        } else if (r == 1764) {
+            expected = textRecord(marker);
+        } else if (r < 1810) {
+            expected = emptyText;   // the three fields without a block, 15 slots each
         }
         ASSERT_EQ(record.left(expected.size()), expected) << "record " << r;
         ASSERT_EQ(record.mid(expected.size()), QByteArray(kRecordSize - expected.size(), '\0'))
@@ -77,14 +87,32 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(recordOf(image, 1284 + 3).left(6), textRecord("12"));
 }
 
-TEST(StructureFile, FieldsWithoutABlockAreNotInTheFile)
+TEST(StructureFile, Crc32IsTheStandardOne)
+{
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);   // the check value of CRC-32/ISO-HDLC
+    EXPECT_EQ(crc32(""), 0u);
+}
+
+TEST(StructureFile, FieldsWithoutABlockGoIntoTheExtensionRecordsOnly)
 {
     BibliographyDocument document;
-    document.slot(SourceKind::ElectronicPeriodical, 0)->setText(fieldRef(u"EPerPN"), QStringLiteral("PAGES-MARK"));
-    document.slot(SourceKind::ElectronicPeriodical, 0)->setText(fieldRef(u"EPerPT"), QStringLiteral("TITLE-MARK"));
-    document.slot(SourceKind::CdRom, 0)->setText(fieldRef(u"CDPN"), QStringLiteral("CDPN-MARK"));
+    const QByteArray blank = imageOf(document);
+    SourceSlot& periodical0 = *document.slot(SourceKind::ElectronicPeriodical, 0);
+    SourceSlot& periodical2 = *document.slot(SourceKind::ElectronicPeriodical, 2);
+    periodical0.setText(fieldRef(u"EPerPT"), QStringLiteral("TITLE"));
+    periodical2.setText(fieldRef(u"EPerPN"), QStringLiteral("PAGES"));
+    document.slot(SourceKind::CdRom, 14)->setText(fieldRef(u"CDPN"), QStringLiteral("CD"));
     const QByteArray image = imageOf(document);
-    EXPECT_FALSE(image.contains("MARK"));
+
+    EXPECT_EQ(recordOf(image, 1765), textRecord("TITLE") + QByteArray(128 - 9, '\0'));
+    EXPECT_EQ(recordOf(image, 1780 + 2).left(9), textRecord("PAGES"));
+    EXPECT_EQ(recordOf(image, 1795 + 14).left(6), textRecord("CD"));
+    // Every other byte is as before: records 0..1763 and so the marker's checksum, and the
+    // records after the extension.
+    QByteArray withoutTexts = image;
+    for (const int r : {1765, 1782, 1809})
+        withoutTexts.replace(r * kRecordSize, kRecordSize, recordOf(blank, r));
+    EXPECT_EQ(withoutTexts, blank);
 }
 
 TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
@@ -96,7 +124,7 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
 
     BibliographyDocument loaded;
     StagingArray staging;
-    ASSERT_TRUE(loadStructureImage(image, loaded, staging));
+    EXPECT_EQ(loadStructureImage(image, loaded, staging), ExtensionState::Kept);
     EXPECT_EQ(loaded.count(), saved.count());
     EXPECT_EQ(loaded.currentPosition(), saved.currentPosition());
     for (const KindDef& kind : allKinds())
@@ -105,7 +133,9 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
         EXPECT_EQ(loaded.positionKind(p), saved.positionKind(p));
         EXPECT_EQ(loaded.positionSlot(p), saved.positionSlot(p));
     }
-    for (const FieldBlock& block : fieldBlocks()) {
+    QList<FieldBlock> everyBlock(fieldBlocks().begin(), fieldBlocks().end());
+    everyBlock.append(QList<FieldBlock>(extensionBlocks().begin(), extensionBlocks().end()));
+    for (const FieldBlock& block : everyBlock) {
         for (int s = 0; s < kSlotsPerKind; ++s) {
             const SourceSlot& a = *saved.slot(block.field.kind, s);
             const SourceSlot& b = *loaded.slot(block.field.kind, s);

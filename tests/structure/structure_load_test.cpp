@@ -1,5 +1,4 @@
 #include "quillmere/structure/element_conversion.h"
-#include "quillmere/structure/staging_fill.h"
 #include "quillmere/structure/structure_reader.h"
 #include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
@@ -111,8 +110,12 @@ TEST_F(LoadTest, CheckListsEveryProblemInRecordOrder)
                                         {714, StructureFault::CheckBoxOutOfRange},
                                         {1500, StructureFault::UnknownTag}};
     EXPECT_EQ(checkStructureImage(image), expected);
-    EXPECT_EQ(describeStructureProblem({12, StructureFault::KindOutOfRange}),
-              QStringLiteral("record 12: kind code outside 0..10"));
+    EXPECT_EQ(describeStructureProblems({{12, StructureFault::KindOutOfRange},
+                                         {1500, StructureFault::UnknownTag}}),
+              (QStringList{QStringLiteral("a damaged structure file (record 12 names a kind of "
+                                          "source that does not exist)"),
+                           QStringLiteral("not a Quillmere structure file (record 1500 holds an "
+                                          "unknown value type)")}));
 }
 
 TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
@@ -128,7 +131,7 @@ TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
     patchRecord(image, 714 + 2, integerRecord(2));            // greyed check box
     patchRecord(image, 1269, textRecord("first"));            // the second EPerPD block wins
     patchRecord(image, 1284, textRecord("second"));
-    patchRecord(image, 1764, integerRecord(77));              // carried to the next save
+    patchRecord(image, 1764, integerRecord(77));              // another writer's: carried
     image.chop(126);                                          // last filler missing...
     ASSERT_TRUE(checkStructureImage(image).isEmpty());
     image.append(QByteArray(500, 'z'));                       // ...or bytes after it
@@ -144,15 +147,19 @@ TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
     EXPECT_EQ(document.slot(SourceKind::Book, 0)->text(fieldRef(u"BookAF")), QStringLiteral("X"));
     EXPECT_EQ(document.slot(SourceKind::Newspaper, 2)->checkState(fieldRef(u"NewspaperPC")), 2);
     EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 0)->text(fieldRef(u"EPerPD")), QStringLiteral("second"));
-    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")), QStringLiteral("p. 9"));
+    // Without our marker the fields without a block start afresh, as every field does.
+    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")),
+              QString());
     EXPECT_EQ(document.positionKind(230), 4);
     EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebT")), QString());   // replaced by the file's
     EXPECT_EQ(staging[1764], StructureValue::integer(77));
     EXPECT_EQ(staging[2000], StructureValue::integer(9));       // never read
 
     // The next save writes the carried element back and fills the rest anew.
-    fillStagingArray(document, staging);
-    EXPECT_EQ(staging[1764], StructureValue::integer(77));
+    document.slot(SourceKind::Book, 1)->setText(fieldRef(u"BookT"), QStringLiteral("New"));
+    const EncodedStructure again = encodeDocument(document, staging, OverLongTexts::Shorten);
+    EXPECT_EQ(recordOf(again.image, 1764).left(4), integerRecord(77));
+    EXPECT_EQ(recordOf(again.image, 489 + 1).left(7), textRecord("New"));
 }
 
 TEST_F(LoadTest, AllSourcesRemovedShowsNoFrameAndOneOfZero)

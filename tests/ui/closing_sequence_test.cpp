@@ -4,6 +4,7 @@
 #include "quillmere/ui/save_before_exit_dialog.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
+#include "support/wait_until.h"
 #include "toolkit/twips.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     // Lets the save and close timers deliver their one tick.
     void settle()
     {
-        QTRY_VERIFY(!timer("Timer2")->isActive() && !timer("Timer4")->isActive());
+        ASSERT_TRUE(waitUntil([&] { return !timer("Timer2")->isActive() && !timer("Timer4")->isActive(); }));
     }
 
     RecordingProgramEnd end;

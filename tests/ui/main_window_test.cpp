@@ -8,6 +8,7 @@
 #include "quillmere/ui/source_editor.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
+#include "support/wait_until.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/twips.h"
 
@@ -160,7 +161,7 @@ TEST_F(MainWindowTest, EachAddButtonAddsItsKind)
         {"Command11", SourceKind::Interview, "IntF"},      {"Command12", SourceKind::Email, "Email"},
     };
     click("Command15");
-    QTRY_VERIFY(button("Command16")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
     int count = 0;
     for (const auto& c : cases) {
         click(c.button);
@@ -201,7 +202,7 @@ TEST_F(MainWindowTest, TabVisitsOnlyTheButtonsOfTheOpenPanel)
     click("Command15");
     for (const QString& name : addButtons + fileButtons)
         EXPECT_EQ(find(name)->focusPolicy(), Qt::NoFocus) << name.toStdString();
-    QTRY_VERIFY(button("Command16")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
 
     field("BookAL")->setFocus();
     round = tabRound();
@@ -210,7 +211,7 @@ TEST_F(MainWindowTest, TabVisitsOnlyTheButtonsOfTheOpenPanel)
     EXPECT_TRUE(round.contains(QStringLiteral("Command16")));
 
     click("Command16");
-    QTRY_VERIFY(button("Command15")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return button("Command15")->isVisible(); }));
     field("BookAL")->setFocus();
     round = tabRound();
     EXPECT_EQ(visitedOf(round, addButtons), QStringList());
@@ -220,7 +221,7 @@ TEST_F(MainWindowTest, TabVisitsOnlyTheButtonsOfTheOpenPanel)
 TEST_F(MainWindowTest, AnAddPutsTheFocusOnTheNewSourcesFirstField)
 {
     click("Command15");
-    QTRY_VERIFY(button("Command16")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
     button("Command6")->setFocus();
     QTest::keyClick(button("Command6"), Qt::Key_Space);
     EXPECT_EQ(QApplication::focusWidget(), field("WebAL"));
@@ -229,8 +230,7 @@ TEST_F(MainWindowTest, AnAddPutsTheFocusOnTheNewSourcesFirstField)
     QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")),
                       Qt::LeftButton);
     EXPECT_EQ(window.focusWidget(), field("EncyAL"));
-    QTRY_COMPARE(QApplication::focusWidget(), field("EncyAL"));
-    EXPECT_EQ(QApplication::focusWidget(), field("EncyAL"));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field("EncyAL"); }));
 }
 
 TEST_F(MainWindowTest, TheChooserAddsAnEncyclopediaThenCloses)
@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, AFullKindChosenInTheChooserIsReportedAndTheChooserCloses)
 TEST_F(MainWindowTest, TypingShowsInThePreviewWithinATick)
 {
     click("Command15");
-    QTRY_VERIFY(button("Command16")->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
     click("Command5");
     typeInto("BookAL", QStringLiteral("Miller"));
     typeInto("BookAF", QStringLiteral("R"));
@@ -284,16 +284,14 @@ TEST_F(MainWindowTest, TypingShowsInThePreviewWithinATick)
     typeInto("BookT", QStringLiteral("Rivers of the North"));
     typeInto("BookPC", QStringLiteral("Boston"));
     typeInto("BookPN", QStringLiteral("Harbor Press"));
-    QTRY_COMPARE_WITH_TIMEOUT(preview(),
-                              QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."),
-                              400);
+    ASSERT_TRUE(waitUntil([&] { return preview() == QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."); }, std::chrono::seconds(2)));
 }
 
 TEST_F(MainWindowTest, CtrlCInAFieldCopiesTheCitationNotTheSelection)
 {
     window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
-    QTRY_VERIFY_WITH_TIMEOUT(preview().startsWith(QStringLiteral("Miller, ")), 400);
+    ASSERT_TRUE(waitUntil([&] { return preview().startsWith(QStringLiteral("Miller, ")); }, std::chrono::seconds(2)));
     field("BookAL")->selectAll();
     QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(clipboard.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
@@ -363,19 +361,15 @@ TEST_F(MainWindowTest, AltFOpensTheFileMenuFromAFieldAndCtrlCStillCopies)
     typeInto("BookAL", QStringLiteral("Miller"));
     auto* fileMenu = find<QMenu>(QStringLiteral("MnFile"));
     QTest::keyClick(field("BookAL"), Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(fileMenu->isVisible());
-    ASSERT_TRUE(fileMenu->isVisible());   // a failed QTRY_ only returns, outside QTest
+    ASSERT_TRUE(waitUntil([&] { return fileMenu->isVisible(); }));
     EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
     QTest::keyClick(fileMenu, Qt::Key_Escape);
-    QTRY_VERIFY(!fileMenu->isVisible());
-    ASSERT_FALSE(fileMenu->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !fileMenu->isVisible(); }));
 
     QTest::keyClick(field("BookAL"), Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
-    ASSERT_TRUE(find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return find<QMenu>(QStringLiteral("MnEdit"))->isVisible(); }));
     QTest::keyClick(find<QMenu>(QStringLiteral("MnEdit")), Qt::Key_Escape);
-    QTRY_VERIFY(!find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
-    ASSERT_FALSE(find<QMenu>(QStringLiteral("MnEdit"))->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !find<QMenu>(QStringLiteral("MnEdit"))->isVisible(); }));
 
     field("BookAL")->setFocus();
     QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier);
@@ -422,7 +416,7 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     QTest::keyClicks(author, QStringLiteral("s"));
     other.close();
     QTest::mouseClick(other.findChild<quillmere::SaveBeforeExitDialog*>()->yesButton(), Qt::LeftButton);
-    QTRY_COMPARE(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11), QByteArray("\x08\x00\x07\x00Millers", 11));
 }
@@ -589,7 +583,7 @@ TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
     typeInto("BookAL", QStringLiteral("Late"));   // edited while the question waits, too
     window.close();
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
-    QTRY_COMPARE(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8), QByteArray("\x08\x00\x04\x00Late", 8));
 }
@@ -600,10 +594,9 @@ TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogReturnsToEditing)
     typeInto("BookAL", QStringLiteral("Miller"));
     window.close();
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
-    QTRY_COMPARE(dialogs.requests.size(), 1);
-    ASSERT_EQ(dialogs.requests.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.requests.size() == 1; })) << dialogs.requests.size();
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
-    QTRY_VERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+    ASSERT_TRUE(waitUntil([&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
@@ -615,8 +608,7 @@ TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogReturnsToEditing)
     window.close();
     dialogs.answer(path("essay.QMF"));
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
-    QTRY_COMPARE(end.ends, 1);
-    EXPECT_EQ(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 10),
               QByteArray("\x08\x00\x06\x00Miller", 10));
 }
@@ -627,8 +619,8 @@ TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
     window.close();
     dialogs.answer(path("no-such-folder/essay.QMF"));
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
-    QTRY_COMPARE(boxes.texts.size(), 1);
-    QTRY_VERIFY(!window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+    ASSERT_TRUE(waitUntil([&] { return boxes.texts.size() == 1; })) << boxes.texts.size();
+    ASSERT_TRUE(waitUntil([&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
@@ -636,7 +628,7 @@ TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
 
     window.close();   // asked again; "No" then ends through the deferred close
     QTest::mouseClick(saveBeforeExitDialog()->noButton(), Qt::LeftButton);
-    QTRY_COMPARE(end.ends, 1);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The two side panels sliding open and shut, tick by tick.
 #include "quillmere/ui/panel_animation.h"
 #include "quillmere/ui/side_panels.h"
+#include "support/wait_until.h"
 #include "toolkit/twips.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST_F(PanelAnimationTest, OpensTheAddPanelInThirtyFiveTicksAndBackInThirtyFive)
 TEST_F(PanelAnimationTest, Timer1RunsTheAnimationToItsEndAndStops)
 {
     QTest::mouseClick(add.opener, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(animation->state(), State::Idle, 5000);
+    ASSERT_TRUE(waitUntil([&] { return animation->state() == State::Idle; }, std::chrono::milliseconds(5000)));
     EXPECT_FALSE(timer1()->isActive());
     expectPlaces(4100, 4220, 565, 35);
     // The kind buttons lie inside the open panel now, the file commands outside their clip.

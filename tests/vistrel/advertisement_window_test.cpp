@@ -1,5 +1,6 @@
 #include "banner_server.h"
 #include "support/printers.h"
+#include "support/wait_until.h"
 #include "vistrel/advertisement_window.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -137,7 +137,15 @@ TEST_F(AdvertisementWindowTest, TheBannerPageCannotOpenWindows)
     window.show();
     ASSERT_TRUE(loaded.wait(20'000) || !loaded.isEmpty());
     EXPECT_TRUE(loaded.constFirst().constFirst().toBool());
-    QTest::qWait(500);
+    // The page's script has run by now; a window it opened would ask for its page within
+    // this time.
+    constexpr auto kNoWindowOpensFor = 500ms;
+    const auto stayedPut = [&] {
+        return !server.requests.contains(QStringLiteral("/banners/popup.htm"))
+               && !server.requests.contains(QStringLiteral("/banners/linked.htm"))
+               && browser->url().path() == QStringLiteral("/banners/VistrelQM.htm");
+    };
+    EXPECT_TRUE(holdsFor(stayedPut, kNoWindowOpensFor)) << server.requests.join(u' ').toStdString();
     EXPECT_FALSE(server.requests.contains(QStringLiteral("/banners/popup.htm")));
     EXPECT_FALSE(server.requests.contains(QStringLiteral("/banners/linked.htm")));
     EXPECT_EQ(browser->url().path(), QStringLiteral("/banners/VistrelQM.htm"));

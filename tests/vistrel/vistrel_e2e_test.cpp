@@ -1,5 +1,6 @@
 #include "banner_server.h"
 #include "support/printers.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,20 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTest>
 
+#include <chrono>
 #include <optional>
 
 // The real program in a real X server, against a server of the test's own on 127.0.0.1.
 namespace {
+
+using namespace std::chrono_literals;
+
+// The banner window waits for the start-up timer's five seconds; the test's clock starts a
+// little before the program's.
+constexpr std::chrono::milliseconds kBannerHiddenFor = 4500ms;
+// How long a start-up report must stay on the screen, unanswered, with the program waiting.
+constexpr std::chrono::milliseconds kReportWaitsFor = 500ms;
 
 QByteArray runTool(const QString& program, const QStringList& arguments)
 {
@@ -95,23 +104,24 @@ public:
     }
 
     qint64 elapsedMs() const { return m_clock.elapsed(); }
+    std::chrono::milliseconds untilElapsed(std::chrono::milliseconds time) const
+    {
+        return time - std::chrono::milliseconds(m_clock.elapsed());
+    }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
 
-    // Waits, serving the test's server meanwhile, until `caption` is on the screen.
-    std::optional<QString> waitForWindow(const QString& caption, int timeoutMs = 30'000)
+    // Waits, serving the test's server meanwhile, until `caption` is on the screen or the
+    // program has ended.
+    std::optional<QString> waitForWindow(const QString& caption)
     {
-        while (m_clock.elapsed() < timeoutMs && running()) {
-            if (std::optional<QString> window = visibleWindow(caption))
-                return window;
-            QTest::qWait(100);
-        }
-        return std::nullopt;
+        std::optional<QString> window;
+        waitUntil([&] { return (window = visibleWindow(caption)) || !running(); }, 30s);
+        return window;
     }
 
     int waitForExit()
     {
-        for (int waited = 0; running() && waited < 20'000; waited += 100)
-            QTest::qWait(100);
+        waitUntil([&] { return !running(); }, 20s);
         return m_process.exitCode();
     }
 
@@ -155,9 +165,13 @@ TEST(VistrelProgram, ShowsTheSizedBannerAfterFiveSeconds)
                   "text/html"});
     Vistrel vistrel(server.baseUrl());
 
+    const auto hidden = [&] {
+        return vistrel.running() && !visibleWindow(QStringLiteral("Advertisement"));
+    };
+    EXPECT_TRUE(holdsFor(hidden, vistrel.untilElapsed(kBannerHiddenFor)))
+        << "shown or ended early" << vistrel.describeEnd();
     const std::optional<QString> window = vistrel.waitForWindow(QStringLiteral("Advertisement"));
     ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
-    EXPECT_GE(vistrel.elapsedMs(), 4500);
 
     EXPECT_EQ(property(*window, QStringLiteral("WM_NAME")),
               QStringLiteral("WM_NAME(STRING) = \"Advertisement\"\n"));
@@ -172,10 +186,10 @@ TEST(VistrelProgram, ShowsTheSizedBannerAfterFiveSeconds)
     const auto drawn = [&] {
         return shot.size() == QSize(456, 68) && shot.pixelColor(200, 30) == Qt::magenta;
     };
-    for (int tries = 0; tries < 100 && !drawn(); ++tries) {
-        QTest::qWait(100);
+    waitUntil([&] {
         shot = grab(*window);
-    }
+        return drawn();
+    });
     EXPECT_EQ(shot.size(), QSize(456, 68));
     EXPECT_EQ(shot.pixelColor(200, 30), QColor(Qt::magenta));
     EXPECT_EQ(server.requests.indexOf(QStringLiteral("/banners/height.htm")), 0);
@@ -223,9 +237,13 @@ TEST(VistrelProgram, AFailedStartUpEndsWithStatusOneAndNeverShowsTheWindow)
         // The report waits in a message box with the program's name as its caption.
         const std::optional<QString> box = vistrel.waitForWindow(QStringLiteral("Vistrel"));
         ASSERT_TRUE(box.has_value()) << vistrel.errors().toStdString() << vistrel.describeEnd();
-        QTest::qWait(500);   // it stays until it is answered
-        ASSERT_TRUE(vistrel.running());
-        EXPECT_FALSE(visibleWindow(QStringLiteral("Advertisement")).has_value());
+        // It stays until it is answered, and the banner window never comes meanwhile.
+        const auto waitingForAnswer = [&] {
+            return vistrel.running() && !visibleWindow(QStringLiteral("Advertisement"));
+        };
+        ASSERT_TRUE(holdsFor(waitingForAnswer, kReportWaitsFor))
+            << (vistrel.running() ? "the banner window came up" : "it ended unanswered")
+            << vistrel.describeEnd();
         pressReturn(*box);
         EXPECT_EQ(vistrel.waitForExit(), 1);
         const QString errors = vistrel.errors();
@@ -239,14 +257,12 @@ TEST(VistrelProgram, UnderAWindowManagerTheFrameHasTheOuterSize)
     QProcess windowManager;
     windowManager.start(QStringLiteral("openbox"), {});
     ASSERT_TRUE(windowManager.waitForStarted());
-    for (int tries = 0; tries < 50; ++tries) {
-        const QByteArray check =
-            runTool(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        if (check.contains("window id"))
-            break;
-        QTest::qWait(100);
-    }
+    const auto windowManagerReady = [] {
+        return runTool(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains("window id");
+    };
+    ASSERT_TRUE(waitUntil(windowManagerReady, 5s));
 
     BannerServer server;
     serveSizes(server, "60", "468");
@@ -255,11 +271,12 @@ TEST(VistrelProgram, UnderAWindowManagerTheFrameHasTheOuterSize)
     ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
     // The border and caption come out of the 456 × 68 pixels, not on top of them.
     QSize outer;
-    for (int tries = 0; tries < 50 && outer != QSize(456, 68); ++tries) {
-        QTest::qWait(100);
+    const auto framedToSize = [&] {
         const QSize frame = frameSize(*window);
         outer = frame.isValid() ? clientSize(*window) + frame : QSize();
-    }
+        return outer == QSize(456, 68);
+    };
+    waitUntil(framedToSize, 5s);
     EXPECT_EQ(outer, QSize(456, 68));
     EXPECT_NE(frameSize(*window), QSize(0, 0));
 

@@ -48,6 +48,14 @@ QString textsChangedMessage(const UnstorableTexts& texts)
     return message;
 }
 
+QString extensionFieldsLostMessage()
+{
+    return QStringLiteral("The Periodical Title and Page(s) of electronic periodicals and the "
+                          "Page(s) of CD-ROMs cannot be kept in this file: the records where "
+                          "Quillmere keeps them hold another program's data, which was saved "
+                          "as it was. Everything else was saved.");
+}
+
 QString writeFailedMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("The bibliography could not be saved to\n    %1\n"

@@ -15,6 +15,9 @@ QString textsTooLongMessage(const UnstorableTexts& texts);
 // The file was written, but some texts went in shortened or with '?' for characters the
 // file cannot hold; empty when every text went in as it was.
 QString textsChangedMessage(const UnstorableTexts& texts);
+// The file was written, but its spare records hold another program's values, which are kept,
+// so the electronic periodical's title and pages and the CD-ROM's pages are not in it.
+QString extensionFieldsLostMessage();
 // Writing the file failed; the file that was there before is unchanged.
 QString writeFailedMessage(const QString& path, const QString& reason);
 

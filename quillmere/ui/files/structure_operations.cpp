@@ -1,5 +1,6 @@
 #include "structure_operations.h"
 
+#include "load_messages.h"
 #include "save_messages.h"
 
 #include "quillmere/document/bibliography_document.h"
@@ -53,6 +54,8 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
     m_window.showFileBound(m_file.title());
     if (!save.unstorable.isEmpty())
         showMessage(textsChangedMessage(save.unstorable));
+    if (save.extensionFieldsLost)
+        showMessage(extensionFieldsLostMessage());
     return SaveOutcome::Saved;
 }
 
@@ -61,8 +64,12 @@ bool StructureOperations::loadStructure()
     const std::optional<toolkit::ChosenFile> chosen = m_structureDialog.showOpen(m_dialogParent);
     if (!chosen)
         return false;
-    if (!m_file.load(chosen->path, m_document).loaded)
+    const StructureLoad load = m_file.load(chosen->path, m_document);
+    if (!load.loaded) {
+        showMessage(load.error.isEmpty() ? loadRefusedMessage(chosen->path, load.problems)
+                                         : loadUnreadableMessage(chosen->path, load.error));
         return false;
+    }
     m_lastSavedOrLoaded = m_document;
     m_window.showFileBound(m_file.title());
     m_window.showDocument();

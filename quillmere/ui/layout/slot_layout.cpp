@@ -265,22 +265,17 @@ constexpr KindLayout kKinds[] = {
 };
 // clang-format on
 
-// Every kind in code order, and every kind's fields in the catalogue's own order, so that a
-// field's layout is found by its index.
-constexpr bool layoutFollowsCatalogue()
-{
-    for (int k = 0; k < kKindCount; ++k) {
-        const KindLayout& kind = kKinds[k];
-        if (kindIndex(kind.kind) != k || kind.fields.size() != kindDef(kind.kind).fields.size())
+// Every kind's fields in the catalogue's own order, so that a field's layout is found by its
+// index.
+static_assert(isKindTable(kKinds, [](const KindLayout& kind) {
+    if (kind.fields.size() != kindDef(kind.kind).fields.size())
+        return false;
+    for (std::size_t i = 0; i < kind.fields.size(); ++i) {
+        if (kind.fields[i].field != FieldRef{kind.kind, int(i)})
             return false;
-        for (std::size_t i = 0; i < kind.fields.size(); ++i) {
-            if (kind.fields[i].field != FieldRef{kind.kind, int(i)})
-                return false;
-        }
     }
     return true;
-}
-static_assert(std::size(kKinds) == kKindCount && layoutFollowsCatalogue());
+}));
 
 // The word of the shared row label that names a field under it: "Volume", "Issue"...
 QString sharedLabelPart(const KindLayout& kind, int fieldIndex)

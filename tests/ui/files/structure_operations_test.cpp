@@ -197,14 +197,16 @@ TEST_F(StructureOperationsTest, LoadReplacesTheDocumentAndBindsTheWindow)
     EXPECT_EQ(operations.file().path(), path("full.QMF"));
     EXPECT_EQ(document.count(), 150);
     EXPECT_EQ(document.slot(SourceKind::Email, 14)->text(fieldRef(u"EmailRA")), fieldText(fieldRef(u"EmailRA"), 14));
-    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")), QStringLiteral("p. 4"));
+    // The file's own page numbers, not what was typed before the load.
+    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")),
+              fieldText(fieldRef(u"EPerPN"), 3));
     // The window is told once to show the loaded document.
     EXPECT_EQ(window.shown, (DocumentDisplay{saved.currentSource(), 149, 37,
                                              QStringLiteral("38 of 150")}));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
-TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysNothing)
+TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysWhyInPlainWords)
 {
     document.addSource(SourceKind::Book);
     dialog.answer(path("a.QMF"));
@@ -212,11 +214,13 @@ TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysNothing)
     QByteArray damaged = contentsOf(path("a.QMF"));
     patchRecord(damaged, 1, textRecord("two"));
     writeFile(path("bad.QMF"), damaged);
+    writeFile(path("foreign.QMF"), QByteArray(kFileSize, 'x'));   // no record we can read
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.QMF")));
 
-    dialog.answer(path("bad.QMF"));
-    EXPECT_FALSE(operations.loadStructure());
-    dialog.answer(path("nowhere.QMF"));
-    EXPECT_FALSE(operations.loadStructure());
+    for (const char* name : {"bad.QMF", "foreign.QMF", "nowhere.QMF", "folder.QMF"}) {
+        dialog.answer(path(name));
+        EXPECT_FALSE(operations.loadStructure()) << name;
+    }
     dialog.answer(std::nullopt);
     EXPECT_FALSE(operations.loadStructure());
 
@@ -225,13 +229,53 @@ TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysNothing)
     EXPECT_EQ(document.count(), 1);
     EXPECT_EQ(operations.file().staging()[1], StructureValue::integer(1));
     EXPECT_FALSE(window.shown.has_value());
-    EXPECT_TRUE(messages.texts.isEmpty());
+
+    // One message for each refused file, none for the cancelled dialog.
+    ASSERT_EQ(messages.texts.size(), 4);
+    const QString unchanged = QStringLiteral("\n\nThe bibliography you are editing is unchanged.");
+    EXPECT_EQ(messages.texts[0],
+              QStringLiteral("The file\n    %1\ncannot be loaded. It is a damaged structure file "
+                             "(record 1 holds words where a number belongs).")
+                      .arg(path("bad.QMF"))
+                  + unchanged);
+    const QStringList foreign = messages.texts[1].split(u'\n');
+    ASSERT_EQ(foreign.size(), 11) << messages.texts[1].toStdString();
+    EXPECT_EQ(foreign[3], QStringLiteral("    not a Quillmere structure file (record 0 holds an "
+                                         "unknown value type)"));
+    EXPECT_EQ(foreign[8], QStringLiteral("    and 1995 more problems, which \"qmf check\" lists"));
+    for (const qsizetype i : {2, 3}) {
+        EXPECT_TRUE(messages.texts[i].contains(QStringLiteral("cannot be read: ")))
+            << messages.texts[i].toStdString();
+        EXPECT_TRUE(messages.texts[i].endsWith(unchanged));
+    }
+    EXPECT_TRUE(messages.texts[2].contains(QStringLiteral("No such file or directory")))
+        << messages.texts[2].toStdString();
 
     // The damaged file was closed: it can be replaced and loaded at once.
     dialog.answer(path("bad.QMF"));
     ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     dialog.answer(path("bad.QMF"));
     EXPECT_TRUE(operations.loadStructure());
+}
+
+TEST_F(StructureOperationsTest, SavingOverAnotherWritersSpareRecordsSaysTheFieldsAreNotKept)
+{
+    BibliographyDocument theirs;
+    theirs.addSource(SourceKind::CdRom);
+    QByteArray image = imageOf(theirs);
+    patchRecord(image, 1764, textRecord("someone else's"));
+    writeFile(path("theirs.QMF"), image);
+    dialog.answer(path("theirs.QMF"));
+    ASSERT_TRUE(operations.loadStructure());
+
+    EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
+    EXPECT_TRUE(messages.texts.isEmpty());   // nothing typed in those fields, nothing lost
+    document.slot(SourceKind::CdRom, 0)->setText(fieldRef(u"CDPN"), QStringLiteral("3-4"));
+    EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("cannot be kept in this file")));
+    EXPECT_EQ(recordOf(contentsOf(path("theirs.QMF")), 1764).left(18),
+              textRecord("someone else's"));
 }
 
 TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)

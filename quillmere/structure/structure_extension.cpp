@@ -1,0 +1,131 @@
+#include "structure_extension.h"
+
+#include "element_conversion.h"
+
+#include "quillmere/document/bibliography_document.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace quillmere {
+namespace {
+
+constexpr std::array<quint32, 256> crcTable()
+{
+    std::array<quint32, 256> table{};
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+constexpr std::array<quint32, 256> kCrcTable = crcTable();
+
+// "Quillmere extension 1 crc32=" and eight hexadecimal digits: ASCII, so one byte a
+// character, and far inside a record.
+constexpr QStringView kMarkerPrefix = u"Quillmere extension 1 crc32=";
+constexpr int kChecksumDigits = 8;
+static_assert(kMarkerPrefix.size() + kChecksumDigits <= kMaxTextBytes);
+
+constexpr qsizetype kCheckedBytes = qsizetype(kFirstSpareRecord) * kRecordSize;
+
+StructureValue marker(quint32 checksum)
+{
+    return StructureValue::text(kMarkerPrefix.toString()
+                                + QStringLiteral("%1").arg(checksum, kChecksumDigits, 16,
+                                                           QLatin1Char('0')));
+}
+
+std::optional<quint32> markerChecksum(const StructureValue& value)
+{
+    const QString text = value.textValue();
+    if (!value.isText() || text.size() != kMarkerPrefix.size() + kChecksumDigits
+        || !text.startsWith(kMarkerPrefix))
+        return std::nullopt;
+    bool ok = false;
+    const quint32 checksum = text.sliced(kMarkerPrefix.size()).toUInt(&ok, 16);
+    return ok ? std::optional(checksum) : std::nullopt;
+}
+
+template <typename Visit>
+void forEachExtensionRecord(Visit visit)
+{
+    const auto blocks = extensionBlocks();
+    for (int b = 0; b < int(blocks.size()); ++b) {
+        for (int s = 0; s < kSlotsPerKind; ++s)
+            visit(blocks[std::size_t(b)].field, s, extensionFieldRecord(b, s));
+    }
+}
+
+}  // namespace
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = kCrcTable[(crc ^ quint8(byte)) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+bool spareRecordsAreOurs(const StagingArray& staging)
+{
+    if (markerChecksum(staging[kExtensionMarkerRecord]))
+        return true;
+    for (int r = kExtensionMarkerRecord; r < kExtensionEnd; ++r) {
+        if (!staging[r].isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool fillExtensionRecords(const BibliographyDocument& document, StagingArray& staging)
+{
+    if (!spareRecordsAreOurs(staging))
+        return false;
+    staging[kExtensionMarkerRecord] = marker(0);
+    forEachExtensionRecord([&](FieldRef field, int slot, int record) {
+        staging[record] = StructureValue::text(document.slot(field.kind, slot)->text(field));
+    });
+    return true;
+}
+
+void sealExtension(QByteArray& image, StagingArray& staging)
+{
+    const StructureValue sealed = marker(crc32(QByteArrayView(image).first(kCheckedBytes)));
+    staging[kExtensionMarkerRecord] = sealed;
+    char* record = image.data() + kCheckedBytes;
+    std::fill_n(record, kRecordSize, '\0');
+    putStructureRecord(record, sealed, sealed.textValue().toLatin1());
+}
+
+ExtensionState applyExtensionRecords(QByteArrayView image,
+                                     const std::vector<StructureValue>& records,
+                                     BibliographyDocument& document)
+{
+    const std::optional<quint32> checksum = markerChecksum(records[kExtensionMarkerRecord]);
+    ExtensionState state = ExtensionState::Absent;
+    if (checksum)
+        state = *checksum == crc32(image.first(kCheckedBytes)) ? ExtensionState::Kept
+                                                                : ExtensionState::Outdated;
+    forEachExtensionRecord([&](FieldRef field, int slot, int record) {
+        const QString text = state == ExtensionState::Kept
+                                 ? toStructureText(records[std::size_t(record)])
+                                 : fieldDef(field).initial.toString();
+        document.slot(field.kind, slot)->setText(field, text);
+    });
+    return state;
+}
+
+bool extensionFieldsHoldText(const BibliographyDocument& document)
+{
+    bool holds = false;
+    forEachExtensionRecord([&](FieldRef field, int slot, int) {
+        holds = holds || document.slot(field.kind, slot)->text(field) != fieldDef(field).initial;
+    });
+    return holds;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "structure_layout.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <vector>
+
+// The electronic periodical's title and pages and the CD-ROM's pages have no block in the
+// layout. They ride in the spare records that every reader ignores: record 1764 holds a marker
+// with a checksum of records 0..1763, records 1765..1809 the fields' texts. A file is only
+// trusted for them while the checksum still matches, so a file that another program changed
+// never brings back texts of a bibliography it no longer holds.
+namespace quillmere {
+
+class BibliographyDocument;
+
+// What a loaded file's spare records said about the three fields.
+enum class ExtensionState {
+    Absent,     // no marker of ours: another writer's file, or one written before the extension
+    Kept,       // our marker, and records 0..1763 are those it was written with: fields taken
+    Outdated,   // our marker, but records 0..1763 have changed since: fields reset
+};
+
+// CRC-32 as zip and PNG compute it.
+quint32 crc32(QByteArrayView bytes);
+
+// Records 1764..1809 are free for the extension when they are all Empty or already ours.
+// Another writer's values there are written back as they are, and the three fields are not.
+bool spareRecordsAreOurs(const StagingArray& staging);
+
+// Puts the three fields into elements 1765..1809 and a marker into 1764, unless another
+// writer's values are there; says whether it did. The marker's checksum is only a placeholder
+// until sealExtension has the encoded records.
+bool fillExtensionRecords(const BibliographyDocument& document, StagingArray& staging);
+
+// Gives the marker the checksum of records 0..1763 as encoded in `image`, in element 1764 and
+// in the image's record 1764.
+void sealExtension(QByteArray& image, StagingArray& staging);
+
+// After a load: the three fields from records 1765..1809 when the marker's checksum matches
+// the file's own records 0..1763, else their initial texts in every slot.
+ExtensionState applyExtensionRecords(QByteArrayView image,
+                                     const std::vector<StructureValue>& records,
+                                     BibliographyDocument& document);
+
+// Whether any slot holds something other than the initial text in one of the three fields:
+// what a save loses when another writer's values keep the extension out.
+bool extensionFieldsHoldText(const BibliographyDocument& document);
+
+}  // namespace quillmere
