@@ -152,22 +152,44 @@ QByteArray recordText(const QByteArray& file, int record)
     return bytes.mid(4, length);
 }
 
+// Starts quillmere and gives its untitled window once it is shown with its menu bar and its
+// panels drawn at rest; nothing when it never is.
+struct StartedWindow {
+    Window window;
+    int menuBar;
+    QImage restingPanels;
+};
+
+std::optional<StartedWindow> startQuillmere(QProcess& quillmere)
+{
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    if (!quillmere.waitForStarted(5000))
+        return std::nullopt;
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    if (id.isEmpty())
+        return std::nullopt;
+    const Window window(id);
+    const int menuBar = window.height() - kClientHeightPixels;
+    if (menuBar <= 0)
+        return std::nullopt;
+    QImage resting = window.restingPanels(menuBar);
+    if (resting.isNull())
+        return std::nullopt;
+    return StartedWindow{window, menuBar, std::move(resting)};
+}
+
 TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
 {
     QTemporaryDir dir;
     const QString structure = dir.filePath(QStringLiteral("book.QMF"));
     QProcess quillmere;
-    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
-    ASSERT_TRUE(quillmere.waitForStarted(5000));
-
-    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
-    ASSERT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - Untitled*";
-    const Window window(id);
-    const int menuBar = window.height() - kClientHeightPixels;
-    ASSERT_GT(menuBar, 0);
+    const std::optional<StartedWindow> started = startQuillmere(quillmere);
+    ASSERT_TRUE(started) << "no window captioned Quillmere 2.0 - Untitled*, drawn";
+    const Window& window = started->window;
+    const int menuBar = started->menuBar;
+    const QImage& closed = started->restingPanels;
+    const QByteArray& id = window.id();
     const auto click = [&](int left, int top) { window.click(left, top, menuBar); };
-    const QImage closed = window.restingPanels(menuBar);
-    ASSERT_FALSE(closed.isNull()) << "the panels were never drawn";
 
     click(240, 240);    // Add
     ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
@@ -237,15 +259,12 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
     QTemporaryDir dir;
     const QString structure = dir.filePath(QStringLiteral("kept.QMF"));
     QProcess quillmere;
-    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
-    ASSERT_TRUE(quillmere.waitForStarted(5000));
-    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
-    ASSERT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - Untitled*";
-    const Window window(id);
-    const int menuBar = window.height() - kClientHeightPixels;
-    ASSERT_GT(menuBar, 0);
-    const QImage closed = window.restingPanels(menuBar);
-    ASSERT_FALSE(closed.isNull()) << "the panels were never drawn";
+    const std::optional<StartedWindow> started = startQuillmere(quillmere);
+    ASSERT_TRUE(started) << "no window captioned Quillmere 2.0 - Untitled*, drawn";
+    const Window& window = started->window;
+    const int menuBar = started->menuBar;
+    const QImage& closed = started->restingPanels;
+    const QByteArray& id = window.id();
 
     window.click(240, 240, menuBar);   // Add
     ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
