@@ -83,6 +83,9 @@ public:
     SourceSlot& slot(SlotRef ref) { return *slot(ref.kind, ref.slot); }
     const SourceSlot& slot(SlotRef ref) const { return *slot(ref.kind, ref.slot); }
 
+    // Equal when every value the user can edit or a file can hold is the same.
+    friend bool operator==(const BibliographyDocument&, const BibliographyDocument&) = default;
+
 private:
     qint16 m_count = 0;
     qint16 m_current = 0;

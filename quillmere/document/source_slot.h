@@ -30,6 +30,8 @@ public:
     bool setCheckState(int index, int state);
     bool setCheckState(FieldRef field, int state);
 
+    friend bool operator==(const SourceSlot&, const SourceSlot&) = default;
+
 private:
     bool isOwn(FieldRef field) const { return field.kind == m_kind; }
     bool isText(int index) const;

@@ -57,10 +57,10 @@ void ClosingSequence::saveAndEnd()
     // Stopped first: Save Structure As waits in its file dialog while timers keep ticking,
     // and a second tick must not start a second save.
     m_saveTimer->stop();
-    // A save that fails has told the user why; ending now would throw the bibliography
-    // away, so the user goes back to editing it. A cancelled file dialog is the user's
-    // choice to end without saving.
-    if (m_save() == SaveOutcome::Failed) {
+    // "&Yes" asked for the bibliography to be kept. A save that fails has told the user why,
+    // and a cancelled file dialog saved nothing; ending now would throw the work away, so the
+    // user goes back to editing it either way.
+    if (m_save() != SaveOutcome::Saved) {
         m_dialog->close();
         return;
     }

@@ -28,13 +28,13 @@ QAction* entry(QMenu* menu, const QString& name, const QString& caption, Qt::Key
 MainMenu buildMainMenu(QMenuBar* bar)
 {
     MainMenu result;
-    QMenu* file = menu(bar, QStringLiteral("MnFile"), QStringLiteral("File"));
+    QMenu* file = menu(bar, QStringLiteral("MnFile"), QStringLiteral("&File"));
     result.load = entry(file, QStringLiteral("MnLoad"), QStringLiteral("&Load"), Qt::Key_L);
     result.save = entry(file, QStringLiteral("MnSave"), QStringLiteral("&Save"), Qt::Key_S);
     // MnSpace2: no caption, and choosing it does nothing.
     entry(file, QStringLiteral("MnSpace2"), QString(), Qt::Key_unknown);
     result.exit = entry(file, QStringLiteral("MnExit"), QStringLiteral("&Exit"), Qt::Key_E);
-    QMenu* edit = menu(bar, QStringLiteral("MnEdit"), QStringLiteral("Edit"));
+    QMenu* edit = menu(bar, QStringLiteral("MnEdit"), QStringLiteral("&Edit"));
     result.copy = entry(edit, QStringLiteral("MnCopy"), QStringLiteral("&Copy"), Qt::Key_C);
     return result;
 }

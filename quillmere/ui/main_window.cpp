@@ -9,6 +9,7 @@
 #include "window_fonts.h"
 
 #include "quillmere/ui/export/current_source_export.h"
+#include "quillmere/ui/files/save_before_loading.h"
 #include "toolkit/accelerator_precedence.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/timer.h"
@@ -107,14 +108,20 @@ void MainWindow::wireMenu()
 void MainWindow::showChooser()
 {
     if (!m_chooser) {
-        m_chooser = new EncyclopediaChooser([this](SourceKind kind) { addSource(kind); }, this);
+        m_chooser = new EncyclopediaChooser(
+            [this](SourceKind kind) {
+                addSource(kind);
+                // The chooser goes away; typing goes on in the new source's first field.
+                activateWindow();
+            },
+            this);
     }
     m_chooser->showBeside();
 }
 
 void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
 
-void MainWindow::loadStructure() { m_files->loadStructure(); }
+void MainWindow::loadStructure() { loadAfterAskingToSave(*m_files, this); }
 
 void MainWindow::showFileBound(const QString& title)
 {

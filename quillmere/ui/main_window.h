@@ -33,7 +33,8 @@ public:
     // What an add button runs: a new source of `kind`, or the message that the kind is full.
     void addSource(SourceKind kind);
 
-    // Load Structure, exactly as the "Load Structure" button runs it; for other windows.
+    // Load Structure, exactly as the "Load Structure" button runs it, asking first whether to
+    // save a changed bibliography; for other windows.
     void loadStructure();
 
     void showFileBound(const QString& title) override;

@@ -26,6 +26,8 @@ PanelAnimation::PanelAnimation(const AddPanel& add, const FileOperationsPanel& f
     connect(m_timer, &QTimer::timeout, this, &PanelAnimation::tick);
     connect(m_add.opener, &QPushButton::clicked, this, &PanelAnimation::openAddPanel);
     connect(m_files.opener, &QPushButton::clicked, this, &PanelAnimation::openFileOperationsPanel);
+    // The Add panel starts closed.
+    setReachable(m_add.bodyButtons(), false);
 }
 
 void PanelAnimation::openAddPanel()
@@ -44,6 +46,9 @@ void PanelAnimation::openFileOperationsPanel()
 
 void PanelAnimation::start(State state)
 {
+    // Before the opener hides, so the focus it hands on skips the buttons that slide away.
+    setReachable(m_add.bodyButtons(), false);
+    setReachable(m_files.bodyButtons(), false);
     m_state = state;
     m_timer->start();
 }
@@ -64,6 +69,7 @@ void PanelAnimation::tick()
         if (m_addHeight >= kAddOpenHeight) {
             m_files.header->hide();
             m_files.opener->show();
+            setReachable(m_add.bodyButtons(), true);
             finish();
         }
         return;
@@ -78,6 +84,7 @@ void PanelAnimation::tick()
         if (m_addHeight <= kClosedPanelHeight) {
             m_add.header->hide();
             m_add.opener->show();
+            setReachable(m_files.bodyButtons(), true);
             finish();
         }
         return;
@@ -88,6 +95,14 @@ void PanelAnimation::finish()
 {
     m_state = State::Idle;
     m_timer->stop();
+}
+
+void PanelAnimation::setReachable(const QList<QPushButton*>& buttons, bool reachable)
+{
+    // A button clipped out of sight would still take the focus from Tab, and Space would
+    // then press a button the user cannot see.
+    for (QPushButton* button : buttons)
+        button->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void PanelAnimation::place()

@@ -11,7 +11,8 @@ namespace quillmere {
 // Slides the Add panel open while the File Operations panel shrinks, and back, 100 twips
 // a tick of the animation timer with no easing. While a panel moves neither opening button is shown,
 // so a second animation cannot start before the first ends. Sizes are kept in twips, so
-// no rounding to pixels accumulates over the steps.
+// no rounding to pixels accumulates over the steps. Only the open panel's buttons take the
+// focus; while the panels slide, none does.
 class PanelAnimation : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ private:
     void start(State state);
     void finish();
     void place();
+    static void setReachable(const QList<QPushButton*>& buttons, bool reachable);
 
     AddPanel m_add;
     FileOperationsPanel m_files;

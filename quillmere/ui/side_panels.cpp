@@ -107,6 +107,20 @@ QLabel* header(QWidget* parent, QStringView name, QStringView text, QRect twips,
 
 }  // namespace
 
+QList<QPushButton*> AddPanel::bodyButtons() const
+{
+    QList<QPushButton*> result;
+    for (const auto& [add, kind] : addButtons)
+        result << add;
+    result << encyclopedia;
+    return result;
+}
+
+QList<QPushButton*> FileOperationsPanel::bodyButtons() const
+{
+    return {loadStructure, saveStructure, saveStructureAs, copyBibliography, saveSourceToFile};
+}
+
 void placePanel(QWidget* frame, int top, int height)
 {
     frame->setGeometry(toolkit::twipsRect(kPanelLeft, top, kPanelWidth, height));

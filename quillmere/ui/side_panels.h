@@ -22,6 +22,9 @@ struct AddPanel {
     QPushButton* opener = nullptr;   // "Add"
     QList<QPair<QPushButton*, SourceKind>> addButtons;   // each with the kind it adds
     QPushButton* encyclopedia = nullptr;          // opens the chooser
+
+    // The buttons below the first row, which the closed panel clips out of sight.
+    QList<QPushButton*> bodyButtons() const;
 };
 
 // The File Operations panel: the structure file and clipboard commands.
@@ -34,6 +37,9 @@ struct FileOperationsPanel {
     QPushButton* saveStructureAs = nullptr;
     QPushButton* copyBibliography = nullptr;
     QPushButton* saveSourceToFile = nullptr;
+
+    // The buttons below the first row, which the closed panel clips out of sight.
+    QList<QPushButton*> bodyButtons() const;
 };
 
 // Panel heights and the File Operations panel's top at start, in twips.

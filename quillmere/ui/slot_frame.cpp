@@ -135,6 +135,12 @@ void SlotFrame::bind(SourceSlot* values, int slot)
     }
 }
 
+void SlotFrame::focusFirstField()
+{
+    if (!m_inputs.isEmpty())
+        m_inputs.constFirst()->setFocus(Qt::OtherFocusReason);
+}
+
 QString SlotFrame::accessibleNameOf(int index, int slot) const
 {
     const FieldLayout& field = m_kind.fields[std::size_t(index)];

@@ -28,6 +28,8 @@ public:
     // written back while the fields are filled.
     void bind(SourceSlot* values, int slot);
     int boundSlot() const { return m_slot; }
+    // Puts the focus on the frame's first field, where typing a new source begins.
+    void focusFirstField();
 
 signals:
     void removeClicked();

@@ -46,6 +46,8 @@ void SourceEditor::addSource(SourceKind kind)
         return;
     }
     showDocument();
+    // The add button that had the focus is of no more use: the user goes on by typing.
+    frameFor(kind)->focusFirstField();
 }
 
 void SourceEditor::removeCurrent()

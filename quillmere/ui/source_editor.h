@@ -28,7 +28,8 @@ class SourceEditor : public QGroupBox {
 public:
     SourceEditor(BibliographyDocument& document, QWidget* parent);
 
-    // Adds a source of `kind`; a full kind is told in a message box and changes nothing.
+    // Adds a source of `kind` and puts the focus on its first field; a full kind is told in a
+    // message box and changes nothing.
     void addSource(SourceKind kind);
     void removeCurrent();
     // Shows the document as it stands: after a load, or any operation run elsewhere.

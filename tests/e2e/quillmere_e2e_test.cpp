@@ -152,22 +152,44 @@ QByteArray recordText(const QByteArray& file, int record)
     return bytes.mid(4, length);
 }
 
+// Starts quillmere and gives its untitled window once it is shown with its menu bar and its
+// panels drawn at rest; nothing when it never is.
+struct StartedWindow {
+    Window window;
+    int menuBar;
+    QImage restingPanels;
+};
+
+std::optional<StartedWindow> startQuillmere(QProcess& quillmere)
+{
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    if (!quillmere.waitForStarted(5000))
+        return std::nullopt;
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    if (id.isEmpty())
+        return std::nullopt;
+    const Window window(id);
+    const int menuBar = window.height() - kClientHeightPixels;
+    if (menuBar <= 0)
+        return std::nullopt;
+    QImage resting = window.restingPanels(menuBar);
+    if (resting.isNull())
+        return std::nullopt;
+    return StartedWindow{window, menuBar, std::move(resting)};
+}
+
 TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
 {
     QTemporaryDir dir;
     const QString structure = dir.filePath(QStringLiteral("book.QMF"));
     QProcess quillmere;
-    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
-    ASSERT_TRUE(quillmere.waitForStarted(5000));
-
-    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
-    ASSERT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - Untitled*";
-    const Window window(id);
-    const int menuBar = window.height() - kClientHeightPixels;
-    ASSERT_GT(menuBar, 0);
+    const std::optional<StartedWindow> started = startQuillmere(quillmere);
+    ASSERT_TRUE(started) << "no window captioned Quillmere 2.0 - Untitled*, drawn";
+    const Window& window = started->window;
+    const int menuBar = started->menuBar;
+    const QImage& closed = started->restingPanels;
+    const QByteArray& id = window.id();
     const auto click = [&](int left, int top) { window.click(left, top, menuBar); };
-    const QImage closed = window.restingPanels(menuBar);
-    ASSERT_FALSE(closed.isNull()) << "the panels were never drawn";
 
     click(240, 240);    // Add
     ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
@@ -228,6 +250,49 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
     EXPECT_EQ(bytes.mid(128, 4), QByteArray("\x02\x00\x01\x00", 4));   // one source
     EXPECT_EQ(recordText(bytes, 414), "Miller");                       // BookAL, slot 0
     EXPECT_EQ(recordText(bytes, 489), "Rivers of the North");          // BookT, slot 0
+}
+
+// Alt+F in a field opens the File menu, whose "&Load" then asks first about the typed
+// source; the field never receives the "f".
+TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
+{
+    QTemporaryDir dir;
+    const QString structure = dir.filePath(QStringLiteral("kept.QMF"));
+    QProcess quillmere;
+    const std::optional<StartedWindow> started = startQuillmere(quillmere);
+    ASSERT_TRUE(started) << "no window captioned Quillmere 2.0 - Untitled*, drawn";
+    const Window& window = started->window;
+    const int menuBar = started->menuBar;
+    const QImage& closed = started->restingPanels;
+    const QByteArray& id = window.id();
+
+    window.click(240, 240, menuBar);   // Add
+    ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
+    window.click(240, 600, menuBar);   // Book: the focus is in its first field
+    ASSERT_TRUE(waitForFocus(id));
+    type(QStringLiteral("Miller"));
+    key(QStringLiteral("alt+f"));
+    key(QStringLiteral("l"));   // "&Load" in the open menu
+    const QByteArray question = findWindow(QStringLiteral("^Save Before Loading\\?$"));
+    ASSERT_FALSE(question.isEmpty()) << "Alt+F, L did not ask before loading";
+    ASSERT_TRUE(waitForFocus(question));
+    key(QStringLiteral("Escape"));   // Cancel: nothing is loaded
+
+    window.click(3600, 720, menuBar);   // back into the field
+    ASSERT_TRUE(waitForFocus(id));
+    key(QStringLiteral("ctrl+s"));
+    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
+    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
+    ASSERT_TRUE(waitForFocus(saveAs));
+    type(structure);
+    key(QStringLiteral("Return"));
+    EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - kept\\.QMF$")).isEmpty());
+    QFile file(structure);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(recordText(file.readAll(), 414), "Miller");   // BookAL, slot 0: no "f" typed
+
+    quillmere.kill();
+    quillmere.waitForFinished(5000);
 }
 
 // A window's outer top-left corner on screen: its client area less the frame the window

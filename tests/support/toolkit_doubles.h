@@ -4,6 +4,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
+#include "toolkit/question_box.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +53,29 @@ public:
 
 private:
     QList<std::optional<QString>> m_answers;
+};
+
+// Answers questions from a queue; an unscripted question is answered Cancel, which changes
+// nothing. Every question is recorded.
+class ScriptedQuestion final : public toolkit::QuestionBackend {
+public:
+    ScriptedQuestion() { toolkit::setQuestionBackend(this); }
+    ~ScriptedQuestion() override { toolkit::setQuestionBackend(nullptr); }
+
+    void answer(toolkit::Answer answer) { m_answers << answer; }
+
+    toolkit::Answer ask(QWidget*, const QString& title, const QString& text) override
+    {
+        titles << title;
+        texts << text;
+        return m_answers.isEmpty() ? toolkit::Answer::Cancel : m_answers.takeFirst();
+    }
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    QList<toolkit::Answer> m_answers;
 };
 
 class RecordingProgramEnd final : public toolkit::ProgramEndBackend {

@@ -3,16 +3,25 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
+#include "toolkit/question_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/top_level_window.h"
 #include "toolkit/twips.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -77,12 +86,85 @@ TEST(FileDialog, EachDialogObjectKeepsItsOwnName)
     EXPECT_EQ(text.fileName(), QString());
 }
 
+// The real dialog, driven as a user would: the first filter is the one proposed, and a name
+// typed without extension comes back as typed, whichever filter is chosen.
+TEST(FileDialog, TheRealDialogProposesTheFirstFilterAndAddsNoExtension)
+{
+    QTemporaryDir dir;
+    toolkit::FileDialog dialog(
+        QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text File (*.txt)|*.txt"));
+    QStringList shownFilters;
+    QString proposedFilter;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shownFilters = shown->nameFilters();
+        proposedFilter = shown->selectedNameFilter();
+        shown->setDirectory(dir.path());
+        auto* name = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("entry"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto chosen = dialog.showSave(nullptr);
+    EXPECT_EQ(shownFilters, (QStringList{QStringLiteral("Rich Text Format (*.rtf)"),
+                                         QStringLiteral("Text File (*.txt)")}));
+    EXPECT_EQ(proposedFilter, QStringLiteral("Rich Text Format (*.rtf)"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->path, dir.filePath(QStringLiteral("entry")));
+}
+
 TEST(MessageBox, CarriesTheProgramNameAsTitle)
 {
     RecordingMessageBox boxes;
     toolkit::showMessage(nullptr, QStringLiteral("Hello"));
     EXPECT_EQ(boxes.titles, QStringList{QStringLiteral("Quillmere")});
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Hello")});
+}
+
+// The real question box, answered from the keyboard and by a click: Enter takes "&Yes", and
+// Escape, as the close box, takes the one answer that changes nothing.
+TEST(QuestionBox, OffersYesNoCancelAndEscapeCancels)
+{
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        toolkit::Answer expected;
+    } cases[] = {
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+         toolkit::Answer::Yes},
+        {"No",
+         [](QMessageBox* box) {
+             for (QAbstractButton* button : box->buttons()) {
+                 if (button->text() == QStringLiteral("No"))
+                     QTest::mouseClick(button, Qt::LeftButton);
+             }
+         },
+         toolkit::Answer::No},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+         toolkit::Answer::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList captions;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (QAbstractButton* button : box->buttons())
+                captions << button->text();
+            c.answer(box);
+        });
+        EXPECT_EQ(toolkit::askYesNoCancel(nullptr, QStringLiteral("Asking?"),
+                                          QStringLiteral("Go on?")),
+                  c.expected);
+        EXPECT_EQ(title, QStringLiteral("Asking?"));
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("&Yes"), QStringLiteral("Cancel"),
+                                         QStringLiteral("No")}));
+    }
 }
 
 TEST(ProgramEnd, GoesThroughTheSeam)

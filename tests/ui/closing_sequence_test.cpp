@@ -121,9 +121,10 @@ TEST_F(ClosingSequenceTest, EachAnswerEndsOrReturnsToEditing)
         {"Cancel", [](auto* d) { click(d->cancelButton()); }, SaveOutcome::Saved, 0, 0, false, true},
         {"close box", [](auto* d) { d->close(); }, SaveOutcome::Saved, 0, 0, false, true},
         {"Yes, saved", [](auto* d) { click(d->yesButton()); }, SaveOutcome::Saved, 1, 1, true, true},
+        // A user who answered "&Yes" asked to save: neither a cancelled file dialog nor a
+        // failed save ends the program and throws the bibliography away.
         {"Yes, file dialog cancelled", [](auto* d) { click(d->yesButton()); }, SaveOutcome::Cancelled,
-         1, 1, true, true},
-        // A failed save keeps the bibliography open for another try.
+         1, 0, false, true},
         {"Yes, save failed", [](auto* d) { click(d->yesButton()); }, SaveOutcome::Failed, 1, 0,
          false, true},
     };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -76,6 +79,19 @@ protected:
         field(name)->setFocus();
         QTest::keyClicks(field(name), text);
     }
+    // The controls that Tab visits from the focused one, once round, by object name.
+    QStringList tabRound() const
+    {
+        QStringList visited;
+        QWidget* start = QApplication::focusWidget();
+        for (int i = 0; i < 100 && start; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == start)
+                break;
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    }
     void saveAs(const QString& file)
     {
         dialogs.answer(file);
@@ -83,6 +99,7 @@ protected:
     }
 
     RecordingMessageBox boxes;
+    ScriptedQuestion questions;
     ScriptedFileDialog dialogs;
     RecordingClipboard clipboard;
     RecordingProgramEnd end;
@@ -153,6 +170,67 @@ TEST_F(MainWindowTest, EachAddButtonAddsItsKind)
         EXPECT_EQ(positionText(), QStringLiteral("%1 of %1").arg(count));
         EXPECT_TRUE(find<quillmere::SlotFrame>(QString::fromLatin1(c.frame))->isVisible());
     }
+}
+
+// Tab used to stop on buttons that a closed panel clips out of sight, where Space would press
+// a button nobody can see.
+TEST_F(MainWindowTest, TabVisitsOnlyTheButtonsOfTheOpenPanel)
+{
+    const QStringList addButtons = QStringLiteral("Command5 Command6 Command7 Command18 Command10 "
+                                                  "Command8 Command9 Command11 Command12")
+                                       .split(u' ');
+    const QStringList fileButtons =
+        QStringLiteral("Command1 Command13 Command14 Command2").split(u' ');
+    const auto visitedOf = [](const QStringList& round, const QStringList& buttons) {
+        QStringList result;
+        for (const QString& name : buttons) {
+            if (round.contains(name))
+                result << name;
+        }
+        return result;
+    };
+
+    window.addSource(SourceKind::Book);
+    ASSERT_EQ(QApplication::focusWidget(), field("BookAL"));
+    QStringList round = tabRound();
+    EXPECT_TRUE(round.contains(QStringLiteral("BookT")));
+    EXPECT_TRUE(round.contains(QStringLiteral("Command15")));
+    EXPECT_EQ(visitedOf(round, addButtons), QStringList());
+    EXPECT_EQ(visitedOf(round, fileButtons), fileButtons);
+
+    // While the panels slide, neither panel's buttons take the focus.
+    click("Command15");
+    for (const QString& name : addButtons + fileButtons)
+        EXPECT_EQ(find(name)->focusPolicy(), Qt::NoFocus) << name.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
+
+    field("BookAL")->setFocus();
+    round = tabRound();
+    EXPECT_EQ(visitedOf(round, addButtons), addButtons);
+    EXPECT_EQ(visitedOf(round, fileButtons), QStringList());
+    EXPECT_TRUE(round.contains(QStringLiteral("Command16")));
+
+    click("Command16");
+    ASSERT_TRUE(waitUntil([&] { return button("Command15")->isVisible(); }));
+    field("BookAL")->setFocus();
+    round = tabRound();
+    EXPECT_EQ(visitedOf(round, addButtons), QStringList());
+    EXPECT_EQ(visitedOf(round, fileButtons), fileButtons);
+}
+
+TEST_F(MainWindowTest, AnAddPutsTheFocusOnTheNewSourcesFirstField)
+{
+    click("Command15");
+    ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
+    button("Command6")->setFocus();
+    QTest::keyClick(button("Command6"), Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), field("WebAL"));
+
+    click("Command10");
+    QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
+    EXPECT_EQ(window.focusWidget(), field("EncyAL"));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field("EncyAL"); }));
 }
 
 TEST_F(MainWindowTest, TheChooserAddsAnEncyclopediaThenCloses)
@@ -245,8 +323,8 @@ TEST_F(MainWindowTest, TheMenusCarryTheirEntriesAndAccelerators)
         EXPECT_EQ(action(c.name)->text(), QString::fromLatin1(c.caption)) << c.name;
         EXPECT_EQ(action(c.name)->shortcut(), c.keys) << c.name;
     }
-    EXPECT_EQ(find<QMenu>(QStringLiteral("MnFile"))->title(), QStringLiteral("File"));
-    EXPECT_EQ(find<QMenu>(QStringLiteral("MnEdit"))->title(), QStringLiteral("Edit"));
+    EXPECT_EQ(find<QMenu>(QStringLiteral("MnFile"))->title(), QStringLiteral("&File"));
+    EXPECT_EQ(find<QMenu>(QStringLiteral("MnEdit"))->title(), QStringLiteral("&Edit"));
 
     // The entry without caption does nothing.
     action("MnSpace2")->trigger();
@@ -259,7 +337,9 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
 {
     window.addSource(SourceKind::Book);
     field("BookAL")->setFocus();
+    questions.answer(toolkit::Answer::No);   // the new source is not saved
     QTest::keyClick(field("BookAL"), Qt::Key_L, Qt::ControlModifier);   // Load: cancelled
+    EXPECT_EQ(questions.texts.size(), 1);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Open);
     EXPECT_EQ(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("Quillmere File (*.QMF)")});
@@ -272,6 +352,28 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
     EXPECT_TRUE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(end.ends, 0);
+}
+
+// The menu titles had no mnemonic, so Alt+F in a field typed nothing useful and opened no menu.
+TEST_F(MainWindowTest, AltFOpensTheFileMenuFromAFieldAndCtrlCStillCopies)
+{
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("Miller"));
+    auto* fileMenu = find<QMenu>(QStringLiteral("MnFile"));
+    QTest::keyClick(field("BookAL"), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return fileMenu->isVisible(); }));
+    EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
+    QTest::keyClick(fileMenu, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !fileMenu->isVisible(); }));
+
+    QTest::keyClick(field("BookAL"), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return find<QMenu>(QStringLiteral("MnEdit"))->isVisible(); }));
+    QTest::keyClick(find<QMenu>(QStringLiteral("MnEdit")), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !find<QMenu>(QStringLiteral("MnEdit"))->isVisible(); }));
+
+    field("BookAL")->setFocus();
+    QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
 }
 
 TEST_F(MainWindowTest, SaveAsksForAFileOnlyUntilOneIsNamed)
@@ -301,7 +403,8 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     MainWindow other;
     other.show();
     dialogs.answer(path("kept.QMF"));
-    other.loadStructure();
+    other.loadStructure();   // a window nobody has edited asks nothing
+    EXPECT_TRUE(questions.texts.isEmpty());
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Quillmere 2.0 - kept.QMF"));
     EXPECT_TRUE(other.findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
     EXPECT_EQ(other.findChild<QLineEdit*>(QStringLiteral("BookAL"))->text(), QStringLiteral("Miller"));
@@ -316,6 +419,116 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11), QByteArray("\x08\x00\x07\x00Millers", 11));
+}
+
+// Load Structure used to replace unsaved work without a word.
+TEST_F(MainWindowTest, LoadAsksFirstOnlyWhenTheBibliographyChangedSinceItWasSavedOrLoaded)
+{
+    {
+        MainWindow writer;
+        writer.addSource(SourceKind::WebPage);
+        dialogs.answer(path("other.QMF"));
+        writer.findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+    }
+    const QByteArray other = fileBytes("other.QMF");
+    ASSERT_EQ(other.size(), kStructureFileSize);
+    const auto load = [this](const char* name) {
+        dialogs.answer(path(name));
+        action("MnLoad")->trigger();
+    };
+
+    load("nowhere.QMF");   // untouched: nothing to ask
+    EXPECT_TRUE(questions.texts.isEmpty());
+
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("Miller"));
+    const qsizetype opened = dialogs.requests.size();
+    action("MnLoad")->trigger();   // asked; unscripted, the question answers Cancel
+    EXPECT_EQ(questions.titles, QStringList{QStringLiteral("Save Before Loading?")});
+    EXPECT_EQ(questions.texts, QStringList{QStringLiteral(
+                                   "Do you want to save the changes before loading another "
+                                   "bibliography?")});
+    EXPECT_EQ(dialogs.requests.size(), opened);   // Cancel: no file dialog, nothing loaded
+    EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
+
+    saveAs(path("a.QMF"));
+    load("nowhere.QMF");   // just saved: nothing to ask
+    typeInto("BookAL", QStringLiteral("x"));
+    QTest::keyClick(field("BookAL"), Qt::Key_Backspace);   // typed and taken back
+    load("nowhere.QMF");
+    EXPECT_EQ(questions.texts.size(), 1);
+
+    typeInto("BookAL", QStringLiteral("s"));
+    questions.answer(toolkit::Answer::No);
+    load("other.QMF");
+    EXPECT_EQ(questions.texts.size(), 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - other.QMF"));
+    EXPECT_EQ(window.document().currentSource()->kind, SourceKind::WebPage);
+    EXPECT_EQ(fileBytes("a.QMF").mid(kBookAuthorSlot0, 10),
+              QByteArray("\x08\x00\x06\x00Miller", 10));
+
+    load("nowhere.QMF");   // just loaded: nothing to ask
+    EXPECT_EQ(questions.texts.size(), 2);
+    click("WebRMV");   // an operation of the document is an edit too
+    load("nowhere.QMF");
+    EXPECT_EQ(questions.texts.size(), 3);
+}
+
+TEST_F(MainWindowTest, YesSavesBeforeLoadingAndLoadsNothingWhenTheSaveDoesNotGoThrough)
+{
+    {
+        MainWindow writer;
+        dialogs.answer(path("other.QMF"));
+        writer.findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+    }
+    const struct {
+        const char* name;
+        bool boundToFile;
+        std::optional<const char*> saveAsAnswer;   // the Save As dialog, when it is shown
+        bool loaded;
+        int messages;
+    } cases[] = {
+        {"bound: saved to its file, then loaded", true, std::nullopt, true, 0},
+        {"untitled: saved as, then loaded", false, "new.QMF", true, 0},
+        {"untitled: Save As cancelled", false, std::optional<const char*>(nullptr), false, 0},
+        {"untitled: save failed", false, "no-such-folder/x.QMF", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.requests.clear();
+        boxes.texts.clear();
+        MainWindow edited;
+        edited.show();
+        edited.addSource(SourceKind::Book);
+        if (c.boundToFile) {
+            dialogs.answer(path("bound.QMF"));
+            edited.findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+        }
+        auto* author = edited.findChild<QLineEdit*>(QStringLiteral("BookAL"));
+        QTest::keyClicks(author, QStringLiteral("Keep"));
+        if (c.saveAsAnswer) {
+            dialogs.answer(*c.saveAsAnswer ? std::optional(path(*c.saveAsAnswer))
+                                           : std::nullopt);
+        }
+        if (c.loaded)   // else an Open dialog would show as an unscripted, cancelled one
+            dialogs.answer(path("other.QMF"));
+        questions.answer(toolkit::Answer::Yes);
+        edited.loadStructure();
+
+        EXPECT_EQ(boxes.texts.size(), c.messages);
+        EXPECT_EQ(edited.document().count(), c.loaded ? 0 : 1);
+        EXPECT_EQ(dialogs.requests.last().mode,
+                  c.loaded ? toolkit::DialogMode::Open : toolkit::DialogMode::Save);
+        if (c.loaded) {
+            const char* saved = c.boundToFile ? "bound.QMF" : *c.saveAsAnswer;
+            EXPECT_EQ(fileBytes(saved).mid(kBookAuthorSlot0, 8),
+                      QByteArray("\x08\x00\x04\x00Keep", 8));
+            EXPECT_EQ(edited.windowTitle(), QStringLiteral("Quillmere 2.0 - other.QMF"));
+        } else {
+            EXPECT_EQ(author->text(), QStringLiteral("Keep"));
+            EXPECT_EQ(edited.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
+        }
+    }
 }
 
 // A load used to show the last source of the bigger document it replaced: the scroll bar's
@@ -334,6 +547,7 @@ TEST_F(MainWindowTest, LoadingShowsTheFilesOwnCurrentSource)
         window.addSource(SourceKind::WebPage);
     ASSERT_EQ(positionText(), QStringLiteral("5 of 5"));
 
+    questions.answer(toolkit::Answer::No);
     dialogs.answer(path("a.QMF"));
     window.loadStructure();
     EXPECT_EQ(positionText(), QStringLiteral("1 of 2"));
@@ -374,14 +588,29 @@ TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
     EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8), QByteArray("\x08\x00\x04\x00Late", 8));
 }
 
-TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogEndsWithoutSaving)
+TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogReturnsToEditing)
 {
+    window.addSource(SourceKind::Book);
+    typeInto("BookAL", QStringLiteral("Miller"));
     window.close();
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
-    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
-    ASSERT_EQ(dialogs.requests.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.requests.size() == 1; })) << dialogs.requests.size();
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
+    ASSERT_TRUE(waitUntil([&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    // Asked again, "&Yes" with a file chosen this time saves and ends.
+    window.close();
+    dialogs.answer(path("essay.QMF"));
+    QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
+    EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 10),
+              QByteArray("\x08\x00\x06\x00Miller", 10));
 }
 
 TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)

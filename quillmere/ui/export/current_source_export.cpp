@@ -24,7 +24,9 @@ CurrentSourceExport::CurrentSourceExport(const BibliographyDocument& document,
     , m_dialogParent(dialogParent)
     , m_previewView(preview)
     , m_formatter(document, m_previewView)
-    , m_exportDialog(QStringLiteral("Text File (*.txt)|*.txt"))
+    // RTF comes first, so the dialog proposes it: the file holds RTF, and a word processor
+    // opens a ".rtf" as formatted text. The text filter stays for whoever looks for it.
+    , m_exportDialog(QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text File (*.txt)|*.txt"))
 {
 }
 

@@ -19,6 +19,7 @@ StructureOperations::StructureOperations(BibliographyDocument& document,
     , m_window(window)
     , m_dialogParent(dialogParent)
     , m_structureDialog(kStructureFilter)
+    , m_lastSavedOrLoaded(document)
 {
 }
 
@@ -49,6 +50,7 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
     case StructureSave::Status::Saved:
         break;
     }
+    m_lastSavedOrLoaded = m_document;
     m_window.showFileBound(m_file.title());
     if (!save.unstorable.isEmpty())
         showMessage(textsChangedMessage(save.unstorable));
@@ -68,6 +70,7 @@ bool StructureOperations::loadStructure()
                                          : loadUnreadableMessage(chosen->path, load.error));
         return false;
     }
+    m_lastSavedOrLoaded = m_document;
     m_window.showFileBound(m_file.title());
     m_window.showDocument();
     return true;

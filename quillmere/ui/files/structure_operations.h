@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_file.h"
 #include "toolkit/file_dialog.h"
 
@@ -8,8 +9,6 @@
 class QWidget;
 
 namespace quillmere {
-
-class BibliographyDocument;
 
 // What the main window lends to saving and loading.
 class WindowFileBinding {
@@ -36,6 +35,9 @@ public:
     // "&Save" and the save before exiting: Save Structure once a file is bound, else
     // Save Structure As.
     SaveOutcome saveByFileState();
+    // Whether the document differs from what it was when it was last saved or loaded, or
+    // at start when neither has happened.
+    bool documentChanged() const { return !(m_document == m_lastSavedOrLoaded); }
 
     const StructureFile& file() const { return m_file; }
 
@@ -48,6 +50,9 @@ private:
     QWidget* m_dialogParent;
     toolkit::FileDialog m_structureDialog;
     StructureFile m_file;
+    // A copy, not a flag set by each edit: fields write into their slots directly, and a
+    // comparison cannot miss an edit that no one remembered to report.
+    BibliographyDocument m_lastSavedOrLoaded;
 };
 
 }  // namespace quillmere

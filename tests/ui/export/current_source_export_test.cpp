@@ -176,7 +176,9 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
     EXPECT_EQ(fileContents(path), clipboard.data);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
-    EXPECT_EQ(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("Text File (*.txt)")});
+    EXPECT_EQ(dialogs.requests[0].nameFilters,
+              (QStringList{QStringLiteral("Rich Text Format (*.rtf)"),
+                           QStringLiteral("Text File (*.txt)")}));
     EXPECT_EQ(messages.texts,
               QStringList{QStringLiteral(
                   "Current Source Outputed, Open With Wordpad(TM) only! Click Start, All "
