@@ -7,6 +7,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace quillmere {
 namespace {
 
@@ -22,16 +24,20 @@ EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts o
 {
     EncodedStructure encoded;
     encoded.image = QByteArray(kFileSize, '\0');
+    char* const image = encoded.image.data();
     bool refused = false;
     for (int i = 0; i < kRecordCount; ++i) {
         const StructureValue& value = staging[i];
-        char* record = encoded.image.data() + qsizetype(i) * kRecordSize;
+        char* record = image + qsizetype(i) * kRecordSize;
         if (!value.isText()) {
             putStructureRecord(record, value, {});
             continue;
         }
-        toolkit::Windows1252Text text = toolkit::toWindows1252(value.textValue());
-        const bool tooLong = text.bytes.size() > kMaxTextBytes;
+        // The bytes go straight into their place, as many as the record holds; with one byte
+        // a character, a text too long is cut at a character boundary.
+        const toolkit::Windows1252Written text = toolkit::writeWindows1252(
+            value.textView(), record + kTextOffset, kMaxTextBytes);
+        const bool tooLong = text.length > kMaxTextBytes;
         if (const std::optional<FieldRecordPlace> place = fieldAtRecord(i)) {
             const FieldRef field = fieldBlocks()[std::size_t(place->block)].field;
             if (tooLong)
@@ -39,12 +45,9 @@ EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts o
             if (!text.exact)
                 noteOnce(encoded.unstorable, {field, place->slot, UnstorableText::Reason::Replaced});
         }
-        if (tooLong) {
+        if (tooLong)
             refused = refused || overLong == OverLongTexts::Refuse;
-            // One byte a character: cutting the bytes cuts at a character boundary.
-            text.bytes.truncate(kMaxTextBytes);
-        }
-        putStructureRecord(record, value, text.bytes);
+        putTextRecordHeader(record, int(std::min<qsizetype>(text.length, kMaxTextBytes)));
     }
     if (refused)
         encoded.image.clear();

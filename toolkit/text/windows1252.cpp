@@ -33,29 +33,49 @@ int byteOf(char16_t c)
 
 }  // namespace
 
+Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capacity)
+{
+    Windows1252Written result;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        int byte = c;
+        if (c >= kFirstHigh) {
+            if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate())
+                ++i;   // one character, one replacement
+            byte = QChar::isSurrogate(c) ? -1 : byteOf(c);
+            if (byte < 0) {
+                result.exact = false;
+                byte = '?';
+            }
+        }
+        if (result.length < capacity)
+            out[result.length] = char(byte);
+        ++result.length;
+    }
+    return result;
+}
+
 Windows1252Text toWindows1252(QStringView text)
 {
+    // A character never takes more than one byte, so the text's length is room enough.
     Windows1252Text result;
-    result.bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;   // one character, one replacement
-        const int byte = c.isSurrogate() ? -1 : byteOf(c.unicode());
-        if (byte < 0)
-            result.exact = false;
-        result.bytes.append(byte < 0 ? '?' : char(byte));
-    }
+    result.bytes.resize(text.size());
+    const Windows1252Written written = writeWindows1252(text, result.bytes.data(), text.size());
+    result.bytes.truncate(written.length);
+    result.exact = written.exact;
     return result;
 }
 
 QString fromWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Latin-1 agrees with the code page on every byte but 0x80..0x9F, and Qt converts it in
+    // bulk; only the few characters of that range are put right afterwards.
+    QString text = QString::fromLatin1(bytes);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        const bool high = byte >= kFirstHigh && byte <= kLastHigh;
-        text[i] = QChar(high ? kHighControls[byte - kFirstHigh] : char16_t(byte));
+        if (byte >= kFirstHigh && byte <= kLastHigh)
+            text[i] = QChar(kHighControls[byte - kFirstHigh]);
     }
     return text;
 }
