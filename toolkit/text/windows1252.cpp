@@ -19,6 +19,18 @@ constexpr std::array<char16_t, 32> kHighControls = {
 constexpr char16_t kFirstHigh = 0x80;
 constexpr char16_t kLastHigh = 0x9F;
 
+constexpr std::array<char16_t, 256> kCharacterOfByte = [] {
+    std::array<char16_t, 256> characters{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool high = byte >= kFirstHigh && byte <= kLastHigh;
+        characters[std::size_t(byte)] =
+            high ? kHighControls[std::size_t(byte - kFirstHigh)] : char16_t(byte);
+    }
+    return characters;
+}();
+static_assert(kCharacterOfByte[0x80] == 0x20AC && kCharacterOfByte[0x81] == 0x81
+              && kCharacterOfByte[0xE9] == 0xE9);
+
 // The byte of a character, or -1 when the code page has none.
 int byteOf(char16_t c)
 {
@@ -69,14 +81,13 @@ Windows1252Text toWindows1252(QStringView text)
 
 QString fromWindows1252(QByteArrayView bytes)
 {
-    // Latin-1 agrees with the code page on every byte but 0x80..0x9F, and Qt converts it in
-    // bulk; only the few characters of that range are put right afterwards.
-    QString text = QString::fromLatin1(bytes);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= kFirstHigh && byte <= kLastHigh)
-            text[i] = QChar(kHighControls[byte - kFirstHigh]);
-    }
+    if (bytes.isEmpty())
+        return {};
+    QString text(bytes.size(), Qt::Uninitialized);
+    // Written through the buffer: indexing the string would check for sharing at each byte.
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes)
+        *out++ = kCharacterOfByte[static_cast<unsigned char>(byte)];
     return text;
 }
 
