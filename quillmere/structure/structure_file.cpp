@@ -30,13 +30,13 @@ StructureSave StructureFile::save(const BibliographyDocument& document)
 StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
 {
     fillStagingArray(document, m_staging);
-    EncodedStructure encoded = encodeStagingArray(m_staging, overLong);
-    StructureSave result{StructureSave::Status::Saved, {}, std::move(encoded.unstorable)};
-    if (encoded.image.isEmpty()) {
+    StructureSave result{StructureSave::Status::Saved, {},
+                         encodeStagingArrayInto(m_staging, overLong, m_image)};
+    if (m_image.isEmpty()) {
         result.status = StructureSave::Status::TextsTooLong;
         return result;
     }
-    const FileWriteResult written = writeStructureFile(m_path, encoded.image);
+    const FileWriteResult written = writeStructureFile(m_path, m_image);
     if (!written.written) {
         result.status = StructureSave::Status::WriteFailed;
         result.error = written.error;

@@ -23,8 +23,17 @@ void noteOnce(UnstorableTexts& list, UnstorableText entry)
 EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong)
 {
     EncodedStructure encoded;
-    encoded.image = QByteArray(kFileSize, '\0');
-    char* const image = encoded.image.data();
+    encoded.unstorable = encodeStagingArrayInto(staging, overLong, encoded.image);
+    return encoded;
+}
+
+UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongTexts overLong,
+                                       QByteArray& file)
+{
+    UnstorableTexts unstorable;
+    file.resize(kFileSize);
+    char* const image = file.data();
+    std::fill_n(image, kFileSize, '\0');   // the records' filler
     bool refused = false;
     for (int i = 0; i < kRecordCount; ++i) {
         const StructureValue& value = staging[i];
@@ -41,17 +50,17 @@ EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts o
         if (const std::optional<FieldRecordPlace> place = fieldAtRecord(i)) {
             const FieldRef field = fieldBlocks()[std::size_t(place->block)].field;
             if (tooLong)
-                noteOnce(encoded.unstorable, {field, place->slot, UnstorableText::Reason::TooLong});
+                noteOnce(unstorable, {field, place->slot, UnstorableText::Reason::TooLong});
             if (!text.exact)
-                noteOnce(encoded.unstorable, {field, place->slot, UnstorableText::Reason::Replaced});
+                noteOnce(unstorable, {field, place->slot, UnstorableText::Reason::Replaced});
         }
         if (tooLong)
             refused = refused || overLong == OverLongTexts::Refuse;
         putTextRecordHeader(record, int(std::min<qsizetype>(text.length, kMaxTextBytes)));
     }
     if (refused)
-        encoded.image.clear();
-    return encoded;
+        file.resize(0);   // keeps the buffer for the next save
+    return unstorable;
 }
 
 FileWriteResult writeStructureFile(QSaveFile& file, QByteArrayView image)

@@ -27,6 +27,11 @@ struct EncodedStructure {
 // code page once. With `overLong` Refuse, a text too long for its record leaves the image
 // empty; the list still names every such text.
 EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong);
+// The same into `image`, whose buffer is kept from one save to the next: a fresh 256,000
+// bytes would come from the system as new pages, each faulted in as the records fill it.
+// `image` is left empty when a text was refused.
+UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongTexts overLong,
+                                       QByteArray& image);
 
 struct FileWriteResult {
     bool written = false;
