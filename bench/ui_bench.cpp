@@ -126,22 +126,22 @@ void typeAndErase(QLineEdit& field)
     QApplication::processEvents();
 }
 
-void prepareForTyping(QWidget& window, QLineEdit& field)
+void typeInField(benchmark::State& state, QWidget& window)
 {
+    QLineEdit& field = *ui_bench::bookAuthorField(window);
     window.show();
     window.activateWindow();
     field.setFocus();
     QApplication::processEvents();
+    for (auto _ : state)
+        typeAndErase(field);
 }
 
 void BaselineTypeInBareField(benchmark::State& state)
 {
     QMainWindow window;
     ui_bench::buildBareWindow(window, true);
-    QLineEdit& field = *ui_bench::bareField(window);
-    prepareForTyping(window, field);
-    for (auto _ : state)
-        typeAndErase(field);
+    typeInField(state, window);
 }
 BENCHMARK(BaselineTypeInBareField);
 
@@ -149,10 +149,7 @@ void TypeInEditorField(benchmark::State& state)
 {
     quillmere::MainWindow window;
     window.addSource(quillmere::SourceKind::Book);
-    QLineEdit& field = *ui_bench::editorField(window);
-    prepareForTyping(window, field);
-    for (auto _ : state)
-        typeAndErase(field);
+    typeInField(state, window);
 }
 BENCHMARK(TypeInEditorField);
 

@@ -88,12 +88,7 @@ void buildBareWindow(QMainWindow& window, bool withField)
                                           place.height));
 }
 
-QLineEdit* bareField(QMainWindow& window)
-{
-    return window.findChild<QLineEdit*>(kFieldName.toString());
-}
-
-QLineEdit* editorField(quillmere::MainWindow& window)
+QLineEdit* bookAuthorField(QWidget& window)
 {
     return window.findChild<QLineEdit*>(kFieldName.toString());
 }
@@ -144,7 +139,7 @@ int childMain(int argc, char** argv)
     if (idle) {
         // The caret blinks in a field, as it does while the user pauses in typing.
         window->activateWindow();
-        if (QLineEdit* field = bare ? bareField(bareWindow) : editorField(*editor))
+        if (QLineEdit* field = bookAuthorField(*window))
             field->setFocus();
     }
     return app.exec();

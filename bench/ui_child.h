@@ -6,10 +6,6 @@ class QLineEdit;
 class QMainWindow;
 class QWidget;
 
-namespace quillmere {
-class MainWindow;
-}
-
 // The window benchmarks measure whole processes: this same binary started again in a
 // child mode that builds one window and either ends at its first paint or idles.
 namespace ui_bench {
@@ -33,9 +29,9 @@ void runChildrenTogether(Run run, const std::string& platform, ChildResult& quil
 // The same menu bar and fixed client area as the editor window; with `withField`, one text
 // box where the editor's first field of a book stands.
 void buildBareWindow(QMainWindow& window, bool withField);
-QLineEdit* bareField(QMainWindow& window);
-// The editor's first field of a book (the author's last name), once a book is shown.
-QLineEdit* editorField(quillmere::MainWindow& window);
+// That text box, or the editor's first field of a book (the author's last name) once a book
+// is shown.
+QLineEdit* bookAuthorField(QWidget& window);
 
 // The child's side; returns the exit code when argv names a child mode, -1 otherwise.
 int childMain(int argc, char** argv);
