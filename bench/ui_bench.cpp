@@ -36,6 +36,7 @@ bool platformAvailable(const std::string& platform)
 struct StartupRounds {
     std::vector<double> editorWall, bareWall, wallRatio;
     std::vector<double> editorKiB, bareKiB, memoryRatio;
+    std::vector<double> editorCpu, bareCpu;
 };
 std::map<std::string, StartupRounds> g_startup;   // by platform
 
@@ -72,6 +73,8 @@ void StartToFirstPaint(benchmark::State& state, std::string platform)
         rounds.editorKiB.push_back(double(editor.peakKiB));
         rounds.bareKiB.push_back(double(bare.peakKiB));
         rounds.memoryRatio.push_back(double(editor.peakKiB) / double(bare.peakKiB));
+        rounds.editorCpu.push_back(editor.cpuSeconds);
+        rounds.bareCpu.push_back(bare.cpuSeconds);
     }
 }
 BENCHMARK_CAPTURE(StartToFirstPaint, offscreen, "offscreen")
@@ -153,6 +156,12 @@ void TypeInEditorField(benchmark::State& state)
 }
 BENCHMARK(TypeInEditorField);
 
+struct IdleMinute {
+    double editorCpu = -1;
+    double bareCpu = -1;
+};
+IdleMinute g_idle;
+
 void IdleCpuOverOneMinute(benchmark::State& state)
 {
     ChildResult editor;
@@ -165,13 +174,28 @@ void IdleCpuOverOneMinute(benchmark::State& state)
     }
     state.counters["quillmere_cpu_ms"] = editor.cpuSeconds * 1000;
     state.counters["bare_cpu_ms"] = bare.cpuSeconds * 1000;
-    // The caret blinks in a field of each window; the extra is a share of one core's minute.
-    std::printf("idle minute, offscreen: quillmere %.1f ms CPU, bare window %.1f ms CPU, "
-                "+%.3f %% of a core\n",
-                editor.cpuSeconds * 1000, bare.cpuSeconds * 1000,
-                (editor.cpuSeconds - bare.cpuSeconds) / 60.0 * 100.0);
+    g_idle = {editor.cpuSeconds, bare.cpuSeconds};
 }
 BENCHMARK(IdleCpuOverOneMinute)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+// The caret blinks in a field of each window. Each child's CPU includes its start, so the
+// median start-up CPU of the same window measured in this run is taken off, when there is
+// one; the extra is then a share of one core's minute.
+void printIdleMinute()
+{
+    if (g_idle.editorCpu < 0)
+        return;
+    const auto offscreen = g_startup.find("offscreen");
+    const bool started = offscreen != g_startup.end() && !offscreen->second.editorCpu.empty();
+    const double editorStart = started ? median(offscreen->second.editorCpu) : 0;
+    const double bareStart = started ? median(offscreen->second.bareCpu) : 0;
+    const double editor = g_idle.editorCpu - editorStart;
+    const double bare = g_idle.bareCpu - bareStart;
+    std::printf("\nidle minute, offscreen%s: quillmere %.1f ms CPU, bare window %.1f ms CPU, "
+                "+%.3f %% of a core\n",
+                started ? ", start-up taken off" : " (start-up included)", editor * 1000,
+                bare * 1000, (editor - bare) / 60.0 * 100.0);
+}
 
 void printStartupRatios()
 {
@@ -203,5 +227,6 @@ int main(int argc, char** argv)
         {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},
          {"TypeInEditorField", "BaselineTypeInBareField"}});
     printStartupRatios();
+    printIdleMinute();
     return result;
 }
