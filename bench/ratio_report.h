@@ -6,5 +6,11 @@
 
 // Runs the registered benchmarks, then prints for each pair (measured, baseline) how many
 // times the baseline's CPU time per iteration the measured benchmark took in this run.
+// Unless the command line says otherwise, every benchmark runs in 15 rounds interleaved at
+// random with the others, and each side of a ratio is the median of its rounds: on a
+// machine shared with other builds, a burst of load then touches both sides alike.
 int runBenchmarksWithRatios(int argc, char** argv,
                             const std::vector<std::pair<std::string, std::string>>& pairs);
+
+// The median of a list of numbers; 0 for none.
+double median(std::vector<double> values);

@@ -1,5 +1,6 @@
-// Saving and loading a full bibliography against the bare cost of writing and reading the
-// same 256,000 bytes, both to a file on disk in this run.
+// Saving and loading a full bibliography against the bare cost of the same file work in this
+// run: a save against 256,000 bytes written through a QSaveFile and committed (the same
+// temporary file and rename a structure save makes), a load against reading the file whole.
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/structure_layout.h"
@@ -10,6 +11,7 @@
 #include "support/fixtures/structure_fixtures.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -50,14 +52,18 @@ Files& files()
     return f;
 }
 
-void PlainWrite(benchmark::State& state)
+void PlainSave(benchmark::State& state)
 {
     const QByteArray bytes(kFileSize, 'x');
     const QString path = files().path("plain.bin");
-    for (auto _ : state)
-        writeBytes(path, bytes);
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        benchmark::DoNotOptimize(file.commit());
+    }
 }
-BENCHMARK(PlainWrite);
+BENCHMARK(PlainSave);
 
 void SaveFull(benchmark::State& state)
 {
@@ -94,5 +100,5 @@ BENCHMARK(LoadFull);
 int main(int argc, char** argv)
 {
     return runBenchmarksWithRatios(argc, argv,
-                                   {{"SaveFull", "PlainWrite"}, {"LoadFull", "PlainRead"}});
+                                   {{"SaveFull", "PlainSave"}, {"LoadFull", "PlainRead"}});
 }

@@ -1,7 +1,8 @@
 // The editor window's costs that a user feels: start-up to the first paint and its peak
 // memory, stepping from one source to another, and the CPU an idle window burns with its
-// 250 ms preview tick. Each against a baseline in the same run: a bare QMainWindow with
-// the same menu bar, and a repaint of the idle window.
+// 250 ms preview tick, and typing in a field. Each against a baseline in the same run: a bare
+// QMainWindow with the same menu bar (and a text box where the field is), and a repaint of
+// the idle window.
 // Run under xvfb-run to measure on a real X server as well as offscreen.
 #include "ui_child.h"
 
@@ -9,6 +10,9 @@
 #include "ratio_report.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -22,47 +26,61 @@ namespace {
 
 using ui_bench::ChildResult;
 
-struct StartupTotals {
-    double wall = 0;
-    long peakKiB = 0;
-    int runs = 0;
-};
-std::map<std::string, StartupTotals> g_startup;   // by "window/platform"
-
 bool platformAvailable(const std::string& platform)
 {
     return platform != "xcb" || std::getenv("DISPLAY") != nullptr;
 }
 
-void StartToFirstPaint(benchmark::State& state, ui_bench::Window window, std::string platform)
+// One figure of each round, the editor's and the bare window's, and the editor's over the
+// bare one's in that round.
+struct StartupRounds {
+    std::vector<double> editorWall, bareWall, wallRatio;
+    std::vector<double> editorKiB, bareKiB, memoryRatio;
+    std::vector<double> editorCpu, bareCpu;
+};
+std::map<std::string, StartupRounds> g_startup;   // by platform
+
+// Each round starts the bare window and the editor one after the other, taking turns at
+// going first, so that a burst of load from elsewhere lands on both alike; the report gives
+// the median of the rounds' ratios.
+void StartToFirstPaint(benchmark::State& state, std::string platform)
 {
     if (!platformAvailable(platform)) {
         state.SkipWithError("no X display: run under xvfb-run");
         return;
     }
-    StartupTotals& totals =
-        g_startup[(window == ui_bench::Window::Quillmere ? "quillmere/" : "bare/") + platform];
+    StartupRounds& rounds = g_startup[platform];
+    bool editorFirst = false;
     for (auto _ : state) {
-        const ChildResult child = ui_bench::runChild(window, ui_bench::Run::UntilFirstPaint, platform);
-        if (!child.ok) {
+        ChildResult editor;
+        ChildResult bare;
+        if (editorFirst) {
+            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint, platform);
+            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint, platform);
+        } else {
+            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint, platform);
+            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint, platform);
+        }
+        editorFirst = !editorFirst;
+        if (!editor.ok || !bare.ok) {
             state.SkipWithError("child did not paint");
             return;
         }
-        state.SetIterationTime(child.wallSeconds);
-        totals.wall += child.wallSeconds;
-        totals.peakKiB = std::max(totals.peakKiB, child.peakKiB);
-        ++totals.runs;
+        state.SetIterationTime(editor.wallSeconds);
+        rounds.editorWall.push_back(editor.wallSeconds);
+        rounds.bareWall.push_back(bare.wallSeconds);
+        rounds.wallRatio.push_back(editor.wallSeconds / bare.wallSeconds);
+        rounds.editorKiB.push_back(double(editor.peakKiB));
+        rounds.bareKiB.push_back(double(bare.peakKiB));
+        rounds.memoryRatio.push_back(double(editor.peakKiB) / double(bare.peakKiB));
+        rounds.editorCpu.push_back(editor.cpuSeconds);
+        rounds.bareCpu.push_back(bare.cpuSeconds);
     }
-    state.counters["peak_KiB"] = double(totals.peakKiB);
 }
-BENCHMARK_CAPTURE(StartToFirstPaint, bare_offscreen, ui_bench::Window::Bare, "offscreen")
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, quillmere_offscreen, ui_bench::Window::Quillmere, "offscreen")
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, bare_xcb, ui_bench::Window::Bare, "xcb")
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, quillmere_xcb, ui_bench::Window::Quillmere, "xcb")
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstPaint, offscreen, "offscreen")
+    ->UseManualTime()->Iterations(30)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstPaint, xcb, "xcb")
+    ->UseManualTime()->Iterations(30)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 // A window with a source of each of two kinds, both frames already built.
 class SteppingWindow {
@@ -71,6 +89,7 @@ public:
     {
         window.document().addSource(quillmere::SourceKind::Book);
         window.document().addSource(quillmere::SourceKind::WebPage);
+        window.showDocument();
         window.show();
         QApplication::processEvents();
     }
@@ -94,10 +113,54 @@ void StepToSourceOfAnotherKind(benchmark::State& state)
     for (auto _ : state) {
         position = 1 - position;
         fixture.window.document().goTo(position);
+        fixture.window.showDocument();
         QApplication::processEvents();
     }
 }
 BENCHMARK(StepToSourceOfAnotherKind);
+
+// Typing a letter and taking it back, with every repaint it causes, in the editor's field
+// and in a bare window's text box of the same size.
+void typeAndErase(QLineEdit& field)
+{
+    QTest::keyClick(&field, Qt::Key_A);
+    QApplication::processEvents();
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QApplication::processEvents();
+}
+
+void typeInField(benchmark::State& state, QWidget& window)
+{
+    QLineEdit& field = *ui_bench::bookAuthorField(window);
+    window.show();
+    window.activateWindow();
+    field.setFocus();
+    QApplication::processEvents();
+    for (auto _ : state)
+        typeAndErase(field);
+}
+
+void BaselineTypeInBareField(benchmark::State& state)
+{
+    QMainWindow window;
+    ui_bench::buildBareWindow(window, true);
+    typeInField(state, window);
+}
+BENCHMARK(BaselineTypeInBareField);
+
+void TypeInEditorField(benchmark::State& state)
+{
+    quillmere::MainWindow window;
+    window.addSource(quillmere::SourceKind::Book);
+    typeInField(state, window);
+}
+BENCHMARK(TypeInEditorField);
+
+struct IdleMinute {
+    double editorCpu = -1;
+    double bareCpu = -1;
+};
+IdleMinute g_idle;
 
 void IdleCpuOverOneMinute(benchmark::State& state)
 {
@@ -111,29 +174,42 @@ void IdleCpuOverOneMinute(benchmark::State& state)
     }
     state.counters["quillmere_cpu_ms"] = editor.cpuSeconds * 1000;
     state.counters["bare_cpu_ms"] = bare.cpuSeconds * 1000;
-    std::printf("idle minute, offscreen: quillmere %.1f ms CPU, bare window %.1f ms CPU, "
-                "%.2fx\n",
-                editor.cpuSeconds * 1000, bare.cpuSeconds * 1000,
-                bare.cpuSeconds > 0 ? editor.cpuSeconds / bare.cpuSeconds : 0.0);
+    g_idle = {editor.cpuSeconds, bare.cpuSeconds};
 }
-BENCHMARK(IdleCpuOverOneMinute)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleCpuOverOneMinute)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+// The caret blinks in a field of each window. Each child's CPU includes its start, so the
+// median start-up CPU of the same window measured in this run is taken off, when there is
+// one; the extra is then a share of one core's minute.
+void printIdleMinute()
+{
+    if (g_idle.editorCpu < 0)
+        return;
+    const auto offscreen = g_startup.find("offscreen");
+    const bool started = offscreen != g_startup.end() && !offscreen->second.editorCpu.empty();
+    const double editorStart = started ? median(offscreen->second.editorCpu) : 0;
+    const double bareStart = started ? median(offscreen->second.bareCpu) : 0;
+    const double editor = g_idle.editorCpu - editorStart;
+    const double bare = g_idle.bareCpu - bareStart;
+    std::printf("\nidle minute, offscreen%s: quillmere %.1f ms CPU, bare window %.1f ms CPU, "
+                "+%.3f %% of a core\n",
+                started ? ", start-up taken off" : " (start-up included)", editor * 1000,
+                bare * 1000, (editor - bare) / 60.0 * 100.0);
+}
 
 void printStartupRatios()
 {
-    std::printf("\nstart-up ratios against the bare window (aim: time <= 1.2x, memory <= 1.1x):\n");
-    for (const char* platform : {"offscreen", "xcb"}) {
-        const auto editor = g_startup.find(std::string("quillmere/") + platform);
-        const auto bare = g_startup.find(std::string("bare/") + platform);
-        if (editor == g_startup.end() || bare == g_startup.end() || !editor->second.runs
-            || !bare->second.runs)
+    std::printf("\nstart-up against the bare window, medians of %s:\n",
+                "per-round figures and per-round ratios");
+    for (const auto& [platform, rounds] : g_startup) {
+        if (rounds.wallRatio.empty())
             continue;
-        const double editorWall = editor->second.wall / editor->second.runs;
-        const double bareWall = bare->second.wall / bare->second.runs;
-        std::printf("  %-9s time %6.1f ms vs %6.1f ms: %5.2fx   peak memory %6ld KiB vs %6ld KiB: "
-                    "%5.2fx\n",
-                    platform, editorWall * 1000, bareWall * 1000, editorWall / bareWall,
-                    editor->second.peakKiB, bare->second.peakKiB,
-                    double(editor->second.peakKiB) / double(bare->second.peakKiB));
+        std::printf("  %-9s time %6.1f ms vs %6.1f ms: %5.3fx   peak memory %6.0f KiB vs %6.0f KiB: "
+                    "%5.3fx   (%zu rounds)\n",
+                    platform.c_str(), median(rounds.editorWall) * 1000,
+                    median(rounds.bareWall) * 1000, median(rounds.wallRatio),
+                    median(rounds.editorKiB), median(rounds.bareKiB), median(rounds.memoryRatio),
+                    rounds.wallRatio.size());
     }
 }
 
@@ -147,7 +223,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int result = runBenchmarksWithRatios(
-        argc, argv, {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"}});
+        argc, argv,
+        {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},
+         {"TypeInEditorField", "BaselineTypeInBareField"}});
     printStartupRatios();
+    printIdleMinute();
     return result;
 }

@@ -1,10 +1,12 @@
 #include "ui_child.h"
 
 #include "quillmere/ui/main_menu.h"
+#include "quillmere/ui/layout/slot_layout.h"
 #include "quillmere/ui/main_window.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
@@ -35,16 +37,6 @@ public:
     }
 };
 
-// The same menu bar and fixed client area as the editor window, and nothing else.
-void buildBareWindow(QMainWindow& window)
-{
-    window.setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
-    auto* area = new QWidget(&window);
-    area->setFixedSize(toolkit::twipsSize(9690, 6225));
-    window.setCentralWidget(area);
-    quillmere::buildMainMenu(window.menuBar());
-}
-
 pid_t start(Window window, Run run, const std::string& platform)
 {
     const pid_t pid = fork();
@@ -73,7 +65,33 @@ ChildResult wait(pid_t pid, std::chrono::steady_clock::time_point started)
     return result;
 }
 
+constexpr QStringView kFieldName = u"BookAL";
+
 }  // namespace
+
+void buildBareWindow(QMainWindow& window, bool withField)
+{
+    window.setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
+    auto* area = new QWidget(&window);
+    area->setFixedSize(toolkit::twipsSize(9690, 6225));
+    window.setCentralWidget(area);
+    quillmere::buildMainMenu(window.menuBar());
+    if (!withField)
+        return;
+    // The edit frame's and the book frame's corners, then the field's place in the frame.
+    const quillmere::Place place =
+        quillmere::fieldLayout(quillmere::fieldRef(kFieldName)).place();
+    auto* field = new QLineEdit(area);
+    field->setObjectName(kFieldName.toString());
+    field->setGeometry(toolkit::twipsRect(1920 + quillmere::kFrameLeft + place.left,
+                                          240 + quillmere::kFrameTop + place.top, place.width,
+                                          place.height));
+}
+
+QLineEdit* bookAuthorField(QWidget& window)
+{
+    return window.findChild<QLineEdit*>(kFieldName.toString());
+}
 
 ChildResult runChild(Window window, Run run, const std::string& platform)
 {
@@ -102,12 +120,13 @@ int childMain(int argc, char** argv)
     std::unique_ptr<quillmere::MainWindow> editor;
     QMainWindow* window = &bareWindow;
     if (bare) {
-        buildBareWindow(bareWindow);
+        buildBareWindow(bareWindow, idle);
     } else {
         editor = std::make_unique<quillmere::MainWindow>();
         // An idle editor shows a source, so its preview has a line to keep.
         editor->document().addSource(quillmere::SourceKind::Book);
         editor->document().slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral("Miller"));
+        editor->showDocument();
         window = editor.get();
     }
     FirstPaintExit exitAtPaint;
@@ -117,6 +136,12 @@ int childMain(int argc, char** argv)
     else
         window->installEventFilter(&exitAtPaint);
     window->show();
+    if (idle) {
+        // The caret blinks in a field, as it does while the user pauses in typing.
+        window->activateWindow();
+        if (QLineEdit* field = bookAuthorField(*window))
+            field->setFocus();
+    }
     return app.exec();
 }
 

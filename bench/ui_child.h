@@ -2,6 +2,10 @@
 
 #include <string>
 
+class QLineEdit;
+class QMainWindow;
+class QWidget;
+
 // The window benchmarks measure whole processes: this same binary started again in a
 // child mode that builds one window and either ends at its first paint or idles.
 namespace ui_bench {
@@ -21,6 +25,13 @@ ChildResult runChild(Window window, Run run, const std::string& platform);
 // Starts both windows at once, so the minute of idling is spent only once.
 void runChildrenTogether(Run run, const std::string& platform, ChildResult& quillmere,
                          ChildResult& bare);
+
+// The same menu bar and fixed client area as the editor window; with `withField`, one text
+// box where the editor's first field of a book stands.
+void buildBareWindow(QMainWindow& window, bool withField);
+// That text box, or the editor's first field of a book (the author's last name) once a book
+// is shown.
+QLineEdit* bookAuthorField(QWidget& window);
 
 // The child's side; returns the exit code when argv names a child mode, -1 otherwise.
 int childMain(int argc, char** argv);

@@ -28,14 +28,15 @@ StructureSave StructureFile::save(const BibliographyDocument& document)
 
 StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
 {
-    EncodedStructure encoded = encodeDocument(document, m_staging, overLong);
+    EncodedStructure encoded = encodeDocument(document, m_staging, overLong, std::move(m_image));
+    m_image = std::move(encoded.image);
     StructureSave result{StructureSave::Status::Saved, {}, std::move(encoded.unstorable),
                          encoded.extensionBlocked && extensionFieldsHoldText(document)};
-    if (encoded.image.isEmpty()) {
+    if (m_image.isEmpty()) {
         result.status = StructureSave::Status::TextsTooLong;
         return result;
     }
-    const FileWriteResult written = writeStructureFile(m_path, encoded.image);
+    const FileWriteResult written = writeStructureFile(m_path, m_image);
     if (!written.written) {
         result.status = StructureSave::Status::WriteFailed;
         result.error = written.error;

@@ -6,6 +6,7 @@
 #include "structure_writer.h"
 #include "unstorable_texts.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace quillmere {
@@ -56,6 +57,7 @@ private:
     void bindTo(const QString& path);
 
     StagingArray m_staging;
+    QByteArray m_image;   // the file image of the last save, its buffer kept for the next
     QString m_path;
     QString m_title;
     bool m_hasFile = false;

@@ -27,11 +27,16 @@ void putStructureRecord(char* record, const StructureValue& value, QByteArrayVie
         qToLittleEndian(quint16(value.integerValue()), record + 2);
         break;
     case StructureValue::Type::Text:
-        qToLittleEndian(quint16(RecordTag::Text), record);
-        qToLittleEndian(quint16(textBytes.size()), record + 2);
-        std::copy(textBytes.begin(), textBytes.end(), record + 4);
+        putTextRecordHeader(record, int(textBytes.size()));
+        std::copy(textBytes.begin(), textBytes.end(), record + kTextOffset);
         break;
     }
+}
+
+void putTextRecordHeader(char* record, int length)
+{
+    qToLittleEndian(quint16(RecordTag::Text), record);
+    qToLittleEndian(quint16(length), record + 2);
 }
 
 std::optional<QByteArray> encodeStructureRecord(const StructureValue& value)
@@ -62,9 +67,9 @@ DecodedRecord decodeStructureRecord(QByteArrayView record)
         const int length = uint16At(record, 2);
         if (length > kMaxTextBytes)
             return fault(StructureFault::TextTooLong);
-        if (record.size() < 4 + length)
+        if (record.size() < kTextOffset + length)
             return fault(StructureFault::FileEndsEarly);
-        return {StructureValue::text(toolkit::fromWindows1252(record.sliced(4, length))),
+        return {StructureValue::text(toolkit::fromWindows1252(record.sliced(kTextOffset, length))),
                 std::nullopt};
     }
     }

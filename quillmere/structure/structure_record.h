@@ -19,6 +19,11 @@ enum class RecordTag : quint16 { Empty = 0, Integer = 2, Text = 8 };
 // `textBytes`, already in the file's code page and at most 124 bytes long.
 void putStructureRecord(char* record, const StructureValue& value, QByteArrayView textBytes);
 
+// Where a text record's bytes go, so that they can be written there directly; the record is
+// then completed by its header, which gives their number (at most 124).
+inline constexpr int kTextOffset = 4;
+void putTextRecordHeader(char* record, int length);
+
 // The 128 bytes of a value's record, zero filler after the value; nothing for a text longer
 // than 124 bytes in the file's code page.
 std::optional<QByteArray> encodeStructureRecord(const StructureValue& value);

@@ -14,4 +14,10 @@ QString StructureValue::textValue() const
     return value ? *value : QString();
 }
 
+QStringView StructureValue::textView() const
+{
+    const QString* value = std::get_if<QString>(&m_value);
+    return value ? QStringView(*value) : QStringView();
+}
+
 }  // namespace quillmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <variant>
@@ -26,6 +27,8 @@ public:
     qint16 integerValue() const;
     // The stored text, empty unless the value is one.
     QString textValue() const;
+    // The same without a copy, valid as long as the value is.
+    QStringView textView() const;
 
     friend bool operator==(const StructureValue&, const StructureValue&) = default;
 

@@ -9,6 +9,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace quillmere {
 namespace {
 
@@ -23,42 +25,54 @@ void noteOnce(UnstorableTexts& list, UnstorableText entry)
 EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong)
 {
     EncodedStructure encoded;
-    encoded.image = QByteArray(kFileSize, '\0');
+    encoded.unstorable = encodeStagingArrayInto(staging, overLong, encoded.image);
+    return encoded;
+}
+
+UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongTexts overLong,
+                                       QByteArray& file)
+{
+    UnstorableTexts unstorable;
+    file.resize(kFileSize);
+    char* const image = file.data();
+    std::fill_n(image, kFileSize, '\0');   // the records' filler
     bool refused = false;
     for (int i = 0; i < kRecordCount; ++i) {
         const StructureValue& value = staging[i];
-        char* record = encoded.image.data() + qsizetype(i) * kRecordSize;
+        char* record = image + qsizetype(i) * kRecordSize;
         if (!value.isText()) {
             putStructureRecord(record, value, {});
             continue;
         }
-        toolkit::Windows1252Text text = toolkit::toWindows1252(value.textValue());
-        const bool tooLong = text.bytes.size() > kMaxTextBytes;
+        // The bytes go straight into their place, as many as the record holds; with one byte
+        // a character, a text too long is cut at a character boundary.
+        const toolkit::Windows1252Written text = toolkit::writeWindows1252(
+            value.textView(), record + kTextOffset, kMaxTextBytes);
+        const bool tooLong = text.length > kMaxTextBytes;
         if (const std::optional<FieldRecordPlace> place = fieldAtRecord(i)) {
             using Reason = UnstorableText::Reason;
             if (tooLong)
-                noteOnce(encoded.unstorable, {place->field, place->slot, Reason::TooLong});
+                noteOnce(unstorable, {place->field, place->slot, Reason::TooLong});
             if (!text.exact)
-                noteOnce(encoded.unstorable, {place->field, place->slot, Reason::Replaced});
+                noteOnce(unstorable, {place->field, place->slot, Reason::Replaced});
         }
-        if (tooLong) {
+        if (tooLong)
             refused = refused || overLong == OverLongTexts::Refuse;
-            // One byte a character: cutting the bytes cuts at a character boundary.
-            text.bytes.truncate(kMaxTextBytes);
-        }
-        putStructureRecord(record, value, text.bytes);
+        putTextRecordHeader(record, int(std::min<qsizetype>(text.length, kMaxTextBytes)));
     }
     if (refused)
-        encoded.image.clear();
-    return encoded;
+        file.resize(0);   // keeps the buffer for the next save
+    return unstorable;
 }
 
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
-                                OverLongTexts overLong)
+                                OverLongTexts overLong, QByteArray buffer)
 {
     fillStagingArray(document, staging);
     const bool extension = fillExtensionRecords(document, staging);
-    EncodedStructure encoded = encodeStagingArray(staging, overLong);
+    EncodedStructure encoded;
+    encoded.image = std::move(buffer);
+    encoded.unstorable = encodeStagingArrayInto(staging, overLong, encoded.image);
     if (extension && !encoded.image.isEmpty())
         sealExtension(encoded.image, staging);
     encoded.extensionBlocked = !extension;

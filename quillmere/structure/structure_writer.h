@@ -27,14 +27,20 @@ struct EncodedStructure {
 
 // What a save writes for `document`, through `staging`: elements 0..1763 from the document,
 // the extension's 1764..1809 unless another writer's values are there, the rest as they
-// stand. Every writer of a structure file goes through here.
+// stand. Every writer of a structure file goes through here; a caller that saves again and
+// again hands back the last image as `buffer`, whose memory is then used once more.
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
-                                OverLongTexts overLong);
+                                OverLongTexts overLong, QByteArray buffer = {});
 
 // Records 0..1999 from elements 0..1999, 128 bytes each, every text converted to the file's
 // code page once. With `overLong` Refuse, a text too long for its record leaves the image
 // empty; the list still names every such text.
 EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong);
+// The same into `image`, whose buffer is kept from one save to the next: a fresh 256,000
+// bytes would come from the system as new pages, each faulted in as the records fill it.
+// `image` is left empty when a text was refused.
+UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongTexts overLong,
+                                       QByteArray& image);
 
 struct FileWriteResult {
     bool written = false;

@@ -4,6 +4,7 @@
 
 #include "quillmere/document/source_slot.h"
 #include "quillmere/ui/layout/slot_layout.h"
+#include "toolkit/text_box_cover.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@ SlotFrame::SlotFrame(SourceKind kind, QWidget* parent)
 {
     setObjectName(m_kind.slotFrame.toString());
     setGeometry(toolkit::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, m_kind.frameHeight));
+    toolkit::skipPaintsUnderTextBoxes(this);
 
     if (m_kind.sharedLabel) {
         const SharedRowLabel& shared = *m_kind.sharedLabel;

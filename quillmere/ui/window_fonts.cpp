@@ -1,5 +1,6 @@
 #include "window_fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
@@ -11,18 +12,34 @@ struct Faces {
     bool sansStandIn;
 };
 
+// The face MS Sans Serif resolves to: the first of it and its stand-ins that is installed,
+// as Qt's own matching would pick it. Looking the names up in the font database loads no
+// font engine; asking a QFontInfo would load one at a size the window never uses.
+QString installedSans(const QString& sans, const QStringList& standIns)
+{
+    if (QFontDatabase::hasFamily(sans))
+        return sans;
+    for (const QString& standIn : standIns) {
+        if (QFontDatabase::hasFamily(standIn))
+            return standIn;
+    }
+    // None of them: whatever Qt falls back to.
+    return QFontInfo(QFont(sans)).family();
+}
+
 // Resolved once: naming the face that is really there spares every later font the search
 // through missing families, which costs a noticeable part of the window's start.
 const Faces& faces()
 {
     static const Faces resolved = [] {
         const QString sans = QStringLiteral("MS Sans Serif");
-        QFont::insertSubstitutions(sans, {QStringLiteral("Microsoft Sans Serif"),
-                                          QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        const QStringList standIns = {QStringLiteral("Microsoft Sans Serif"),
+                                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+        QFont::insertSubstitutions(sans, standIns);
         // The preview's Times New Roman, where it is missing.
         QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                    {QStringLiteral("Liberation Serif")});
-        const QString sansFound = QFontInfo(QFont(sans)).family();
+        const QString sansFound = installedSans(sans, standIns);
         return Faces{sansFound, sansFound != sans};
     }();
     return resolved;

@@ -19,6 +19,18 @@ constexpr std::array<char16_t, 32> kHighControls = {
 constexpr char16_t kFirstHigh = 0x80;
 constexpr char16_t kLastHigh = 0x9F;
 
+constexpr std::array<char16_t, 256> kCharacterOfByte = [] {
+    std::array<char16_t, 256> characters{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool high = byte >= kFirstHigh && byte <= kLastHigh;
+        characters[std::size_t(byte)] =
+            high ? kHighControls[std::size_t(byte - kFirstHigh)] : char16_t(byte);
+    }
+    return characters;
+}();
+static_assert(kCharacterOfByte[0x80] == 0x20AC && kCharacterOfByte[0x81] == 0x81
+              && kCharacterOfByte[0xE9] == 0xE9);
+
 // The byte of a character, or -1 when the code page has none.
 int byteOf(char16_t c)
 {
@@ -33,30 +45,49 @@ int byteOf(char16_t c)
 
 }  // namespace
 
+Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capacity)
+{
+    Windows1252Written result;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        int byte = c;
+        if (c >= kFirstHigh) {
+            if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate())
+                ++i;   // one character, one replacement
+            byte = QChar::isSurrogate(c) ? -1 : byteOf(c);
+            if (byte < 0) {
+                result.exact = false;
+                byte = '?';
+            }
+        }
+        if (result.length < capacity)
+            out[result.length] = char(byte);
+        ++result.length;
+    }
+    return result;
+}
+
 Windows1252Text toWindows1252(QStringView text)
 {
+    // A character never takes more than one byte, so the text's length is room enough.
     Windows1252Text result;
-    result.bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;   // one character, one replacement
-        const int byte = c.isSurrogate() ? -1 : byteOf(c.unicode());
-        if (byte < 0)
-            result.exact = false;
-        result.bytes.append(byte < 0 ? '?' : char(byte));
-    }
+    result.bytes.resize(text.size());
+    const Windows1252Written written = writeWindows1252(text, result.bytes.data(), text.size());
+    result.bytes.truncate(written.length);
+    result.exact = written.exact;
     return result;
 }
 
 QString fromWindows1252(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return {};
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        const bool high = byte >= kFirstHigh && byte <= kLastHigh;
-        text[i] = QChar(high ? kHighControls[byte - kFirstHigh] : char16_t(byte));
-    }
+    // Written through the buffer: indexing the string would check for sharing at each byte.
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes)
+        *out++ = kCharacterOfByte[static_cast<unsigned char>(byte)];
     return text;
 }
 

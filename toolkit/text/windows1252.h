@@ -22,6 +22,15 @@ struct Windows1252Text {
 // One byte per character; a character outside the code page (a surrogate pair counts as
 // one character) becomes '?'.
 Windows1252Text toWindows1252(QStringView text);
+
+struct Windows1252Written {
+    qsizetype length = 0;   // the bytes the whole text takes, even those past the capacity
+    bool exact = true;      // as Windows1252Text::exact
+};
+// The same bytes put straight into `out`, no more than `capacity` of them, so that a file
+// image is filled in place without a buffer per text.
+Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capacity);
+
 QString fromWindows1252(QByteArrayView bytes);
 
 // The number of bytes the text takes in the code page.

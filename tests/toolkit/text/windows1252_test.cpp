@@ -77,4 +77,18 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
     EXPECT_TRUE(toolkit::toWindows1252(QStringLiteral("caf\u00e9 \u201Cquoted\u201D")).exact);
 }
 
+TEST(Windows1252, WritingInPlaceStopsAtTheRoomButCountsTheWholeText)
+{
+    // A character beyond the basic plane counts as one byte; the bytes past the room are
+    // counted but not written.
+    const QString text = QStringLiteral("ab€") + QString::fromUcs4(U"\U0001F600")
+                         + QStringLiteral("Āc");
+    char out[4] = {'-', '-', '-', '-'};
+    const toolkit::Windows1252Written written = toolkit::writeWindows1252(text, out, 3);
+    EXPECT_EQ(written.length, 6);
+    EXPECT_FALSE(written.exact);
+    EXPECT_EQ(QByteArray(out, 4), QByteArray("ab\x80-"));
+    EXPECT_TRUE(toolkit::writeWindows1252(u"abc", out, 0).exact);
+}
+
 }  // namespace

@@ -1,0 +1,101 @@
+#include "text_box_cover.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace toolkit {
+namespace {
+
+bool onTextBoxes(const QWidget& frame, const QRegion& dirty)
+{
+    QRegion uncovered = dirty;
+    for (const QLineEdit* box : frame.findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(&frame))
+            continue;
+        uncovered -= QRect(box->mapTo(&frame, QPoint(0, 0)), box->size());
+        if (uncovered.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+class FrameDrawingCopy final : public QObject {
+public:
+    explicit FrameDrawingCopy(QWidget* frame) : QObject(frame), m_frame(frame) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            return paint(static_cast<QPaintEvent*>(event)->region());
+        case QEvent::Resize:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutDirectionChange:
+            m_drawing = QImage();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // True when the repaint was served from the copy.
+    bool paint(const QRegion& dirty)
+    {
+        if (m_rendering)
+            return false;
+        if (!onTextBoxes(*m_frame, dirty)) {
+            // Whatever changed (a title, a state) shows in this full drawing; the copy is
+            // taken again from the next repaint on.
+            m_drawing = QImage();
+            return false;
+        }
+        if (m_drawing.isNull()) {
+            // Taken after this repaint, outside any paint event.
+            if (!m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] { takeDrawing(); });
+            }
+            return false;
+        }
+        QPainter painter(m_frame);
+        painter.setClipRegion(dirty);
+        painter.drawImage(QPoint(0, 0), m_drawing);
+        return true;
+    }
+
+    // The frame's own drawing, without its children or anything beneath it.
+    void takeDrawing()
+    {
+        m_pending = false;
+        const qreal ratio = m_frame->devicePixelRatioF();
+        QImage drawing(m_frame->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawing.setDevicePixelRatio(ratio);
+        drawing.fill(Qt::transparent);
+        m_rendering = true;
+        m_frame->render(&drawing, QPoint(), QRegion(), QWidget::RenderFlags());
+        m_rendering = false;
+        m_drawing = drawing;
+    }
+
+    QWidget* m_frame;
+    QImage m_drawing;
+    bool m_pending = false;
+    bool m_rendering = false;
+};
+
+}  // namespace
+
+void skipPaintsUnderTextBoxes(QWidget* frame)
+{
+    frame->installEventFilter(new FrameDrawingCopy(frame));
+}
+
+}  // namespace toolkit
