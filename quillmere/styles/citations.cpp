@@ -141,6 +141,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         return dis_[size_t(index_.value(c.item->id))];
     };
     auto renderOne = [&](const CiteRef& c, bool skipNames, const Disambiguation& d) {
+        const QString prefix = c.prefix.trimmed();
+        r.capitalizeLeadingTerm = &c == &cites.front() || prefix.endsWith(u'.')
+                                  || prefix.endsWith(u'!') || prefix.endsWith(u'?');
         QString text;
         if (c.authorOnly) {
             text = r.firstNames(c, d);
@@ -149,6 +152,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             text = r.renderBody(c, d);
             r.skipFirstNames = false;
         }
+        r.capitalizeLeadingTerm = false;
         QString out = markInput(c.prefix);
         appendPunctuated(out, text, piq);
         appendPunctuated(out, markInput(c.suffix), piq);
@@ -186,10 +190,17 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
     }
 
     if (!grouping) {
-        QStringList parts;
-        for (const CiteRef& c : cites)
-            parts << renderOne(c, false, disOf(c));
-        return joinPunctuated(parts, delimiter, piq);
+        QString out;
+        for (size_t k = 0; k < cites.size(); ++k) {
+            const CiteRef& c = cites[k];
+            // A prefix that opens with punctuation stands in for the delimiter.
+            const QChar lead = c.prefix.isEmpty() ? QChar() : c.prefix.at(0);
+            const bool ownDelimiter = lead == u',' || lead == u'.' || lead == u';' || lead == u':';
+            if (k > 0 && !ownDelimiter)
+                appendPunctuated(out, delimiter, piq);
+            appendPunctuated(out, renderOne(c, false, disOf(c)), piq);
+        }
+        return out;
     }
 
     // Cites of one author come together, in the place of the first of them.

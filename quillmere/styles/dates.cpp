@@ -94,11 +94,16 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
         if (form == u"short")
             text = QStringLiteral("%1").arg(std::abs(year) % 100, 2, 10, QLatin1Char('0'));
         else if (year < 0)
-            text = QString::number(-year) + term(QStringLiteral("bc"), {}, false);
+            text = QString::number(-year) + u' ' + term(QStringLiteral("bc"), {}, false);
         else if (year > 0 && year < 1000)
-            text = QString::number(year) + term(QStringLiteral("ad"), {}, false);
+            text = QString::number(year) + u' ' + term(QStringLiteral("ad"), {}, false);
         else
             text = QString::number(year);
+        if (dis_ && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_
+            && !sortMode_) {
+            yearSuffixDone_ = true;
+            text += variableText(QStringLiteral("year-suffix"), {});
+        }
     } else if (level == 1) {
         const int month = ymd[1];
         if (month <= 0 || month > 12) {
@@ -166,7 +171,9 @@ QString Renderer::renderDate(const Node& node)
             bool displayed = false;
             for (const Node* p : shown)
                 displayed = displayed || levelOf(p->value) == level;
-            if (displayed && d.from[size_t(level)] != d.to[size_t(level)])
+            const bool differs = d.from[size_t(level)] != d.to[size_t(level)]
+                                 || (level == 1 && d.season != d.endSeason);
+            if (displayed && differs)
                 diff = level;
         }
     }
@@ -202,7 +209,8 @@ QString Renderer::renderDate(const Node& node)
                 q.hasAffixes = !q.suffix.isEmpty();
             }
             start << renderDatePart(p, d.from, d.season);
-            end << renderDatePart(q, d.to, 0);
+            if (!d.openEnd)
+                end << renderDatePart(q, d.to, d.endSeason);
         }
         QString range = joinPunctuated(start, delimiter, piq);
         range += rangeDelimiter;

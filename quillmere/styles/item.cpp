@@ -44,6 +44,19 @@ bool isLowercaseWord(const QString& word)
 // source did not split them out.
 void splitParticles(PersonName& name)
 {
+    // "John, Jr." carries a suffix; "John,! Jr." one that keeps its comma.
+    if (name.suffix.isEmpty()) {
+        const qsizetype comma = name.given.indexOf(u',');
+        if (comma > 0) {
+            QString suffix = name.given.mid(comma + 1).trimmed();
+            if (suffix.startsWith(u'!')) {
+                name.commaSuffix = true;
+                suffix = suffix.mid(1).trimmed();
+            }
+            name.suffix = suffix;
+            name.given = name.given.left(comma).trimmed();
+        }
+    }
     if (name.nonDroppingParticle.isEmpty() && name.family.contains(u' ')
         && !name.family.startsWith(u'"')) {
         QStringList words = name.family.split(u' ', Qt::SkipEmptyParts);
@@ -115,9 +128,12 @@ DateValue readDate(const QJsonObject& o)
         readParts(parts.at(0).toArray(), d.from, &d.hasYear, &d.season);
         if (parts.size() > 1) {
             bool endYear = false;
-            int endSeason = 0;
-            readParts(parts.at(1).toArray(), d.to, &endYear, &endSeason);
-            d.isRange = endYear && d.to != d.from;
+            readParts(parts.at(1).toArray(), d.to, &endYear, &d.endSeason);
+            d.isRange = endYear && (d.to != d.from || d.endSeason != d.season);
+            if (endYear && d.to[0] == 0) {
+                d.isRange = true;
+                d.openEnd = true;
+            }
         }
     } else if (o.contains(QStringLiteral("raw"))) {
         static const QRegularExpression raw(QStringLiteral(

@@ -27,6 +27,8 @@ struct DateValue {
     bool isRange = false;
     bool circa = false;
     int season = 0;                       // 1 … 4
+    int endSeason = 0;
+    bool openEnd = false;                 // a range with no end yet: "1987–"
     QString literal;
 
     bool empty() const { return !hasYear && literal.isEmpty(); }

@@ -12,16 +12,25 @@ bool isEndPunctuation(QChar c)
     return c == u'.' || c == u'!' || c == u'?' || c == u':' || c == u',' || c == u';';
 }
 
-// Whether `next` adds nothing after `last`: ".." "?." "!." ",," ";;" "::" and the like.
-bool swallowed(QChar last, QChar next)
+enum class Meeting { Both, DropNext, ReplaceLast };
+
+// What a reader expects where two marks meet: "a:" + ". b" reads "a: b", "a;" + "! b" reads
+// "a! b", and most pairs stay as they are.
+Meeting meeting(QChar last, QChar next)
 {
     if (last == next)
-        return last == u'.' || last == u',' || last == u';' || last == u':';
-    if (next == u'.')
-        return last == u'!' || last == u'?';
-    if (next == u',' || next == u';' || next == u':')
-        return false;
-    return false;
+        return Meeting::DropNext;
+    switch (next.unicode()) {
+    case u':':
+        return last == u';' || last == u'!' || last == u'?' ? Meeting::DropNext : Meeting::Both;
+    case u'.':
+        return last == u',' ? Meeting::Both : Meeting::DropNext;
+    case u'!':
+    case u'?':
+        return last == u':' || last == u';' ? Meeting::ReplaceLast : Meeting::Both;
+    default:
+        return Meeting::Both;
+    }
 }
 
 }  // namespace
@@ -46,12 +55,20 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
     qsizetype last = text.size() - 1;
     while (last >= 0 && mark::isMark(text.at(last)))
         --last;
+    if (last >= 0 && next == u' ' && text.at(last) == u' ') {
+        text += QStringView(piece).left(first);
+        text += QStringView(piece).mid(first + 1);
+        return;
+    }
     if (last < 0 || !isEndPunctuation(next)) {
         text += piece;
         return;
     }
     const QChar before = text.at(last);
-    if (swallowed(before, next)) {
+    const Meeting m = isEndPunctuation(before) ? meeting(before, next) : Meeting::Both;
+    if (m != Meeting::Both) {
+        if (m == Meeting::ReplaceLast)
+            text[last] = next;
         text += QStringView(piece).left(first);
         text += QStringView(piece).mid(first + 1);
         return;
@@ -61,11 +78,8 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
         for (qsizetype i = last + 1; i < text.size(); ++i) {
             if (text.at(i).unicode() != mark::QuoteOff)
                 continue;
-            const bool drop = isEndPunctuation(before) && (next == u'.' || before != u'.');
-            QString moved = piece.left(first);
-            if (!drop)
-                text.insert(i, next);
-            text += moved;
+            text.insert(i, next);
+            text += QStringView(piece).left(first);
             text += QStringView(piece).mid(first + 1);
             return;
         }

@@ -52,7 +52,7 @@ bool looksNumeric(const QString& value) { return numericPattern().match(value).h
 
 bool looksPlural(const QString& value)
 {
-    static const QRegularExpression re(QStringLiteral(R"(\d\s*(?:[-\x{2013},&]|and)\s*\S*\d)"));
+    static const QRegularExpression re(QStringLiteral(R"(\d\s*(?:[-\x{2013},&]|and|et)[\s\S]*\d)"));
     return re.match(value).hasMatch();
 }
 

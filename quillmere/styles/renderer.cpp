@@ -6,6 +6,8 @@
 #include "numbers.h"
 #include "text_case.h"
 
+#include <QRegularExpression>
+
 namespace quillmere::styles {
 namespace {
 
@@ -43,6 +45,8 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
     depth_ = 0;
     firstNamesDone_ = false;
     firstNamesText_.clear();
+    yearSuffixDone_ = false;
+    anyOutput_ = false;
 }
 
 QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis)
@@ -147,6 +151,8 @@ QString Renderer::render(const Node& node)
     default: break;
     }
     --depth_;
+    if (!out.isEmpty())
+        anyOutput_ = true;
     return out;
 }
 
@@ -174,6 +180,14 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
         content = applyTextCase(content, node.textCase, english_);
     if (node.quotes)
         content = mark::wrap(mark::QuoteOn, content);
+    // A layout's affixes sit inside its formatting, every other element's outside.
+    const bool affixesInside = node.kind == NodeKind::Layout;
+    if (affixesInside && node.hasAffixes) {
+        QString out = markInput(node.prefix);
+        appendPunctuated(out, content, locale_.punctuationInQuote);
+        appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
+        content = std::move(out);
+    }
     const Formatting& f = node.formatting;
     if (f.any()) {
         content = mark::wrap(f.verticalAlign, content);
@@ -182,7 +196,7 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
         content = mark::wrap(f.fontVariant, content);
         content = mark::wrap(f.fontStyle, content);
     }
-    if (node.hasAffixes) {
+    if (node.hasAffixes && !affixesInside) {
         QString out = markInput(node.prefix);
         appendPunctuated(out, content, locale_.punctuationInQuote);
         appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
@@ -220,6 +234,8 @@ QString Renderer::variableText(const QString& variable, const QString& form)
     }
     if (value.isEmpty())
         value = item_->field(variable);
+    if (value.isEmpty() && variable == u"page-first")
+        value = rawValue(variable);
     if (value.isEmpty())
         return {};
     if (variable == u"page" || variable == u"page-first") {
@@ -249,14 +265,29 @@ QString Renderer::renderText(const Node& node)
             renderedVariables_->push_back(node.variable);
         return decorate(node, value);
     }
-    if (!node.term.isEmpty())
-        return decorate(node, term(node.term, node.form, node.plural));
+    if (!node.term.isEmpty()) {
+        QString t = term(node.term, node.form, node.plural);
+        if (capitalizeLeadingTerm && !anyOutput_ && !t.isEmpty() && t.at(0).isLower())
+            t[0] = t.at(0).toUpper();
+        return decorate(node, t);
+    }
     return decorate(node, markInput(node.value));
+}
+
+QString Renderer::rawValue(const QString& variable) const
+{
+    if (variable == u"locator")
+        return cite_->locator;
+    if (variable == u"page-first" && !item_->fields.contains(variable)) {
+        static const QRegularExpression separator(QStringLiteral("[-\u2013,& ]"));
+        return item_->field(QStringLiteral("page")).section(separator, 0, 0);
+    }
+    return item_->field(variable);
 }
 
 bool Renderer::isNumericValue(const QString& variable)
 {
-    const QString v = variable == u"locator" ? cite_->locator : item_->field(variable);
+    const QString v = rawValue(variable);
     return !v.isEmpty() && looksNumeric(v);
 }
 
@@ -265,8 +296,7 @@ QString Renderer::renderNumber(const Node& node)
     if (suppressed_.contains(node.variable))
         return {};
     ++variableCalls;
-    const QString value =
-        node.variable == u"locator" ? cite_->locator : item_->field(node.variable);
+    const QString value = rawValue(node.variable);
     if (value.isEmpty())
         return {};
     ++variableHits;
@@ -290,7 +320,7 @@ QString Renderer::renderLabel(const Node& node)
         value = cite_->locator;
         termName = cite_->label.isEmpty() ? QStringLiteral("page") : cite_->label;
     } else {
-        value = item_->field(node.variable);
+        value = rawValue(node.variable);
     }
     if (value.isEmpty())
         return {};

@@ -58,6 +58,8 @@ public:
     QString renderChoose(const Node& node);
     bool test(const Node& branch);
     bool isNumericValue(const QString& variable);
+    // A number variable's text: the cite's locator, or the item's field.
+    QString rawValue(const QString& variable) const;
     NameOptions nameOptions(const Node* nameNode) const;
 
     // Counters for the rule that a group whose variables are all empty vanishes.
@@ -81,6 +83,11 @@ public:
     QSet<QString> suppressed_;
     QStringList* renderedVariables_ = nullptr;
     int depth_ = 0;
+    bool yearSuffixDone_ = false;
+    bool anyOutput_ = false;
+    // Set for a cite that opens a citation or follows a full stop: a term it starts with
+    // is capitalised.
+    bool capitalizeLeadingTerm = false;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);

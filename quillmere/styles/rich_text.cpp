@@ -70,8 +70,9 @@ QString toHtml(QStringView marked, const Quotes& quotes)
                 italic = !italic;
                 break;
             case RomanOn:
-                open = u"<span style=\"font-style:normal;\">";
-                close = u"</span>";
+                // Only undoing an italic around it shows.
+                open = italic ? u"<span style=\"font-style:normal;\">" : u"";
+                close = italic ? u"</span>" : u"";
                 italic = false;
                 break;
             case BoldOn:
@@ -81,8 +82,8 @@ QString toHtml(QStringView marked, const Quotes& quotes)
                 break;
             case WeightNormalOn:
             case LightOn:
-                open = u"<span style=\"font-weight:normal;\">";
-                close = u"</span>";
+                open = bold ? u"<span style=\"font-weight:normal;\">" : u"";
+                close = bold ? u"</span>" : u"";
                 bold = false;
                 break;
             case SmallCapsOn:
@@ -92,8 +93,8 @@ QString toHtml(QStringView marked, const Quotes& quotes)
                 smallCaps = !smallCaps;
                 break;
             case VariantNormalOn:
-                open = u"<span style=\"font-variant:normal;\">";
-                close = u"</span>";
+                open = smallCaps ? u"<span style=\"font-variant:normal;\">" : u"";
+                close = smallCaps ? u"</span>" : u"";
                 smallCaps = false;
                 break;
             case UnderlineOn:

@@ -178,6 +178,16 @@ public:
     }
 };
 
+bool callsYearSuffix(const Node& node)
+{
+    if (node.variable == u"year-suffix" && node.kind == NodeKind::Text)
+        return true;
+    for (const Node& c : node.children)
+        if (callsYearSuffix(c))
+            return true;
+    return false;
+}
+
 // Each macro's calls, to refuse a style whose macros call themselves.
 void collectCalls(const Node& node, std::set<int>& calls)
 {
@@ -355,6 +365,10 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
         compiler.error = findRecursion(style.macros, macroLines);
     if (compiler.error)
         return {std::nullopt, located(fileName, compiler.error->line, compiler.error->text)};
+    style.rendersYearSuffix = callsYearSuffix(style.citation.layout)
+                              || callsYearSuffix(style.bibliography.layout);
+    for (const Macro& m : style.macros)
+        style.rendersYearSuffix = style.rendersYearSuffix || callsYearSuffix(m.layout);
     return {std::move(style), {}};
 }
 

@@ -29,6 +29,7 @@ public:
     std::vector<Macro> macros;
     Section citation, bibliography;
     std::vector<XmlElement> locales;      // the style's own <locale> elements
+    bool rendersYearSuffix = false;       // else the suffix follows the first year rendered
 
     // Compiles one element: used for the date formats locale files bring.
     static Node compileDate(const XmlElement& date);

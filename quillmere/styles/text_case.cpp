@@ -37,14 +37,14 @@ std::vector<Word> wordsOf(const QString& s)
         const QChar c = s.at(i);
         if (c.unicode() == mark::NoCaseOn) { ++nocase; ++i; continue; }
         if (c.unicode() == mark::NoCaseOff) { nocase = std::max(0, nocase - 1); ++i; continue; }
-        if (mark::isMark(c) || c.isSpace() || c == u'-' || c == u'/' || c == u'\u2013') {
+        if (mark::isMark(c) || c.isSpace() || c == u'/' || c == u'\u2014') {
             ++i;
             continue;
         }
         Word w{i, i, nocase > 0};
         while (i < n) {
             const QChar d = s.at(i);
-            if (d.isSpace() || d == u'-' || d == u'/' || d == u'\u2013' || d.unicode() == mark::NoCaseOn
+            if (d.isSpace() || d == u'/' || d == u'\u2014' || d.unicode() == mark::NoCaseOn
                 || d.unicode() == mark::NoCaseOff)
                 break;
             ++i;
@@ -99,8 +99,6 @@ bool isAllUpper(const QString& s)
 void titleCase(QString& s)
 {
     const std::vector<Word> words = wordsOf(s);
-    if (isAllUpper(mark::plain(s)))
-        changeAll(s, false);
     bool afterColon = true;
     for (size_t k = 0; k < words.size(); ++k) {
         const Word& w = words[k];
