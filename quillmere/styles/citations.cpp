@@ -142,8 +142,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
     };
     auto renderOne = [&](const CiteRef& c, bool skipNames, const Disambiguation& d) {
         const QString prefix = c.prefix.trimmed();
-        r.capitalizeLeadingTerm = &c == &cites.front() || prefix.endsWith(u'.')
-                                  || prefix.endsWith(u'!') || prefix.endsWith(u'?');
+        r.capitalizeLeadingTerm =
+            style_.isNote && ((&c == &cites.front() && prefix.isEmpty()) || prefix.endsWith(u'.')
+                              || prefix.endsWith(u'!') || prefix.endsWith(u'?'));
         QString text;
         if (c.authorOnly) {
             text = r.firstNames(c, d);

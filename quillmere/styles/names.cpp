@@ -3,15 +3,6 @@
 #include "renderer.h"
 
 namespace quillmere::styles {
-namespace {
-
-bool isInitialWord(const QString& w)
-{
-    return (w.size() == 1 && w.at(0).isUpper())
-           || (w.size() == 2 && w.at(0).isUpper() && w.at(1) == u'.');
-}
-
-}  // namespace
 
 bool usesFamilyFirstScript(const PersonName& name)
 {
@@ -25,28 +16,53 @@ bool usesFamilyFirstScript(const PersonName& name)
 
 QString initialize(const QString& given, const QString& with, bool hyphen, bool all)
 {
+    // Words, single letters and abbreviations ("Ph.") with what follows each: a space, a
+    // period or a hyphen.
     QString out;
-    for (const QString& word : given.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList subs = word.split(u'-', Qt::SkipEmptyParts);
-        for (qsizetype k = 0; k < subs.size(); ++k) {
-            const QString& sub = subs.at(k);
-            const bool lastSub = k + 1 == subs.size();
-            if (!all && !isInitialWord(sub)) {
-                out += sub;
-                out += lastSub ? u' ' : u'-';
-                continue;
-            }
-            for (QChar c : sub) {
-                if (c.isLetter()) {
-                    out += c.toUpper();
-                    break;
-                }
-            }
-            if (lastSub)
-                out += with;
-            else
-                out += with.trimmed() + (hyphen ? QStringLiteral("-") : QString());
+    const qsizetype n = given.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && (given.at(i).isSpace() || given.at(i) == u'.'))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && !given.at(i).isSpace() && given.at(i) != u'.' && given.at(i) != u'-')
+            ++i;
+        if (i == start) {
+            ++i;
+            continue;
         }
+        const QString token = given.mid(start, i - start);
+        const bool period = i < n && given.at(i) == u'.';
+        qsizetype j = i;
+        while (j < n && given.at(j) == u'.')
+            ++j;
+        const bool hyphenAfter = j < n && given.at(j) == u'-';
+        const bool initialLetter = token.size() == 1 && token.at(0).isLetter();
+        const bool lowercase = token.at(0).isLower();
+        QString piece;
+        bool asInitial = false;
+        if (initialLetter) {
+            piece = token.toUpper();
+            asInitial = true;
+        } else if (period && !lowercase) {
+            piece = token;
+            asInitial = true;
+        } else if (all && !lowercase) {
+            piece = token.at(0).toUpper();
+            asInitial = true;
+        } else {
+            if (!out.isEmpty() && !out.endsWith(u' ') && !out.endsWith(u'-'))
+                out += u' ';
+            piece = token;
+        }
+        if (asInitial)
+            piece += hyphenAfter ? with.trimmed() : with;
+        else if (!hyphenAfter)
+            piece += u' ';
+        if (hyphenAfter && (hyphen || !asInitial))
+            piece += u'-';
+        out += piece;
+        i = hyphenAfter ? j + 1 : j;
     }
     return out.trimmed();
 }

@@ -51,6 +51,8 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
 {
     if (n.isLiteral())
         return markInput(n.literal);
+    if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
+        return markInput(n.given);
     QString form = o.form;
     bool initializeGiven = o.hasInitializeWith;
     if (givenLevel >= 1 && form == u"short") {
@@ -85,14 +87,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
 
     const QString suffix = markInput(n.suffix);
     if (!inverted) {
-        QString out = part(o.givenPart, joinParticle(given, dropping));
-        QString fam = part(o.familyPart, joinParticle(nonDropping, family));
-        out = given.isEmpty() && dropping.isEmpty() ? fam
-                                                    : (dropping.isEmpty() ? spaced({out, fam})
-                                                                          : joinParticle(out, fam));
+        QString fam = joinParticle(dropping, joinParticle(nonDropping, family));
         if (!suffix.isEmpty())
-            out += (n.commaSuffix ? QStringLiteral(", ") : QStringLiteral(" ")) + suffix;
-        return out;
+            fam += (n.commaSuffix ? QStringLiteral(", ") : QStringLiteral(" ")) + suffix;
+        return spaced({part(o.givenPart, given), part(o.familyPart, fam)});
     }
     QString head, tail;
     if (o.demote == u"display-and-sort") {
@@ -166,7 +164,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             for (size_t j = i + 1; j < lists.size(); ++j) {
                 const bool pair = (lists[i].variable == u"editor" && lists[j].variable == u"translator")
                                   || (lists[i].variable == u"translator" && lists[j].variable == u"editor");
-                if (pair && namesEqual(*lists[i].names, *lists[j].names)) {
+                const QString labelForm = labelNode && !labelNode->form.isEmpty()
+                                              ? labelNode->form : QStringLiteral("long");
+                const bool termExists =
+                    !labelNode || !locale_.text(QStringLiteral("editortranslator"), labelForm).isEmpty();
+                if (pair && termExists && namesEqual(*lists[i].names, *lists[j].names)) {
                     lists[i].variable = QStringLiteral("editortranslator");
                     lists.erase(lists.begin() + std::ptrdiff_t(j));
                     break;

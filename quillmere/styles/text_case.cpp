@@ -104,7 +104,8 @@ void titleCase(QString& s)
         const Word& w = words[k];
         const QString text = visibleWord(s, w);
         const bool first = afterColon;
-        afterColon = text.endsWith(u':') || text.endsWith(u'?') || text.endsWith(u'!');
+        afterColon = text.endsWith(u':') || text.endsWith(u'?') || text.endsWith(u'!')
+                     || (text.endsWith(u'.') && text.size() > 2);
         if (w.protectedWord)
             continue;
         bool mixed = false;
@@ -121,6 +122,17 @@ void titleCase(QString& s)
             continue;
         }
         upperFirst(s, w);
+        // Each part of a hyphenated word is a word of its own: "Out-of-Fashion".
+        for (qsizetype i = w.begin; i < w.end; ++i) {
+            if (s.at(i) != u'-')
+                continue;
+            qsizetype e = i + 1;
+            while (e < w.end && s.at(e) != u'-')
+                ++e;
+            const Word sub{i + 1, e, false};
+            if (!stopWords().contains(visibleWord(s, sub).toLower()))
+                upperFirst(s, sub);
+        }
     }
 }
 
