@@ -147,8 +147,21 @@ QString Renderer::renderDate(const Node& node)
     ++variableHits;
     if (renderedVariables_)
         renderedVariables_->push_back(node.variable);
-    if (sortMode_)
-        return d.hasYear ? sortableDate(d) : d.literal;
+    if (sortMode_) {
+        if (!d.hasYear)
+            return d.literal;
+        if (node.form.isEmpty() && node.children.empty())
+            return sortableDate(d);
+        // A macro's date sorts by the parts it shows.
+        DateValue shownParts = d;
+        std::array<bool, 3> kept{};
+        for (const Node& p : datePartsOf(node))
+            kept[size_t(levelOf(p.value))] = true;
+        for (size_t level = 0; level < 3; ++level)
+            if (!kept[level])
+                shownParts.from[level] = shownParts.to[level] = 0;
+        return sortableDate(shownParts);
+    }
     if (!d.hasYear)
         return decorate(node, markInput(d.literal));
 

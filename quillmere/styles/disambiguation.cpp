@@ -10,7 +10,14 @@
 namespace quillmere::styles {
 namespace {
 
-QString personKey(const PersonName& n) { return n.family + u'\x1f' + n.given + u'\x1f' + n.literal; }
+// The same person however the given names are spaced: "J. J." and "J.J.".
+QString personKey(const PersonName& n)
+{
+    QString given = n.given;
+    given.remove(u' ');
+    given.remove(u'.');
+    return n.family + u'\x1f' + given + u'\x1f' + n.literal;
+}
 QString familyKey(const PersonName& n) { return n.nonDroppingParticle + u' ' + n.family + n.literal; }
 QString initialsKey(const PersonName& n)
 {
@@ -49,8 +56,11 @@ void Engine::disambiguate()
                     if (primaryOnly && k > 0)
                         break;
                     const PersonName& n = (*it)[k];
-                    if (peopleByFamily.value(familyKey(n)).size() > 1)
-                        levels[k] = peopleByInitials.value(initialsKey(n)).size() > 1 ? cap : 1;
+                    if (peopleByFamily.value(familyKey(n)).size() <= 1)
+                        continue;
+                    const bool initialsShared = peopleByInitials.value(initialsKey(n)).size() > 1;
+                    // Initials that two people share tell nobody apart.
+                    levels[k] = !initialsShared ? 1 : cap > 1 ? cap : 0;
                 }
             }
         }
@@ -92,7 +102,15 @@ void Engine::disambiguate()
             for (int extra = 1; extra <= mostNames && best < int(group.size()); ++extra) {
                 for (int i : group)
                     dis_[size_t(i)].extraNames = extra;
-                const int now = distinct(group);
+                int now = distinct(group);
+                if (addGiven) {
+                    // A name added may only tell cites apart once its given name shows.
+                    for (int i : group)
+                        dis_[size_t(i)].globalGivenLevel = kMaxGivenLevel;
+                    now = std::max(now, distinct(group));
+                    for (int i : group)
+                        dis_[size_t(i)].globalGivenLevel = 0;
+                }
                 if (now > best) {
                     best = now;
                     bestExtra = extra;
@@ -100,6 +118,7 @@ void Engine::disambiguate()
             }
             for (int i : group)
                 dis_[size_t(i)].extraNames = bestExtra;
+            best = distinct(group);
         }
         if (addGiven && best < int(group.size())) {
             QSet<QString> variables;

@@ -147,17 +147,21 @@ QStringList Engine::renderBibliography()
         CiteRef cite;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
+        // Names are added and given names spelt out in citations only.
+        Disambiguation dis;
+        dis.yearSuffix = dis_[size_t(i)].yearSuffix;
+        dis.condition = dis_[size_t(i)].condition;
         QString entry;
         if (split) {
-            auto [left, right] = bibRenderer_->renderSplit(cite, dis_[size_t(i)]);
+            auto [left, right] = bibRenderer_->renderSplit(cite, dis);
             entry = mark::wrap(mark::LeftMarginOn, left) + mark::wrap(mark::RightInlineOn, right);
             const Node& layout = style_.bibliography.layout;
             entry = mark::wrap(layout.formatting.fontStyle, entry);
         } else {
-            entry = bibRenderer_->renderEntry(cite, dis_[size_t(i)]);
+            entry = bibRenderer_->renderEntry(cite, dis);
         }
         if (substitute) {
-            const QString names = bibRenderer_->firstNames(cite, dis_[size_t(i)]);
+            const QString names = bibRenderer_->firstNames(cite, dis);
             if (!names.isEmpty() && names == previousNames) {
                 const qsizetype at = entry.indexOf(names);
                 if (at >= 0 && (rule == u"complete-all" || rule == u"complete-each"))

@@ -70,6 +70,8 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
 
     if (r.sortMode_) {
         const bool demote = o.demote != u"never";
+        if (form == u"short")
+            return demote ? spaced({family, nonDropping}) : joinParticle(nonDropping, family);
         if (demote)
             return spaced({family, joinParticle(dropping, nonDropping), given, n.suffix});
         return spaced({joinParticle(nonDropping, family), dropping, given, n.suffix});
@@ -239,6 +241,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         };
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
+            if (etAl && o.etAlUseLast && shown + 1 < count)
+                out += QStringLiteral("  ") + formatName(*this, names.back(), o, true, 0);
         } else if (etAl && o.etAlUseLast && shown + 1 < count) {
             out = joinPunctuated(formatted, o.delimiter, piq);
             out += o.delimiter + QStringLiteral("\u2026 ");

@@ -123,7 +123,8 @@ void titleCase(QString& s)
         }
         upperFirst(s, w);
         // Each part of a hyphenated word is a word of its own: "Out-of-Fashion".
-        for (qsizetype i = w.begin; i < w.end; ++i) {
+        const QChar lead = mark::firstVisible(QStringView(s).mid(w.begin, w.end - w.begin));
+        for (qsizetype i = w.begin; i < w.end && lead.isLetter(); ++i) {
             if (s.at(i) != u'-')
                 continue;
             qsizetype e = i + 1;
