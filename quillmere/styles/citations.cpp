@@ -141,7 +141,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         return dis_[size_t(index_.value(c.item->id))];
     };
     auto renderOne = [&](const CiteRef& c, bool skipNames, const Disambiguation& d) {
-        const QString prefix = c.prefix.trimmed();
+        QString prefix = c.prefix.trimmed();
+        while (prefix.endsWith(u'\u201D') || prefix.endsWith(u'"') || prefix.endsWith(u'\u2019'))
+            prefix.chop(1);
         r.capitalizeLeadingTerm =
             style_.isNote && ((&c == &cites.front() && prefix.isEmpty()) || prefix.endsWith(u'.')
                               || prefix.endsWith(u'!') || prefix.endsWith(u'?'));

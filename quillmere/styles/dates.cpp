@@ -124,11 +124,11 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
         if (form == u"numeric-leading-zeros")
             text = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
         else if (form == u"ordinal" && (!locale_.limitDayOrdinalsToDay1 || day == 1))
-            text = QString::number(day) + locale_.ordinalSuffix(day, [&] {
+            text = QString::number(day) + markInput(locale_.ordinalSuffix(day, [&] {
                        const Term* t = locale_.term(QStringLiteral("month-%1").arg(
                            ymd[1], 2, 10, QLatin1Char('0')));
                        return t ? t->gender : QString();
-                   }());
+                   }()));
         else
             text = QString::number(day);
     }

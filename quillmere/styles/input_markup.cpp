@@ -7,6 +7,9 @@
 namespace quillmere::styles {
 namespace {
 
+// A span that undoes every look around it: italic, bold and small caps at once.
+constexpr char16_t kNoDecoration = 0xFFFF;
+
 struct Tag {
     const char16_t* text;
     char16_t mark;                        // 0: a closing </span>
@@ -22,6 +25,7 @@ constexpr Tag kTags[] = {
     {u"<span style=\"font-variant:small-caps;\">", mark::SmallCapsOn, false},
     {u"<span style=\"font-variant: small-caps;\">", mark::SmallCapsOn, false},
     {u"<span class=\"nocase\">", mark::NoCaseOn, false},
+    {u"<span class=\"nodecor\">", kNoDecoration, false},
     {u"</span>", 0, true},
 };
 
@@ -68,6 +72,65 @@ char16_t superscriptBase(QChar c)
     return 0;
 }
 
+enum class QuoteRole : std::uint8_t { Literal, Apostrophe, OpenDouble, CloseDouble, OpenSingle, CloseSingle };
+
+bool opensAfter(QChar before)
+{
+    return before.isNull() || before.isSpace() || before == u'(' || before == u'[' || before == u'{'
+           || before == u'-' || before == u'/' || before == u'\u2014' || before == u'\u201C'
+           || before == u'\u2018' || before == u'"' || before == u'\'' || before == u'>'
+           || mark::isMark(before);
+}
+
+// Pairs the quotes of a field: an opening one needs a closing one after it, else it stays as
+// written; a single quote inside a word is an apostrophe.
+std::vector<QuoteRole> quoteRoles(const QString& text)
+{
+    std::vector<QuoteRole> roles(size_t(text.size()), QuoteRole::Literal);
+    std::vector<std::pair<qsizetype, bool>> open;   // position, single
+    auto closeIfOpen = [&](qsizetype i, bool single) {
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (it->second != single)
+                continue;
+            // Straight quotes take the locale's outer quotes, curly single ones stay single.
+            const bool curly = text.at(it->first) == u'\u2018';
+            roles[size_t(it->first)] = curly ? QuoteRole::OpenSingle : QuoteRole::OpenDouble;
+            roles[size_t(i)] = curly ? QuoteRole::CloseSingle : QuoteRole::CloseDouble;
+            open.erase(std::next(it).base(), open.end());
+            return true;
+        }
+        return false;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        const QChar before = i > 0 ? text.at(i - 1) : QChar();
+        const QChar after = i + 1 < n ? text.at(i + 1) : QChar();
+        const bool canOpen = opensAfter(before) && !after.isNull() && !after.isSpace();
+        const bool canClose = !before.isNull() && !before.isSpace();
+        if (c == u'"' || c == u'\u201C' || c == u'\u201D') {
+            if (c != u'\u201C' && canClose && closeIfOpen(i, false))
+                continue;
+            if (c != u'\u201D' && (canOpen || c == u'\u201C'))
+                open.push_back({i, false});
+        } else if (c == u'\'' || c == u'\u2018' || c == u'\u2019') {
+            if (c != u'\u2018' && wordChar(before) && wordChar(after)) {
+                roles[size_t(i)] = QuoteRole::Apostrophe;
+                continue;
+            }
+            if (c != u'\u2018' && canClose && !wordChar(after) && closeIfOpen(i, true))
+                continue;
+            if (c != u'\u2019' && (canOpen || c == u'\u2018')) {
+                open.push_back({i, true});
+                roles[size_t(i)] = QuoteRole::Apostrophe;   // unless a closing one comes
+            } else {
+                roles[size_t(i)] = QuoteRole::Apostrophe;
+            }
+        }
+    }
+    return roles;
+}
+
 }  // namespace
 
 QString markInput(const QString& text)
@@ -87,7 +150,7 @@ QString markInput(const QString& text)
     QString out;
     out.reserve(text.size() + 8);
     std::vector<char16_t> open;           // marks opened, to close spans and drop strays
-    bool doubleOpen = false, singleOpen = false;
+    const std::vector<QuoteRole> roles = quoteRoles(text);
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
@@ -105,16 +168,29 @@ QString markInput(const QString& text)
                 const QStringView t(tag.text);
                 if (QStringView(text).mid(i, t.size()) != t)
                     continue;
-                if (!tag.closing) {
+                if (tag.mark == kNoDecoration) {
+                    out += QChar(mark::RomanOn);
+                    out += QChar(mark::WeightNormalOn);
+                    out += QChar(mark::VariantNormalOn);
+                    open.push_back(tag.mark);
+                    matched = true;
+                } else if (!tag.closing) {
                     out += QChar(tag.mark);
                     open.push_back(tag.mark);
                     matched = true;
                 } else {
                     const char16_t want = tag.mark ? char16_t(tag.mark - 1) : 0;
                     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-                        const bool isSpan = *it == mark::SmallCapsOn || *it == mark::NoCaseOn;
+                        const bool isSpan = *it == mark::SmallCapsOn || *it == mark::NoCaseOn
+                                            || *it == kNoDecoration;
                         if ((want && *it == want) || (!want && isSpan)) {
-                            out += QChar(char16_t(*it + 1));
+                            if (*it == kNoDecoration) {
+                                out += QChar(mark::VariantNormalOff);
+                                out += QChar(mark::WeightNormalOff);
+                                out += QChar(mark::RomanOff);
+                            } else {
+                                out += QChar(char16_t(*it + 1));
+                            }
                             open.erase(std::next(it).base());
                             break;
                         }
@@ -129,46 +205,23 @@ QString markInput(const QString& text)
             out += c;
             continue;
         }
-        const QChar before = i > 0 ? text.at(i - 1) : QChar();
-        const QChar after = i + 1 < n ? text.at(i + 1) : QChar();
-        if (c == u'"') {
-            if (!doubleOpen && !after.isSpace() && !after.isNull()) {
-                out += QChar(mark::QuoteOn);
-                doubleOpen = true;
-            } else if (doubleOpen) {
-                out += QChar(mark::QuoteOff);
-                doubleOpen = false;
-            } else {
-                out += c;
-            }
-        } else if (c == u'\u201C') {
-            out += QChar(mark::QuoteOn);
-            doubleOpen = true;
-        } else if (c == u'\u201D' && doubleOpen) {
-            out += QChar(mark::QuoteOff);
-            doubleOpen = false;
-        } else if (c == u'\'' || c == u'\u2018' || c == u'\u2019') {
-            if (wordChar(before) && (wordChar(after) || !singleOpen)) {
-                out += QChar(u'\u2019');   // an apostrophe
-            } else if (!singleOpen && c != u'\u2019' && wordChar(after)) {
-                out += QChar(mark::QuoteOn);
-                singleOpen = true;
-            } else if (singleOpen) {
-                out += QChar(mark::QuoteOff);
-                singleOpen = false;
-            } else {
-                out += QChar(u'\u2019');
-            }
-        } else {
-            out += c;
+        switch (roles[size_t(i)]) {
+        case QuoteRole::OpenDouble: out += QChar(mark::QuoteOn); break;
+        case QuoteRole::CloseDouble: out += QChar(mark::QuoteOff); break;
+        case QuoteRole::OpenSingle: out += QChar(mark::SingleQuoteOn); break;
+        case QuoteRole::CloseSingle: out += QChar(mark::SingleQuoteOff); break;
+        case QuoteRole::Apostrophe: out += QChar(u'\u2019'); break;
+        case QuoteRole::Literal: out += c; break;
         }
     }
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
-        out += QChar(char16_t(*it + 1));
-    if (doubleOpen)
-        out += QChar(mark::QuoteOff);
-    if (singleOpen)
-        out += QChar(mark::QuoteOff);
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (*it == kNoDecoration) {
+            out += QChar(mark::VariantNormalOff);
+            out += QChar(mark::WeightNormalOff);
+            out += QChar(mark::RomanOff);
+        } else
+            out += QChar(char16_t(*it + 1));
+    }
     return out;
 }
 

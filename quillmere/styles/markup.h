@@ -28,7 +28,8 @@ enum : char16_t {
     LeftMarginOn, LeftMarginOff,
     RightInlineOn, RightInlineOff,
     IndentOn, IndentOff,
-    Last = IndentOff,
+    SingleQuoteOn, SingleQuoteOff,  // quotes a field wrote as single ones
+    Last = SingleQuoteOff,
 };
 
 inline bool isMark(QChar c) { return c.unicode() >= First && c.unicode() <= Last; }

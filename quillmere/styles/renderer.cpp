@@ -307,7 +307,7 @@ QString Renderer::renderNumber(const Node& node)
     // A gendered ordinal follows the noun it counts.
     const Term* noun = locale_.term(node.variable == u"locator" ? cite_->label : node.variable);
     const QString gender = noun ? noun->gender : QString();
-    QString text = formatNumber(value, node.form, locale_, gender);
+    QString text = markInput(formatNumber(value, node.form, locale_, gender));
     if (sortMode_)
         return QStringLiteral("%1").arg(value.toInt(), 10, 10, QLatin1Char('0'));
     return decorate(node, text);

@@ -25,10 +25,32 @@ QString escapeHtml(QChar c)
     }
 }
 
-const QString& quoteText(bool opening, int depth, const Quotes& q)
+// Quotes alternate: double ones inside double ones print as single ones, and the other way
+// round. `printed` holds, for each open quote, whether it printed as single.
+class QuoteState {
+public:
+    const QString* handle(char16_t m, const Quotes& q)
+    {
+        if (m == QuoteOn || m == SingleQuoteOn) {
+            const bool outerSingle = !printed_.empty() && printed_.back();
+            const bool single = printed_.empty() ? m == SingleQuoteOn : !outerSingle;
+            printed_.push_back(single);
+            return single ? &q.innerOpen : &q.open;
+        }
+        if (printed_.empty())
+            return nullptr;
+        const bool single = printed_.back();
+        printed_.pop_back();
+        return single ? &q.innerClose : &q.close;
+    }
+
+private:
+    std::vector<bool> printed_;
+};
+
+bool isQuote(char16_t m)
 {
-    const bool inner = depth % 2 == 1;
-    return opening ? (inner ? q.innerOpen : q.open) : (inner ? q.innerClose : q.close);
+    return m == QuoteOn || m == QuoteOff || m == SingleQuoteOn || m == SingleQuoteOff;
 }
 
 }  // namespace
@@ -41,20 +63,16 @@ QString toHtml(QStringView marked, const Quotes& quotes)
     std::vector<const char16_t*> closers;
     bool italic = false, bold = false, smallCaps = false;
     std::vector<std::array<bool, 3>> saved;
-    int quoteDepth = 0;
+    QuoteState quoting;
     for (QChar c : marked) {
         if (!isMark(c)) {
             out += escapeHtml(c);
             continue;
         }
         const char16_t m = c.unicode();
-        if (m == QuoteOn) {
-            out += quoteText(true, quoteDepth++, quotes);
-            continue;
-        }
-        if (m == QuoteOff) {
-            if (quoteDepth > 0)
-                out += quoteText(false, --quoteDepth, quotes);
+        if (isQuote(m)) {
+            if (const QString* q = quoting.handle(m, quotes))
+                out += *q;
             continue;
         }
         if (m == NoCaseOn || m == NoCaseOff)
@@ -142,14 +160,14 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
 {
     QString out;
     out.reserve(marked.size());
-    int quoteDepth = 0;
+    QuoteState quoting;
     for (QChar c : marked) {
-        if (!isMark(c))
+        if (!isMark(c)) {
             out += c;
-        else if (c.unicode() == QuoteOn)
-            out += quoteText(true, quoteDepth++, quotes);
-        else if (c.unicode() == QuoteOff && quoteDepth > 0)
-            out += quoteText(false, --quoteDepth, quotes);
+        } else if (isQuote(c.unicode())) {
+            if (const QString* q = quoting.handle(c.unicode(), quotes))
+                out += *q;
+        }
     }
     return out;
 }
@@ -159,7 +177,7 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
     RichText runs;
     Run look;
     std::vector<Run> stack;
-    int quoteDepth = 0;
+    QuoteState quoting;
     auto append = [&](const QString& text) {
         if (!runs.empty() && runs.back().sameLook(look)) {
             runs.back().text += text;
@@ -175,11 +193,9 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
             continue;
         }
         const char16_t m = c.unicode();
-        if (m == QuoteOn) {
-            append(quoteText(true, quoteDepth++, quotes));
-        } else if (m == QuoteOff) {
-            if (quoteDepth > 0)
-                append(quoteText(false, --quoteDepth, quotes));
+        if (isQuote(m)) {
+            if (const QString* q = quoting.handle(m, quotes))
+                append(*q);
         } else if (isOpening(c)) {
             stack.push_back(look);
             switch (m) {
