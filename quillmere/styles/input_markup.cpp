@@ -139,7 +139,7 @@ QString markInput(const QString& text)
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'<' || u == u'"' || u == u'\'' || u == u'\u201C' || u == u'\u2018'
-            || u == u'\u201D' || mark::isMark(c) || superscriptBase(c)) {
+            || u == u'\u201D' || u == u'\\' || mark::isMark(c) || superscriptBase(c)) {
             plainText = false;
             break;
         }
@@ -156,6 +156,9 @@ QString markInput(const QString& text)
         const QChar c = text.at(i);
         if (mark::isMark(c))
             continue;
+        if (c == u'\\' && i + 1 < n && text.at(i + 1) == u'-') {
+            continue;   // an escaped hyphen: no range, printed as it is
+        }
         if (const char16_t base = superscriptBase(c)) {
             out += QChar(mark::SupOn);
             out += QChar(base);

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace quillmere::styles {
 namespace {
@@ -168,6 +169,36 @@ DateValue readDate(const QJsonObject& o)
     return d;
 }
 
+// Reference managers keep fields they have no place for as "name: value" lines of the note.
+void readNoteFields(Item& item)
+{
+    const QString note = item.fields.value(QStringLiteral("note"));
+    if (!note.contains(u':'))
+        return;
+    static const QRegularExpression line(QStringLiteral(R"(^\s*([a-z][a-z-]+):\s*(.+?)\s*$)"),
+                                         QRegularExpression::MultilineOption);
+    static const QSet<QString> dateVariables = {
+        QStringLiteral("accessed"), QStringLiteral("available-date"), QStringLiteral("event-date"),
+        QStringLiteral("issued"), QStringLiteral("original-date"), QStringLiteral("submitted")};
+    auto it = line.globalMatch(note);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString key = m.captured(1);
+        const QString value = m.captured(2);
+        if (item.has(key) || key == u"id" || key == u"type")
+            continue;
+        if (dateVariables.contains(key)) {
+            QJsonObject raw;
+            raw.insert(QStringLiteral("raw"), value);
+            DateValue d = readDate(raw);
+            if (!d.empty())
+                item.dates.insert(key, d);
+        } else {
+            item.fields.insert(key, value);
+        }
+    }
+}
+
 }  // namespace
 
 bool Item::has(const QString& variable) const
@@ -210,6 +241,7 @@ Item readItem(const QJsonObject& object, QStringList& warnings)
         }
     }
     item.type = item.fields.value(QStringLiteral("type"));
+    readNoteFields(item);
     return item;
 }
 

@@ -73,7 +73,7 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
         text += QStringView(piece).mid(first + 1);
         return;
     }
-    if (punctuationInQuote && (next == u'.' || next == u',')) {
+    if (punctuationInQuote && (next == u'.' || next == u',' || next == u'!' || next == u'?')) {
         // Move the period or comma before the first closing quote that follows the text.
         for (qsizetype i = last + 1; i < text.size(); ++i) {
             if (text.at(i).unicode() != mark::QuoteOff && text.at(i).unicode() != mark::SingleQuoteOff)

@@ -52,7 +52,9 @@ bool looksNumeric(const QString& value) { return numericPattern().match(value).h
 
 bool looksPlural(const QString& value)
 {
-    static const QRegularExpression re(QStringLiteral(R"(\d\s*(?:[-\x{2013},&]|and|et)[\s\S]*\d)"));
+    static const QRegularExpression re(QStringLiteral(
+        R"((?:\d|\b[ivxlcdm]+\b)\s*(?:(?<!\\)[-\x{2013},&]|and|et)(?:\s*(?:and|et|&))?\s*(?:\S*\d|[ivxlcdm]+\b))"),
+        QRegularExpression::CaseInsensitiveOption);
     return re.match(value).hasMatch();
 }
 
@@ -73,7 +75,7 @@ QString toRoman(int n)
 }
 
 QString formatNumber(const QString& value, const QString& form, const Locale& locale,
-                     const QString& genderForm)
+                     const QString& genderForm, const QString& rangeDelimiter)
 {
     static const QRegularExpression token(QStringLiteral(R"(\d+|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
     QString out;
@@ -94,11 +96,13 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
         }
         const QString trimmed = t.trimmed();
         if (trimmed == u"-" || trimmed == u"\u2013")
-            out += u'\u2013';
+            out += rangeDelimiter;
         else if (trimmed == u",")
             out += QStringLiteral(", ");
-        else if (trimmed == u"&")
-            out += QStringLiteral(" & ");
+        else if (trimmed == u"&") {
+            const QString symbol = locale.text(QStringLiteral("and"), QStringLiteral("symbol"));
+            out += u' ' + (symbol.isEmpty() ? QStringLiteral("&") : symbol) + u' ';
+        }
         else if (trimmed == u"and")
             out += QStringLiteral(" and ");
         else
@@ -132,6 +136,11 @@ QString formatPageRange(const QString& value, const QString& format, const QStri
         out += m.captured(1) + start + delimiter + m.captured(3) + end;
     }
     out += QStringView(value).mid(at);
+    // Roman page numbers take the same dash; an escaped hyphen stays a hyphen.
+    static const QRegularExpression roman(QStringLiteral(R"(\b([ivxlcdm]+)-([ivxlcdm]+)\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    out.replace(roman, QStringLiteral("\\1") + delimiter + QStringLiteral("\\2"));
+    out.replace(QStringLiteral("\\-"), QStringLiteral("-"));
     return out;
 }
 

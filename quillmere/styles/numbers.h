@@ -12,7 +12,7 @@ bool looksNumeric(const QString& value);
 bool looksPlural(const QString& value);
 // A number's value as cs:number renders it: numeric, ordinal, long-ordinal or roman.
 QString formatNumber(const QString& value, const QString& form, const Locale& locale,
-                     const QString& genderForm);
+                     const QString& genderForm, const QString& rangeDelimiter);
 // A page range shortened as page-range-format says; hyphens become en dashes.
 QString formatPageRange(const QString& value, const QString& format, const QString& delimiter);
 QString toRoman(int n);

@@ -205,6 +205,12 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
     return mark::wrap(node.display, content);
 }
 
+QString Renderer::rangeDelimiter() const
+{
+    const QString t = locale_.text(QStringLiteral("page-range-delimiter"));
+    return t.isEmpty() ? QStringLiteral("\u2013") : t;
+}
+
 QString Renderer::term(const QString& name, const QString& form, bool plural)
 {
     return markInput(locale_.text(name, form, plural));
@@ -240,7 +246,7 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         return {};
     if (variable == u"page" || variable == u"page-first") {
         const QString format = style_.options.value(QStringLiteral("page-range-format"));
-        return markInput(formatPageRange(value, format, QStringLiteral("\u2013")));
+        return markInput(formatPageRange(value, format, rangeDelimiter()));
     }
     if (variable == u"URL" || variable == u"DOI")
         return value;
@@ -307,7 +313,7 @@ QString Renderer::renderNumber(const Node& node)
     // A gendered ordinal follows the noun it counts.
     const Term* noun = locale_.term(node.variable == u"locator" ? cite_->label : node.variable);
     const QString gender = noun ? noun->gender : QString();
-    QString text = markInput(formatNumber(value, node.form, locale_, gender));
+    QString text = markInput(formatNumber(value, node.form, locale_, gender, rangeDelimiter()));
     if (sortMode_)
         return QStringLiteral("%1").arg(value.toInt(), 10, 10, QLatin1Char('0'));
     return decorate(node, text);

@@ -49,6 +49,7 @@ public:
     QString decorate(const Node& node, QString content, bool applyCase = true);
     QString variableText(const QString& variable, const QString& form);
     QString term(const QString& name, const QString& form, bool plural);
+    QString rangeDelimiter() const;
     QString renderText(const Node& node);
     QString renderNumber(const Node& node);
     QString renderLabel(const Node& node);

@@ -11,10 +11,15 @@ const QSet<QString>& stopWords()
 {
     static const QSet<QString> words = [] {
         QSet<QString> s;
-        for (const char16_t* w : {u"a", u"an", u"and", u"as", u"at", u"but", u"by", u"down",
-                                  u"for", u"from", u"in", u"into", u"nor", u"of", u"on",
-                                  u"onto", u"or", u"over", u"so", u"the", u"till", u"to", u"up",
-                                  u"via", u"with", u"yet", u"vs.", u"v."})
+        for (const char16_t* w :
+             {u"a", u"about", u"above", u"across", u"after", u"against", u"along", u"amid",
+              u"among", u"an", u"and", u"around", u"as", u"at", u"before", u"behind", u"below",
+              u"beneath", u"beside", u"between", u"beyond", u"but", u"by", u"down", u"during",
+              u"except", u"for", u"from", u"in", u"inside", u"into", u"like", u"near", u"nor",
+              u"of", u"off", u"on", u"onto", u"or", u"out", u"over", u"per", u"since", u"so",
+              u"than", u"the", u"through", u"till", u"to", u"toward", u"towards", u"under",
+              u"until", u"up", u"upon", u"versus", u"via", u"with", u"within", u"without",
+              u"yet", u"vs.", u"v."})
             s.insert(QString::fromUtf16(w));
         return s;
     }();
