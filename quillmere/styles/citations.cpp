@@ -144,9 +144,11 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         QString prefix = c.prefix.trimmed();
         while (prefix.endsWith(u'\u201D') || prefix.endsWith(u'"') || prefix.endsWith(u'\u2019'))
             prefix.chop(1);
+        // A one-word prefix ending in a period is an abbreviation, not a sentence.
+        const bool sentence = prefix.contains(u' ') && (prefix.endsWith(u'.') || prefix.endsWith(u'!')
+                                                        || prefix.endsWith(u'?'));
         r.capitalizeLeadingTerm =
-            style_.isNote && ((&c == &cites.front() && prefix.isEmpty()) || prefix.endsWith(u'.')
-                              || prefix.endsWith(u'!') || prefix.endsWith(u'?'));
+            style_.isNote && ((&c == &cites.front() && prefix.isEmpty()) || sentence);
         QString text;
         if (c.authorOnly) {
             text = r.firstNames(c, d);

@@ -164,8 +164,10 @@ QStringList Engine::renderBibliography()
             const QString names = bibRenderer_->firstNames(cite, dis);
             if (!names.isEmpty() && names == previousNames) {
                 const qsizetype at = entry.indexOf(names);
-                if (at >= 0 && (rule == u"complete-all" || rule == u"complete-each"))
+                if (at >= 0 && (rule == u"complete-all" || rule == u"complete-each")) {
                     entry.replace(at, names.size(), substitution);
+                    entry = mark::withoutEmptyPairs(entry);
+                }
             }
             previousNames = names;
         }

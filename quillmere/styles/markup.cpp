@@ -28,6 +28,20 @@ QChar lastVisible(QStringView marked)
     return {};
 }
 
+QString withoutEmptyPairs(const QString& marked)
+{
+    QString out;
+    out.reserve(marked.size());
+    for (QChar c : marked) {
+        if (isMark(c) && !isOpening(c) && !out.isEmpty() && out.back().unicode() == c.unicode() - 1) {
+            out.chop(1);
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 QString wrap(char16_t on, const QString& text)
 {
     if (text.isEmpty() || on == 0)

@@ -40,6 +40,8 @@ QString plain(QStringView marked);
 // The first and last character a reader sees, or a null QChar.
 QChar firstVisible(QStringView marked);
 QChar lastVisible(QStringView marked);
+// Drops marks that open and close around nothing.
+QString withoutEmptyPairs(const QString& marked);
 // Wraps text in a pair of marks; empty text stays empty.
 QString wrap(char16_t on, const QString& text);
 

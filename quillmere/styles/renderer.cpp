@@ -262,8 +262,10 @@ QString Renderer::renderText(const Node& node)
     if (!node.variable.isEmpty()) {
         if (suppressed_.contains(node.variable))
             return {};
-        ++variableCalls;
         QString value = variableText(node.variable, node.form);
+        // A year suffix that disambiguation did not need leaves its group standing.
+        if (node.variable != u"year-suffix" || !value.isEmpty())
+            ++variableCalls;
         if (value.isEmpty())
             return {};
         ++variableHits;

@@ -40,9 +40,17 @@ Citation citationOf(const QJsonArray& items, int noteIndex)
 QString bibliographyHtml(const QStringList& entries, const Quotes& quotes)
 {
     QString out = QStringLiteral("<div class=\"csl-bib-body\">\n");
+    static const QString block = QStringLiteral("<div class=\"csl-block\">");
     for (const QString& e : entries) {
         const QString html = toHtml(e, quotes);
-        if (html.startsWith(u"<div"))
+        if (html.startsWith(block)) {
+            // A block stands on lines of its own, set off by empty ones.
+            const qsizetype end = html.indexOf(QStringLiteral("</div>")) + 6;
+            out += QStringLiteral("  <div class=\"csl-entry\">\n\n    ") + html.left(end);
+            if (end < html.size())
+                out += QStringLiteral("\n\n    ") + html.mid(end);
+            out += QStringLiteral("\n  </div>\n");
+        } else if (html.startsWith(u"<div"))
             out += QStringLiteral("  <div class=\"csl-entry\">\n    ") + html
                    + QStringLiteral("\n  </div>\n");
         else
