@@ -135,7 +135,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
     const bool grouping = !collapse.isEmpty() || o.contains(QStringLiteral("cite-group-delimiter"));
     const QString groupDelimiter = o.value(QStringLiteral("cite-group-delimiter"), QStringLiteral(", "));
     const QString afterCollapse = o.value(QStringLiteral("after-collapse-delimiter"), delimiter);
-    const QString suffixDelimiter = o.value(QStringLiteral("year-suffix-delimiter"), delimiter);
+    const QString suffixDelimiter = o.value(
+        QStringLiteral("year-suffix-delimiter"),
+        o.contains(QStringLiteral("cite-group-delimiter")) ? groupDelimiter : delimiter);
 
     auto disOf = [&](const CiteRef& c) -> const Disambiguation& {
         return dis_[size_t(index_.value(c.item->id))];
@@ -234,6 +236,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         QString previousBare;
         int previousSuffix = -1, runStart = -1;
         bool ranging = false;
+        bool suffixRun = false;           // the last year was written with more than one suffix
         for (size_t m = 0; m < group.size(); ++m) {
             const CiteRef& c = cites[group[m]];
             const Disambiguation& d = disOf(c);
@@ -265,11 +268,17 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                         text += suffixLetters(d.yearSuffix);
                     }
                     previousSuffix = d.yearSuffix;
+                    suffixRun = true;
                     continue;
                 }
             }
-            if (m > 0)
-                appendPunctuated(text, groupDelimiter, piq);
+            if (m > 0) {
+                // After a collapsed run, or a cite with its own locator, the group goes on
+                // with the delimiter that follows collapsed cites.
+                const bool afterRun = suffixRun || !cites[group[m - 1]].locator.isEmpty();
+                appendPunctuated(text, afterRun && collapsing ? afterCollapse : groupDelimiter, piq);
+            }
+            suffixRun = false;
             appendPunctuated(text, renderOne(c, skip, d), piq);
             Disambiguation bare = d;
             bare.yearSuffix = 0;
