@@ -203,7 +203,11 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             // A prefix that opens with punctuation stands in for the delimiter.
             const QChar lead = c.prefix.isEmpty() ? QChar() : c.prefix.at(0);
             const bool ownDelimiter = lead == u',' || lead == u'.' || lead == u';' || lead == u':';
-            if (k > 0 && !ownDelimiter)
+            const QString before = k > 0 ? cites[k - 1].suffix.trimmed() : QString();
+            const bool endsInPunctuation = !before.isEmpty() && QStringView(u",.;:!?").contains(before.back());
+            if (k > 0 && endsInPunctuation && !delimiter.isEmpty())
+                appendPunctuated(out, QStringLiteral(" "), piq);
+            else if (k > 0 && !ownDelimiter && !endsInPunctuation)
                 appendPunctuated(out, delimiter, piq);
             appendPunctuated(out, renderOne(c, false, disOf(c)), piq);
         }

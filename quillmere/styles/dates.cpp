@@ -144,10 +144,10 @@ QString Renderer::renderDate(const Node& node)
     if (found == item_->dates.constEnd())
         return {};
     const DateValue& d = *found;
-    ++variableHits;
     if (renderedVariables_)
         renderedVariables_->push_back(node.variable);
     if (sortMode_) {
+        ++variableHits;
         if (!d.hasYear)
             return d.literal;
         if (node.form.isEmpty() && node.children.empty())
@@ -162,8 +162,10 @@ QString Renderer::renderDate(const Node& node)
                 shownParts.from[level] = shownParts.to[level] = 0;
         return sortableDate(shownParts);
     }
-    if (!d.hasYear)
+    if (!d.hasYear) {
+        ++variableHits;
         return decorate(node, markInput(d.literal));
+    }
 
     const std::vector<Node>& parts = datePartsOf(node);
     const bool localized = node.form == u"text" || node.form == u"numeric";
@@ -232,7 +234,11 @@ QString Renderer::renderDate(const Node& node)
         for (int i = last + 1; i < int(shown.size()); ++i)
             pieces << renderDatePart(*shown[size_t(i)], d.from, d.season);
     }
-    return decorate(node, joinPunctuated(pieces, delimiter, piq));
+    QString out = joinPunctuated(pieces, delimiter, piq);
+    // Parts the date lacks leave nothing, and then the date counts as empty.
+    if (!out.isEmpty())
+        ++variableHits;
+    return decorate(node, out);
 }
 
 }  // namespace quillmere::styles

@@ -220,8 +220,12 @@ QString Renderer::variableText(const QString& variable, const QString& form)
 {
     if (variable == u"citation-number")
         return cite_->citationNumber > 0 ? QString::number(cite_->citationNumber) : QString();
-    if (variable == u"locator")
-        return markInput(cite_->locator);
+    if (variable == u"locator") {
+        const QString format = cite_->label == u"page"
+                                   ? style_.options.value(QStringLiteral("page-range-format"))
+                                   : QString();
+        return markInput(formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter()));
+    }
     if (variable == u"year-suffix") {
         if (dis_->yearSuffix <= 0)
             return {};
@@ -256,8 +260,13 @@ QString Renderer::variableText(const QString& variable, const QString& form)
 QString Renderer::renderText(const Node& node)
 {
     if (node.macro >= 0) {
+        // A macro whose variables are all empty renders nothing, its terms included.
         const Node& body = style_.macros[size_t(node.macro)].layout;
-        return decorate(node, renderChildren(body, {}));
+        const int calls = variableCalls, hits = variableHits;
+        QString out = renderChildren(body, {});
+        if (variableCalls > calls && variableHits == hits)
+            return {};
+        return decorate(node, out);
     }
     if (!node.variable.isEmpty()) {
         if (suppressed_.contains(node.variable))
