@@ -151,6 +151,15 @@ QStringList Engine::renderBibliography()
         Disambiguation dis;
         dis.yearSuffix = dis_[size_t(i)].yearSuffix;
         dis.condition = dis_[size_t(i)].condition;
+        // An author just named is written as the substitute string.
+        bool repeated = false;
+        if (substitute) {
+            const QString names = bibRenderer_->firstNames(cite, dis);
+            repeated = !names.isEmpty() && names == previousNames
+                       && (rule == u"complete-all" || rule == u"complete-each");
+            previousNames = names;
+        }
+        bibRenderer_->substituteFirstNames = repeated ? &substitution : nullptr;
         QString entry;
         if (split) {
             auto [left, right] = bibRenderer_->renderSplit(cite, dis);
@@ -160,17 +169,9 @@ QStringList Engine::renderBibliography()
         } else {
             entry = bibRenderer_->renderEntry(cite, dis);
         }
-        if (substitute) {
-            const QString names = bibRenderer_->firstNames(cite, dis);
-            if (!names.isEmpty() && names == previousNames) {
-                const qsizetype at = entry.indexOf(names);
-                if (at >= 0 && (rule == u"complete-all" || rule == u"complete-each")) {
-                    entry.replace(at, names.size(), substitution);
-                    entry = mark::withoutEmptyPairs(entry);
-                }
-            }
-            previousNames = names;
-        }
+        bibRenderer_->substituteFirstNames = nullptr;
+        if (repeated)
+            entry = mark::withoutEmptyPairs(entry);
         out << entry;
     }
     return out;

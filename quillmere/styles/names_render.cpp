@@ -195,7 +195,13 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 if (outer)
                     outer->push_back(v);
             }
-            return decorate(node, out);
+            if (substituteFirstNames && !firstNamesDone_ && c.kind != NodeKind::Names)
+                out = *substituteFirstNames;
+            out = decorate(node, out);
+            if (firstNamesOnly_ && !firstNamesDone_)
+                firstNamesText_ = out;
+            firstNamesDone_ = true;
+            return out;
         }
         return {};
     }
@@ -288,6 +294,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         }
         if (nameNode)
             out = decorate(*nameNode, out);
+        if (substituteFirstNames && !firstNamesDone_) {
+            if (&list != &lists.front())
+                continue;
+            out = *substituteFirstNames;
+        }
         if (labelNode && !sortMode_) {
             const QString form = labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
             const bool plural = labelNode->pluralRule == u"always"

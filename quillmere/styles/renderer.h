@@ -28,6 +28,8 @@ public:
     std::pair<QString, QString> renderSplit(const CiteRef& cite, const Disambiguation& dis);
     // Skips the first names element: cites grouped under one author, or suppress-author.
     bool skipFirstNames = false;
+    // Writes this instead of the first names element's names: subsequent-author-substitute.
+    const QString* substituteFirstNames = nullptr;
     // The layout without its affixes and delimiter, as disambiguation compares cites.
     QString renderBody(const CiteRef& cite, const Disambiguation& dis);
     // A sort key: the variable's or macro's value, with names in sort order and dates and
