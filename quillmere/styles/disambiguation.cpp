@@ -94,30 +94,45 @@ void Engine::disambiguate()
     for (std::vector<int>& group : groups) {
         int best = distinct(group);
         if (addNames && best < int(group.size())) {
+            // Each cite gets the fewest names that set it apart from the others.
             int mostNames = 0;
             for (int i : group)
                 for (const auto& list : items_[size_t(i)].names)
                     mostNames = std::max(mostNames, int(list.size()));
-            int bestExtra = 0;
-            for (int extra = 1; extra <= mostNames && best < int(group.size()); ++extra) {
-                for (int i : group)
-                    dis_[size_t(i)].extraNames = extra;
-                int now = distinct(group);
-                if (addGiven) {
-                    // A name added may only tell cites apart once its given name shows.
-                    for (int i : group)
-                        dis_[size_t(i)].globalGivenLevel = kMaxGivenLevel;
-                    now = std::max(now, distinct(group));
-                    for (int i : group)
-                        dis_[size_t(i)].globalGivenLevel = 0;
-                }
-                if (now > best) {
-                    best = now;
-                    bestExtra = extra;
-                }
-            }
+            std::vector<int> unresolved = group;
+            // For a cite names cannot set apart: the fewest names with the fewest clashes.
+            QHash<int, std::pair<int, int>> fewestClashes;   // item: clashes, names added
             for (int i : group)
-                dis_[size_t(i)].extraNames = bestExtra;
+                fewestClashes.insert(i, {int(group.size()), 0});
+            for (int extra = 1; extra <= mostNames && !unresolved.empty(); ++extra) {
+                for (int i : unresolved) {
+                    dis_[size_t(i)].extraNames = extra;
+                    if (addGiven)
+                        dis_[size_t(i)].globalGivenLevel = kMaxGivenLevel;
+                }
+                QHash<QString, int> counts;
+                std::vector<QString> texts;
+                for (int i : group) {
+                    texts.push_back(render(i));
+                    ++counts[texts.back()];
+                }
+                for (int i : unresolved)
+                    dis_[size_t(i)].globalGivenLevel = 0;
+                std::vector<int> left;
+                for (size_t g = 0; g < group.size(); ++g) {
+                    const int i = group[g];
+                    if (std::find(unresolved.begin(), unresolved.end(), i) == unresolved.end())
+                        continue;
+                    const int clashes = counts.value(texts[g]);
+                    if (clashes < fewestClashes.value(i).first)
+                        fewestClashes.insert(i, {clashes, extra});
+                    if (clashes > 1)
+                        left.push_back(i);
+                }
+                unresolved = std::move(left);
+            }
+            for (int i : unresolved)
+                dis_[size_t(i)].extraNames = fewestClashes.value(i).second;
             best = distinct(group);
         }
         if (addGiven && best < int(group.size())) {
