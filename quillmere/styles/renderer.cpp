@@ -24,6 +24,33 @@ QString positionName(Position p)
     return {};
 }
 
+// A label made of the authors' names and the year: "Doe65", "RoNo78", "BaFoGa99".
+QString trigraph(const Item& item)
+{
+    const std::vector<PersonName>* names = nullptr;
+    for (const char16_t* v : {u"author", u"editor", u"translator"}) {
+        const auto it = item.names.constFind(QString::fromUtf16(v));
+        if (it != item.names.constEnd() && !it->empty()) {
+            names = &*it;
+            break;
+        }
+    }
+    QString label;
+    if (names) {
+        const size_t n = std::min<size_t>(names->size(), 4);
+        const qsizetype letters = n == 1 ? 4 : n == 2 ? 2 : 1;
+        for (size_t i = 0; i < n; ++i) {
+            const PersonName& p = (*names)[i];
+            const QString family = p.literal.isEmpty() ? p.family : p.literal;
+            label += family.left(i == 0 && n == 3 ? 2 : letters);
+        }
+    }
+    const auto issued = item.dates.constFind(QStringLiteral("issued"));
+    if (issued != item.dates.constEnd() && issued->hasYear)
+        label += QStringLiteral("%1").arg(std::abs(issued->from[0]) % 100, 2, 10, QLatin1Char('0'));
+    return label;
+}
+
 }  // namespace
 
 Renderer::Renderer(const Style& style, const Locale& locale, const Section& section,
@@ -89,6 +116,8 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     item_ = cite.item;
     english_ = true;
     suppressed_.clear();
+    yearSuffixDone_ = false;
+    firstNamesDone_ = false;
     sortMode_ = true;
     sortNameOptions_ = &key.nameOptions;
     QString out;
@@ -106,10 +135,10 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
         out = renderDate(date);
     } else {
         out = variableText(key.variable, {});
-        if (looksNumeric(out)) {
-            const int n = out.toInt();
+        bool number = false;
+        const int n = out.toInt(&number);
+        if (number)
             out = QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
-        }
     }
     sortMode_ = false;
     sortNameOptions_ = nullptr;
@@ -233,6 +262,16 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         for (int n = dis_->yearSuffix; n > 0; n = (n - 1) / 26)
             s.prepend(QChar(u'a' + (n - 1) % 26));
         return s;
+    }
+    if (variable == u"citation-label") {
+        QString label = item_->field(variable);
+        if (label.isEmpty())
+            label = trigraph(*item_);
+        if (!label.isEmpty() && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_) {
+            yearSuffixDone_ = true;
+            label += variableText(QStringLiteral("year-suffix"), {});
+        }
+        return markInput(label);
     }
     if (variable == u"first-reference-note-number")
         return cite_->firstNoteNumber > 0 ? QString::number(cite_->firstNoteNumber) : QString();
@@ -387,6 +426,7 @@ bool Renderer::test(const Node& branch)
                 else if (v == u"citation-number") r = cite_->citationNumber > 0;
                 else if (v == u"year-suffix") r = dis_->yearSuffix > 0;
                 else if (v == u"first-reference-note-number") r = cite_->firstNoteNumber > 0;
+                else if (v == u"citation-label") r = true;
                 else r = !suppressed_.contains(v) && item_->has(v);
                 break;
             case Condition::IsNumeric: r = isNumericValue(v); break;
