@@ -47,6 +47,8 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
     QHash<int, int> firstNote, lastNote;
     QSet<int> citedBefore;
     std::vector<CiteRef> previous;
+    int previousNote = -1;
+    std::vector<CiteRef> previousNoteCites;
     QStringList out;
     for (const Citation& citation : citations) {
         std::vector<CiteRef> cites;
@@ -92,8 +94,12 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             if (!citedBefore.contains(idx)) {
                 c.position = Position::First;
             } else {
-                const CiteRef* before = k > 0 ? &cites[k - 1]
-                                              : (previous.size() == 1 ? &previous.front() : nullptr);
+                const bool newNote = citation.noteIndex > 0 && citation.noteIndex != previousNote;
+                const std::vector<CiteRef>& last = newNote ? previousNoteCites : previous;
+                const bool alone = !last.empty() && std::all_of(last.begin(), last.end(), [&](const CiteRef& p) {
+                    return p.item == last.front().item;
+                });
+                const CiteRef* before = k > 0 ? &cites[k - 1] : (alone ? &last.back() : nullptr);
                 if (before && before->item == c.item) {
                     if (c.locator.isEmpty())
                         c.position = before->locator.isEmpty() ? Position::Ibid : Position::Subsequent;
@@ -114,7 +120,14 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             citedBefore.insert(idx);
         }
         out << renderCitation(citation, cites);
+        // The citations of one footnote count together: a cite that opens a new note is
+        // ibid only when the note before cited that one item alone.
+        if (citation.noteIndex > 0 && citation.noteIndex == previousNote)
+            previousNoteCites.insert(previousNoteCites.end(), cites.begin(), cites.end());
+        else
+            previousNoteCites = cites;
         previous = cites;
+        previousNote = citation.noteIndex;
     }
     return out;
 }

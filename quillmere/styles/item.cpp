@@ -113,8 +113,9 @@ void readParts(const QJsonArray& parts, std::array<int, 3>& into, bool* hasYear,
             break;
         if (i == 0)
             *hasYear = true;
-        if (i == 1 && n >= 13 && n <= 16) {
-            *season = n - 12;
+        // Months 13 to 16, or 21 to 24, are the seasons.
+        if (i == 1 && ((n >= 13 && n <= 16) || (n >= 21 && n <= 24))) {
+            *season = n > 20 ? n - 20 : n - 12;
             break;
         }
         into[size_t(i)] = n;

@@ -305,6 +305,9 @@ QString Renderer::renderText(const Node& node)
         QString out = renderChildren(body, {});
         if (variableCalls > calls && variableHits == hits)
             return {};
+        // What a macro writes counts as content for the groups around it.
+        if (!out.isEmpty() && variableHits == hits)
+            ++variableHits;
         return decorate(node, out);
     }
     if (!node.variable.isEmpty()) {
