@@ -175,6 +175,7 @@ QString markInput(const QString& text)
                     out += QChar(mark::RomanOn);
                     out += QChar(mark::WeightNormalOn);
                     out += QChar(mark::VariantNormalOn);
+                    out += QChar(mark::NoCaseOn);
                     open.push_back(tag.mark);
                     matched = true;
                 } else if (!tag.closing) {
@@ -183,11 +184,13 @@ QString markInput(const QString& text)
                     matched = true;
                 } else {
                     const char16_t want = tag.mark ? char16_t(tag.mark - 1) : 0;
-                    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                    bool closed = false;
+                    for (auto it = open.rbegin(); it != open.rend() && !closed; ++it) {
                         const bool isSpan = *it == mark::SmallCapsOn || *it == mark::NoCaseOn
                                             || *it == kNoDecoration;
                         if ((want && *it == want) || (!want && isSpan)) {
                             if (*it == kNoDecoration) {
+                                out += QChar(mark::NoCaseOff);
                                 out += QChar(mark::VariantNormalOff);
                                 out += QChar(mark::WeightNormalOff);
                                 out += QChar(mark::RomanOff);
@@ -195,9 +198,13 @@ QString markInput(const QString& text)
                                 out += QChar(char16_t(*it + 1));
                             }
                             open.erase(std::next(it).base());
+                            closed = true;
                             break;
                         }
                     }
+                    // A closing tag that closes nothing is text.
+                    if (!closed)
+                        out += t;
                     matched = true;
                 }
                 i += t.size() - 1;
@@ -219,6 +226,7 @@ QString markInput(const QString& text)
     }
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         if (*it == kNoDecoration) {
+            out += QChar(mark::NoCaseOff);
             out += QChar(mark::VariantNormalOff);
             out += QChar(mark::WeightNormalOff);
             out += QChar(mark::RomanOff);

@@ -361,8 +361,12 @@ QString Renderer::renderNumber(const Node& node)
     ++variableHits;
     if (renderedVariables_)
         renderedVariables_->push_back(node.variable);
-    if (!looksNumeric(value))
-        return decorate(node, markInput(value));
+    // A number field that is no number is printed as it is, markup and all.
+    if (!looksNumeric(value)) {
+        QString text = value;
+        text.removeIf([](QChar c) { return mark::isMark(c); });
+        return decorate(node, text);
+    }
     // A gendered ordinal follows the noun it counts.
     const Term* noun = locale_.term(node.variable == u"locator" ? cite_->label : node.variable);
     const QString gender = noun ? noun->gender : QString();

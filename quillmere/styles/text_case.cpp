@@ -19,7 +19,7 @@ const QSet<QString>& stopWords()
               u"of", u"off", u"on", u"onto", u"or", u"out", u"over", u"per", u"since", u"so",
               u"than", u"the", u"through", u"till", u"to", u"toward", u"towards", u"under",
               u"until", u"up", u"upon", u"versus", u"via", u"with", u"within", u"without",
-              u"yet", u"vs.", u"v."})
+              u"yet", u"vs.", u"v.", u"de", u"d\u2019", u"von", u"van"})
             s.insert(QString::fromUtf16(w));
         return s;
     }();
