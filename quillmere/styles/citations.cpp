@@ -171,6 +171,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             r.skipFirstNames = skipNames || c.suppressAuthor;
             text = r.renderBody(c, d);
             r.skipFirstNames = false;
+            // A cite must show something, or the reader would not know one is missing.
+            if (text.isEmpty() && !skipNames && !c.suppressAuthor)
+                text = QStringLiteral("[CSL STYLE ERROR: reference with no printed form.]");
         }
         r.capitalizeLeadingTerm = false;
         QString out = markInput(c.prefix);
