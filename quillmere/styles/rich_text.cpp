@@ -222,4 +222,27 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
     return runs;
 }
 
+QString bibliographyToHtml(const QStringList& entries, const Quotes& quotes)
+{
+    QString out = QStringLiteral("<div class=\"csl-bib-body\">\n");
+    static const QString block = QStringLiteral("<div class=\"csl-block\">");
+    for (const QString& e : entries) {
+        const QString html = toHtml(e, quotes);
+        if (html.startsWith(block)) {
+            // A block stands on lines of its own, set off by empty ones.
+            const qsizetype end = html.indexOf(QStringLiteral("</div>")) + 6;
+            out += QStringLiteral("  <div class=\"csl-entry\">\n\n    ") + html.left(end);
+            if (end < html.size())
+                out += QStringLiteral("\n\n    ") + html.mid(end);
+            out += QStringLiteral("\n  </div>\n");
+        } else if (html.startsWith(u"<div"))
+            out += QStringLiteral("  <div class=\"csl-entry\">\n    ") + html
+                   + QStringLiteral("\n  </div>\n");
+        else
+            out += QStringLiteral("  <div class=\"csl-entry\">") + html + QStringLiteral("</div>\n");
+    }
+    out += QStringLiteral("</div>");
+    return out;
+}
+
 }  // namespace quillmere::styles
