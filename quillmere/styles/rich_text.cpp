@@ -167,9 +167,11 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
         } else if (isQuote(c.unicode())) {
             if (const QString* q = quoting.handle(c.unicode(), quotes))
                 out += *q;
+        } else if (c.unicode() == RightInlineOn && !out.isEmpty() && !out.back().isSpace()) {
+            out += u' ';   // the margin column of "[1] Doe" without its layout
         }
     }
-    return out;
+    return out.trimmed();
 }
 
 RichText toRuns(QStringView marked, const Quotes& quotes)
@@ -197,6 +199,8 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
             if (const QString* q = quoting.handle(m, quotes))
                 append(*q);
         } else if (isOpening(c)) {
+            if (m == RightInlineOn && !runs.empty() && !runs.back().text.endsWith(u' '))
+                append(QStringLiteral("\t"));
             stack.push_back(look);
             switch (m) {
             case ItalicOn: look.italic = !look.italic; break;

@@ -39,9 +39,10 @@ QString defaultStyleFolder()
 std::vector<StyleEntry> installedStyles(const QString& folder)
 {
     std::vector<StyleEntry> styles;
-    const QDir dir(folder);
-    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.csl")}, QDir::Files)) {
-        styles.push_back({info.completeBaseName(), titleOf(info.filePath())});
+    for (const QString& sub : {QString(), QStringLiteral("/dependent")}) {
+        const QDir dir(folder + sub);
+        for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.csl")}, QDir::Files))
+            styles.push_back({info.completeBaseName(), titleOf(info.filePath())});
     }
     std::sort(styles.begin(), styles.end(),
               [](const StyleEntry& a, const StyleEntry& b) { return a.id < b.id; });
@@ -57,8 +58,12 @@ QString resolveStyle(const QString& idOrPath, const QString& folder)
         return direct.absoluteFilePath();
     if (idOrPath.contains(u'/'))
         return {};
-    const QFileInfo installed(folder + u'/' + idOrPath + QStringLiteral(".csl"));
-    return installed.isFile() ? installed.absoluteFilePath() : QString();
+    for (const QString& sub : {QString(), QStringLiteral("/dependent")}) {
+        const QFileInfo installed(folder + sub + u'/' + idOrPath + QStringLiteral(".csl"));
+        if (installed.isFile())
+            return installed.absoluteFilePath();
+    }
+    return {};
 }
 
 }  // namespace quillmere::styles

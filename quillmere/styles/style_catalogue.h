@@ -14,7 +14,8 @@ struct StyleEntry {
     QString title;
 };
 
-// Every style in `folder`, sorted by id; each file is read only as far as its title.
+// Every style in `folder` and its dependent/ folder, sorted by id; each file is read only as
+// far as its title.
 std::vector<StyleEntry> installedStyles(const QString& folder);
 
 // The file a style argument names: an existing path, or an installed style's id. Empty when
