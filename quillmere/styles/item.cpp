@@ -270,8 +270,10 @@ ItemsResult readItemsJson(const QByteArray& json)
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return {{}, {}, QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset)};
-    if (doc.isObject() && doc.object().contains(QStringLiteral("items")))
-        return readItems(doc.object().value(QStringLiteral("items")).toArray());
+    // pandoc's YAML-turned-JSON keeps the list under "items".
+    const QJsonValue wrapped = doc.object().value(QStringLiteral("items"));
+    if (doc.isObject() && wrapped.isArray())
+        return readItems(wrapped.toArray());
     if (!doc.isArray())
         return {{}, {}, QStringLiteral("not a list of CSL-JSON items")};
     return readItems(doc.array());

@@ -167,9 +167,11 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
         } else if (isQuote(c.unicode())) {
             if (const QString* q = quoting.handle(c.unicode(), quotes))
                 out += *q;
+        } else if (c.unicode() == RightInlineOn && !out.isEmpty() && !out.back().isSpace()) {
+            out += u' ';   // the margin column of "[1] Doe" without its layout
         }
     }
-    return out;
+    return out.trimmed();
 }
 
 RichText toRuns(QStringView marked, const Quotes& quotes)
@@ -197,6 +199,8 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
             if (const QString* q = quoting.handle(m, quotes))
                 append(*q);
         } else if (isOpening(c)) {
+            if (m == RightInlineOn && !runs.empty() && !runs.back().text.endsWith(u' '))
+                append(QStringLiteral("\t"));
             stack.push_back(look);
             switch (m) {
             case ItalicOn: look.italic = !look.italic; break;
@@ -220,6 +224,29 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
     for (Run& r : runs)
         r.text.squeeze();
     return runs;
+}
+
+QString bibliographyToHtml(const QStringList& entries, const Quotes& quotes)
+{
+    QString out = QStringLiteral("<div class=\"csl-bib-body\">\n");
+    static const QString block = QStringLiteral("<div class=\"csl-block\">");
+    for (const QString& e : entries) {
+        const QString html = toHtml(e, quotes);
+        if (html.startsWith(block)) {
+            // A block stands on lines of its own, set off by empty ones.
+            const qsizetype end = html.indexOf(QStringLiteral("</div>")) + 6;
+            out += QStringLiteral("  <div class=\"csl-entry\">\n\n    ") + html.left(end);
+            if (end < html.size())
+                out += QStringLiteral("\n\n    ") + html.mid(end);
+            out += QStringLiteral("\n  </div>\n");
+        } else if (html.startsWith(u"<div"))
+            out += QStringLiteral("  <div class=\"csl-entry\">\n    ") + html
+                   + QStringLiteral("\n  </div>\n");
+        else
+            out += QStringLiteral("  <div class=\"csl-entry\">") + html + QStringLiteral("</div>\n");
+    }
+    out += QStringLiteral("</div>");
+    return out;
 }
 
 }  // namespace quillmere::styles

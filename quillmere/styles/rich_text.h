@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -37,5 +38,7 @@ struct Quotes {
 QString toHtml(QStringView marked, const Quotes& quotes);
 QString toPlainText(QStringView marked, const Quotes& quotes);
 RichText toRuns(QStringView marked, const Quotes& quotes);
+// Bibliography entries as the test suite writes them: one csl-entry div a line.
+QString bibliographyToHtml(const QStringList& entries, const Quotes& quotes);
 
 }  // namespace quillmere::styles

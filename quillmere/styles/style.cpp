@@ -299,7 +299,10 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
             if (parentId.isEmpty() || folder.isEmpty())
                 return {std::nullopt, located(fileName, link.line,
                                               QStringLiteral("the parent style cannot be found"))};
-            const QString parentPath = folder + u'/' + parentId + QStringLiteral(".csl");
+            // Debian keeps dependent styles in a folder beside their parents.
+            QString parentPath = folder + u'/' + parentId + QStringLiteral(".csl");
+            if (!QFileInfo::exists(parentPath))
+                parentPath = folder + QStringLiteral("/../") + parentId + QStringLiteral(".csl");
             if (QFileInfo(parentPath).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath())
                 return {std::nullopt, located(fileName, link.line,
                                               QStringLiteral("the style names itself as parent"))};

@@ -37,29 +37,6 @@ Citation citationOf(const QJsonArray& items, int noteIndex)
     return c;
 }
 
-QString bibliographyHtml(const QStringList& entries, const Quotes& quotes)
-{
-    QString out = QStringLiteral("<div class=\"csl-bib-body\">\n");
-    static const QString block = QStringLiteral("<div class=\"csl-block\">");
-    for (const QString& e : entries) {
-        const QString html = toHtml(e, quotes);
-        if (html.startsWith(block)) {
-            // A block stands on lines of its own, set off by empty ones.
-            const qsizetype end = html.indexOf(QStringLiteral("</div>")) + 6;
-            out += QStringLiteral("  <div class=\"csl-entry\">\n\n    ") + html.left(end);
-            if (end < html.size())
-                out += QStringLiteral("\n\n    ") + html.mid(end);
-            out += QStringLiteral("\n  </div>\n");
-        } else if (html.startsWith(u"<div"))
-            out += QStringLiteral("  <div class=\"csl-entry\">\n    ") + html
-                   + QStringLiteral("\n  </div>\n");
-        else
-            out += QStringLiteral("  <div class=\"csl-entry\">") + html + QStringLiteral("</div>\n");
-    }
-    out += QStringLiteral("</div>");
-    return out;
-}
-
 }  // namespace
 
 std::optional<SuiteFixture> readSuiteFixture(const QString& path, QString* error)
@@ -172,7 +149,7 @@ QString runSuiteFixture(const SuiteFixture& fixture, QString* error)
                 lines << toHtml(r, quotes);
     }
     if (bibliography)
-        return bibliographyHtml(engine.renderBibliography(), quotes);
+        return bibliographyToHtml(engine.renderBibliography(), quotes);
     return lines.join(u'\n');
 }
 
