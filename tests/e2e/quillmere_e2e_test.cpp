@@ -1,6 +1,8 @@
 // The real quillmere in a real X server, driven as a user drives it: the mouse on its
 // buttons, typing into its fields, the X clipboard read back with xclip and pandoc, a save
 // through the file dialog, and the end through Ctrl+E and "No".
+#include "qmf/qmf_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -238,6 +240,70 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
     quillmere.waitForFinished(5000);
     windowManager.kill();
     windowManager.waitForFinished(5000);
+}
+
+TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
+{
+    QTemporaryDir dir;
+    const QString structure = dir.filePath(QStringLiteral("every-kind.QMF"));
+    qmf_fixtures::writeFile(structure, qmf_fixtures::imageOf(qmf_fixtures::everyKind()));
+    // APA, as chosen in an earlier run, in settings of the test's own.
+    QDir(dir.path()).mkpath(QStringLiteral("config/Quillmere"));
+    qmf_fixtures::writeFile(dir.filePath(QStringLiteral("config/Quillmere/Quillmere.conf")),
+                            "[style]\nfile=/usr/share/citation-style-language/styles/apa.csl\n");
+    QProcess quillmere;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    quillmere.setProcessEnvironment(environment);
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"), {});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - Untitled\\*$"));
+    ASSERT_FALSE(id.isEmpty());
+    pause(500);
+    const Window window(id);
+    window.click(6000, 4000, window.height() - kClientHeightPixels);   // into the preview
+
+    key(QStringLiteral("ctrl+l"));
+    pause(700);
+    type(structure);
+    key(QStringLiteral("Return"));
+    ASSERT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - every-kind\\.QMF$")).isEmpty());
+    window.click(6000, 4000, window.height() - kClientHeightPixels);   // the focus back
+    key(QStringLiteral("ctrl+shift+c"));
+    if (!qEnvironmentVariableIsEmpty("QUILLMERE_SHOT"))
+        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                       qEnvironmentVariable("QUILLMERE_SHOT")});
+
+    const auto clipboard = [](const char* target) {
+        return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                             QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                             QString::fromLatin1(target)});
+    };
+    const QByteArray targets = clipboard("TARGETS");
+    for (const char* type : {"text/rtf", "text/richtext", "text/html", "text/plain"})
+        EXPECT_TRUE(targets.contains(type)) << type << "\n" << targets.toStdString();
+    const QByteArray html = run(QStringLiteral("pandoc"),
+                                {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
+                                 QStringLiteral("plain"), QStringLiteral("--wrap=none")},
+                                clipboard("text/rtf"));
+    const QList<QByteArray> lines = html.trimmed().split('\n');
+    QList<QByteArray> entries;
+    for (const QByteArray& line : lines) {
+        if (!line.trimmed().isEmpty())
+            entries << line.trimmed();
+    }
+    // All ten, sorted by author as APA sorts them.
+    ASSERT_EQ(entries.size(), 10) << html.toStdString();
+    const char* authors[] = {"Baker", "Chen", "Diaz", "Evans", "Fox",
+                             "Garcia", "Gray", "Irwin", "Miller", "Quinn"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(entries[i].startsWith(authors[i])) << entries[i].toStdString();
+    EXPECT_TRUE(html.contains("Miller, R. (1998). Rivers of the North. Harbor Press."))
+        << html.toStdString();
+    EXPECT_TRUE(clipboard("text/html").contains("<i>Rivers of the North</i>"));
+
+    quillmere.kill();
+    quillmere.waitForFinished(5000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window in a chosen CSL style as a user drives it: the Style menu, the preview, the
 // commands that hand out the whole list or an in-text citation, the style dialog, and a
 // remembered style that has gone.
+#include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/main_window.h"
 #include "quillmere/ui/style_dialog.h"
 #include "support/fixtures/file_contents.h"
@@ -38,15 +39,17 @@ protected:
         // A settings file of its own, so that tests of the window running beside this one
         // keep the built-in style.
         QCoreApplication::setApplicationName(QStringLiteral("QuillmereWindowStylesTest"));
-        QSettings().clear();
+        quillmere::windowSettings()->clear();
     }
-    ~WindowStylesTest() override { QSettings().clear(); }
+    ~WindowStylesTest() override { quillmere::windowSettings()->clear(); }
 
     MainWindow& window()
     {
         if (!m_window) {
             m_window = std::make_unique<MainWindow>();
             m_window->show();
+            m_window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         }
         return *m_window;
     }
@@ -173,7 +176,8 @@ TEST_F(WindowStylesTest, CopyWholeBibliographyOffersThreeFormatsSortedAsTheStyle
         SCOPED_TRACE(c.style);
         action(c.style)->trigger();
         clipboard.calls.clear();
-        action("MnCopyWholeBibliography")->trigger();
+        // The accelerator acts from inside a field, as the user presses it.
+        QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(clipboard.calls, (QStringList{u"clear"_qs, u"set formats"_qs}));
         QStringList types;
         for (const auto& format : clipboard.formats)
@@ -270,7 +274,7 @@ TEST_F(WindowStylesTest, OtherStyleFindsNatureByTypingAndChoosesItWithTheKeyboar
         QTest::keyClick(search, Qt::Key_Down);
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(QSettings().value(u"style/file"_qs).toString(), kStyles + u"/nature.csl"_qs);
+    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), kStyles + u"/nature.csl"_qs);
     EXPECT_TRUE(preview().startsWith(u"1."_qs) || preview().contains(u"Miller, R."_qs))
         << preview().toStdString();
 }
@@ -279,7 +283,7 @@ TEST_F(WindowStylesTest, AStyleThatHasGoneFallsBackToTheBuiltInOneWithAMessage)
 {
     const QString copy = dir.filePath(u"my-style.csl"_qs);
     ASSERT_TRUE(QFile::copy(kStyles + u"/apa.csl"_qs, copy));
-    QSettings().setValue(u"style/file"_qs, copy);
+    quillmere::windowSettings()->setValue(u"style/file"_qs, copy);
     ASSERT_TRUE(QFile::remove(copy));
 
     window();
@@ -287,7 +291,7 @@ TEST_F(WindowStylesTest, AStyleThatHasGoneFallsBackToTheBuiltInOneWithAMessage)
     EXPECT_TRUE(boxes.texts.constFirst().contains(copy)) << boxes.texts.constFirst().toStdString();
     EXPECT_TRUE(boxes.texts.constFirst().contains(u"built-in style"_qs));
     EXPECT_TRUE(action("MnStyleBuiltIn")->isChecked());
-    EXPECT_EQ(QSettings().value(u"style/file"_qs).toString(), QString());
+    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), QString());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "quillmere/styles/locale_loader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -14,14 +15,20 @@ const QString kLanguageKey = QStringLiteral("style/language");
 
 }  // namespace
 
+std::unique_ptr<QSettings> windowSettings()
+{
+    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Quillmere"),
+                                       QCoreApplication::applicationName());
+}
+
 StyleChoice::StyleChoice() = default;
 StyleChoice::~StyleChoice() = default;
 
 QString StyleChoice::restore()
 {
-    const QSettings settings;
-    m_language = settings.value(kLanguageKey).toString();
-    const QString file = settings.value(kFileKey).toString();
+    const auto settings = windowSettings();
+    m_language = settings->value(kLanguageKey).toString();
+    const QString file = settings->value(kFileKey).toString();
     if (file.isEmpty())
         return {};
     const QString reason =
@@ -69,9 +76,9 @@ QString StyleChoice::load(const QString& path, const QString& language)
 
 void StyleChoice::remember() const
 {
-    QSettings settings;
-    settings.setValue(kFileKey, m_file);
-    settings.setValue(kLanguageKey, m_language);
+    const auto settings = windowSettings();
+    settings->setValue(kFileKey, m_file);
+    settings->setValue(kLanguageKey, m_language);
 }
 
 }  // namespace quillmere

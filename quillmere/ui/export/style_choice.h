@@ -6,7 +6,13 @@
 
 #include <memory>
 
+class QSettings;
+
 namespace quillmere {
+
+// Where the window keeps what it remembers between runs: a file of the program's own (in
+// ~/.config/Quillmere on Linux), named after the application so that tests keep theirs apart.
+std::unique_ptr<QSettings> windowSettings();
 
 // The reference style the window renders in: the built-in one (no file) or a CSL style file,
 // with the language it speaks. The choice is remembered between runs.
