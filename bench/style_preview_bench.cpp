@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
@@ -27,9 +26,9 @@ void typeAndRepaint(benchmark::State& state, const char* styleAction)
     window.addSource(quillmere::SourceKind::Book);
     auto* preview = window.findChild<QTextEdit*>(QStringLiteral("SourcePreview"));
     window.findChild<QTimer*>(QStringLiteral("Preview"))->setInterval(0);
-    const char* fields[][2] = {{"BookAL", "Miller"}, {"BookAF", "R"}, {"BookPY", "1998"},
-                               {"BookT", "Rivers of the North"}, {"BookPN", "Harbor Press"},
-                               {"BookPC", "Boston"}};
+    const char* fields[][2] = {{"BookAL", "Miller"},       {"BookAF", "R"},
+                               {"BookPY", "1998"},         {"BookT", "Rivers of the North"},
+                               {"BookPN", "Harbor Press"}, {"BookPC", "Boston"}};
     for (const auto& [name, text] : fields) {
         QTest::keyClicks(window.findChild<QLineEdit*>(QString::fromLatin1(name)),
                          QString::fromLatin1(text));
@@ -39,7 +38,7 @@ void typeAndRepaint(benchmark::State& state, const char* styleAction)
     for (auto _ : state) {
         for (const Qt::Key key : {Qt::Key_S, Qt::Key_Backspace}) {
             QTest::keyClick(title, key);
-            QApplication::processEvents();   // the built-in style's tick
+            QApplication::processEvents();  // the built-in style's tick
             preview->repaint();
         }
     }

@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSettings>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -274,9 +274,41 @@ TEST_F(WindowStylesTest, OtherStyleFindsNatureByTypingAndChoosesItWithTheKeyboar
         QTest::keyClick(search, Qt::Key_Down);
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), kStyles + u"/nature.csl"_qs);
+    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(),
+              kStyles + u"/nature.csl"_qs);
     EXPECT_TRUE(preview().startsWith(u"1."_qs) || preview().contains(u"Miller, R."_qs))
         << preview().toStdString();
+}
+
+TEST_F(WindowStylesTest, FromFileTakesAStyleOfOnesOwnAndRefusesABrokenOne)
+{
+    addThreeBooks();
+    const QString mine = dir.filePath(u"mine.csl"_qs);
+    ASSERT_TRUE(QFile::copy(kStyles + u"/ieee.csl"_qs, mine));
+    dialogs.answer(mine);
+    action("MnStyleFromFile")->trigger();
+    // The preview renders the current source alone; its number in the whole list is the
+    // in-text citation's business.
+    EXPECT_EQ(dialogs.requests.constLast().mode, toolkit::DialogMode::Open);
+    EXPECT_TRUE(preview().startsWith(u"[1]\tR. Miller, Rivers of the North"_qs))
+        << preview().toStdString();
+    EXPECT_FALSE(action("MnStyleBuiltIn")->isChecked());
+    EXPECT_FALSE(action("MnStyleIeee")->isChecked());  // a file of one's own, not the installed one
+
+    const QString broken = dir.filePath(u"broken.csl"_qs);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<style xmlns=\"http://purl.org/net/xbiblio/csl\"><info>");
+    file.close();
+    dialogs.answer(broken);
+    action("MnStyleFromFile")->trigger();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.constFirst().contains(broken))
+        << boxes.texts.constFirst().toStdString();
+    // The style before stays chosen.
+    EXPECT_TRUE(preview().startsWith(u"[1]\tR. Miller, Rivers of the North"_qs))
+        << preview().toStdString();
+    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), mine);
 }
 
 TEST_F(WindowStylesTest, AStyleThatHasGoneFallsBackToTheBuiltInOneWithAMessage)

@@ -2,11 +2,10 @@
 
 #include "quillmere/citation/styled_list.h"
 
+#include <QSettings>
 #include <QString>
 
 #include <memory>
-
-class QSettings;
 
 namespace quillmere {
 
