@@ -54,7 +54,9 @@ StyleDialog::StyleDialog(const QString& folder, QWidget* parent)
 
 void StyleDialog::narrow(const QString& words)
 {
+    // A title that begins with the words is the likelier one, so it is highlighted first.
     QListWidgetItem* first = nullptr;
+    QListWidgetItem* firstBeginning = nullptr;
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
         const bool shown =
@@ -63,10 +65,10 @@ void StyleDialog::narrow(const QString& words)
         item->setHidden(!shown);
         if (shown && !first)
             first = item;
+        if (shown && !firstBeginning && item->text().startsWith(words, Qt::CaseInsensitive))
+            firstBeginning = item;
     }
-    QListWidgetItem* current = m_list->currentItem();
-    if (!current || current->isHidden())
-        m_list->setCurrentItem(first);
+    m_list->setCurrentItem(firstBeginning ? firstBeginning : first);
 }
 
 void StyleDialog::chooseHighlighted()

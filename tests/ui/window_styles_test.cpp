@@ -270,8 +270,14 @@ TEST_F(WindowStylesTest, OtherStyleFindsNatureByTypingAndChoosesItWithTheKeyboar
                            .constFirst()
                            ->toolTip()
                            .contains(u"natu"_qs));
-    while (list->currentItem() && list->currentItem()->text() != u"Nature")
-        QTest::keyClick(search, Qt::Key_Down);
+    // The arrow keys move through the list from the search box; typing on highlights the
+    // first title that begins with what is typed.
+    QListWidgetItem* before = list->currentItem();
+    QTest::keyClick(search, Qt::Key_Down);
+    EXPECT_NE(list->currentItem(), before);
+    QTest::keyClicks(search, u"re"_qs);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), u"Nature"_qs);
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(),
