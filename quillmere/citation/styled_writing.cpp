@@ -127,6 +127,8 @@ HandedOutText builtInInTextCitation(const BibliographyDocument& document)
     const QJsonObject item = cslItem(document.slot(*source), QStringLiteral("current"));
     QStringList parts{firstFamilyName(item), year(item)};
     parts.removeAll(QString());
+    if (parts.isEmpty())
+        return {};   // neither name nor year: nothing that would point to this source
     const QString citation = u'(' + parts.join(QStringLiteral(", ")) + u')';
     toolkit::RtfDocument rtf{kPreviewFontFamily.toString(),
                              kPreviewPointSize,

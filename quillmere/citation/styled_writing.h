@@ -26,7 +26,7 @@ HandedOutText styledText(const QStringList& entries, const StyledList& list, boo
 HandedOutText builtInWholeList(const BibliographyDocument& document);
 
 // The current source as the built-in style cites it in running text: "(Miller, 1998)". Empty
-// texts when no source is current.
+// texts when no source is current or it has neither an author's last name nor a year.
 HandedOutText builtInInTextCitation(const BibliographyDocument& document);
 
 }  // namespace quillmere
