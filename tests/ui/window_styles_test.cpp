@@ -145,12 +145,17 @@ TEST_F(WindowStylesTest, ApaRendersThePreviewAtEachKeystrokeAndBuiltInComesBackU
     EXPECT_EQ(previewBox()->textRtf(), builtInRtf);
 }
 
-TEST_F(WindowStylesTest, TheChoiceIsRememberedBetweenRuns)
+TEST_F(WindowStylesTest, TheLanguageSpeaksInTheStyleAndTheChoiceIsRememberedBetweenRuns)
 {
-    action("MnStyleIeee")->trigger();
+    addBook({u"BookAL=Miller", u"BookAF=R", u"BookT=Undated"});
+    action("MnStyleApa")->trigger();
+    EXPECT_TRUE(preview().contains(u"(n.d.)"_qs)) << preview().toStdString();
     action("MnLanguagede-DE")->trigger();
+    // toPlainText gives the no-break space as a plain one.
+    EXPECT_TRUE(preview().contains(u"(o. J.)"_qs)) << preview().toStdString();
+
     MainWindow second;
-    EXPECT_TRUE(second.findChild<QAction*>(u"MnStyleIeee"_qs)->isChecked());
+    EXPECT_TRUE(second.findChild<QAction*>(u"MnStyleApa"_qs)->isChecked());
     EXPECT_TRUE(second.findChild<QAction*>(u"MnLanguagede-DE"_qs)->isChecked());
     EXPECT_FALSE(second.findChild<QAction*>(u"MnStyleBuiltIn"_qs)->isChecked());
     EXPECT_TRUE(boxes.texts.isEmpty());
