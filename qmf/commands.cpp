@@ -30,6 +30,15 @@ constexpr Command kCommands[] = {
      u"Converts a bibliography between CSL-JSON, BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS "
      u"and Word 2007 XML, keeping every author and identifier, without a structure file.",
      addConvertOptions, runConvert},
+    {u"render",
+     u"ITEMS.json --style STYLE [--locale xx-XX] [--format text|rtf|html] [--cite ID[,ID...]] "
+     u"[-o FILE]",
+     u"Writes the bibliography of CSL-JSON items in a citation style, one entry a line as "
+     u"text, or one in-text citation of the items --cite names.",
+     addRenderOptions, runRender},
+    {u"styles", u"[WORD] [-o FILE]",
+     u"Lists the installed citation styles as id and title, those with WORD in either.",
+     addStylesOptions, runStyles},
 };
 // clang-format on
 

@@ -36,6 +36,10 @@ void addDumpOptions(QCommandLineParser& parser);
 ExitStatus runDump(const QCommandLineParser& parser, Console& console);
 void addConvertOptions(QCommandLineParser& parser);
 ExitStatus runConvert(const QCommandLineParser& parser, Console& console);
+void addRenderOptions(QCommandLineParser& parser);
+ExitStatus runRender(const QCommandLineParser& parser, Console& console);
+void addStylesOptions(QCommandLineParser& parser);
+ExitStatus runStyles(const QCommandLineParser& parser, Console& console);
 
 // -o FILE, which every command takes: standard output's stand-in, or for import the file to
 // make.

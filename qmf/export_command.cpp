@@ -1,6 +1,10 @@
 #include "commands.h"
 #include "list_formats.h"
-#include "reference_list.h"
+#include "quillmere/citation/reference_list.h"
+#include "quillmere/citation/styled_list.h"
+#include "quillmere/citation/styled_writing.h"
+#include "quillmere/styles/locale_loader.h"
+#include "quillmere/styles/style_catalogue.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -11,6 +15,8 @@ namespace {
 const QString kFormat = QStringLiteral("format");
 const QString kOrder = QStringLiteral("order");
 const QString kCurrent = QStringLiteral("current");
+const QString kStyle = QStringLiteral("style");
+const QString kLocale = QStringLiteral("locale");
 
 QString formatNames()
 {
@@ -29,6 +35,40 @@ std::optional<ListOrder> orderNamed(const QString& name)
     return std::nullopt;
 }
 
+// The whole list in a CSL style, which also decides the order.
+ExitStatus exportStyled(const QCommandLineParser& parser, Console& console)
+{
+    const QString format = parser.value(kFormat);
+    if (format != u"text" && format != u"rtf" && format != u"html")
+        return console.usageError(
+            QStringLiteral("with --style the format is text, rtf or html, not '%1'").arg(format));
+    if (parser.isSet(kCurrent))
+        return console.usageError(QStringLiteral("--current and --style cannot be combined"));
+    const QString path = quillmere::styles::resolveStyle(parser.value(kStyle),
+                                                         quillmere::styles::defaultStyleFolder());
+    if (path.isEmpty())
+        return console.usageError(QStringLiteral("no style '%1': give an installed style's id "
+                                                 "or a .csl file")
+                                      .arg(parser.value(kStyle)));
+    const quillmere::StyledListResult styled =
+        quillmere::loadStyledList(path, parser.value(kLocale),
+                                  quillmere::styles::defaultLocaleFolder());
+    if (!styled.list) {
+        console.message({}, styled.error);
+        return FileUnusable;
+    }
+    const auto write = [&](const QString&, const LoadedStructure& loaded) {
+        const QStringList entries = styled.list->wholeList(loaded.document);
+        const quillmere::HandedOutText text =
+            quillmere::styledText(entries, *styled.list, styled.list->hasBibliography());
+        const QByteArray bytes = format == u"rtf"    ? text.rtf
+                                 : format == u"html" ? text.html.toUtf8()
+                                                     : (text.plain + u'\n').toUtf8();
+        return console.deliver(outputPath(parser), bytes);
+    };
+    return withStructureFile(parser, console, write);
+}
+
 }  // namespace
 
 void addExportOptions(QCommandLineParser& parser)
@@ -42,10 +82,21 @@ void addExportOptions(QCommandLineParser& parser)
                       QStringLiteral("O"), QStringLiteral("file")});
     parser.addOption({kCurrent, QStringLiteral("Only the file's current source, as Quillmere "
                                                "shows it after loading.")});
+    parser.addOption({kStyle,
+                      QStringLiteral("Formats and sorts the list in a CSL style: an installed "
+                                     "style's id (see qmf styles) or a .csl file; formats text, "
+                                     "rtf and html."),
+                      QStringLiteral("STYLE")});
+    parser.addOption({kLocale,
+                      QStringLiteral("The language of --style, such as de-DE (default: "
+                                     "the style's)."),
+                      QStringLiteral("xx-XX")});
 }
 
 ExitStatus runExport(const QCommandLineParser& parser, Console& console)
 {
+    if (parser.isSet(kStyle))
+        return exportStyled(parser, console);
     const ListFormat* format = listFormat(parser.value(kFormat));
     if (!format) {
         return console.usageError(QStringLiteral("unknown format '%1', expected %2")

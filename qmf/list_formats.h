@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference_list.h"
+#include "quillmere/citation/reference_list.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,6 +13,9 @@ class BibliographyDocument;
 }
 
 namespace qmf {
+
+using quillmere::ListOrder;
+using quillmere::ReferenceEntry;
 
 // Writes a reference list. The document is there for formats that carry the fields
 // themselves rather than the rendered line.

@@ -28,6 +28,17 @@ public:
         clipboard->setMimeData(mimeData);   // takes ownership
     }
 
+    void setFormats(const QList<QPair<QString, QByteArray>>& formats) override
+    {
+        QClipboard* clipboard = systemClipboard();
+        if (!clipboard)
+            return;
+        auto* mimeData = new QMimeData;
+        for (const auto& [type, bytes] : formats)
+            mimeData->setData(type, bytes);
+        clipboard->setMimeData(mimeData);   // takes ownership
+    }
+
 private:
     static QClipboard* systemClipboard()
     {
@@ -65,6 +76,21 @@ void copyRichText(const QByteArray& rtf)
 {
     g_backend->clear();
     g_backend->setData(richTextMimeTypes(), rtf);
+}
+
+}  // namespace toolkit
+
+namespace toolkit {
+
+void copyRichTextHtmlAndPlain(const QByteArray& rtf, const QString& html, const QString& plain)
+{
+    QList<QPair<QString, QByteArray>> formats;
+    for (const QString& type : richTextMimeTypes())
+        formats.append({type, rtf});
+    formats.append({QStringLiteral("text/html"), html.toUtf8()});
+    formats.append({QStringLiteral("text/plain"), plain.toUtf8()});
+    g_backend->clear();
+    g_backend->setFormats(formats);
 }
 
 }  // namespace toolkit

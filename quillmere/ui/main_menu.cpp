@@ -23,6 +23,20 @@ QAction* entry(QMenu* menu, const QString& name, const QString& caption, Qt::Key
     return action;
 }
 
+// The commands that hand out every source at once, after the entries of old.
+void addWholeListEntries(QMenu* file, QMenu* edit, MainMenu& result)
+{
+    result.exportBibliography = file->addAction(QStringLiteral("Export &Bibliography\u2026"));
+    result.exportBibliography->setObjectName(QStringLiteral("MnExportBibliography"));
+    file->insertAction(file->actions().constLast(), result.exportBibliography);
+    result.copyWholeBibliography = edit->addAction(QStringLiteral("Copy &Whole Bibliography"));
+    result.copyWholeBibliography->setObjectName(QStringLiteral("MnCopyWholeBibliography"));
+    result.copyWholeBibliography->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    result.copyInTextCitation = edit->addAction(QStringLiteral("Copy &In-Text Citation"));
+    result.copyInTextCitation->setObjectName(QStringLiteral("MnCopyInTextCitation"));
+    result.copyInTextCitation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+}
+
 }  // namespace
 
 MainMenu buildMainMenu(QMenuBar* bar)
@@ -36,6 +50,7 @@ MainMenu buildMainMenu(QMenuBar* bar)
     result.exit = entry(file, QStringLiteral("MnExit"), QStringLiteral("&Exit"), Qt::Key_E);
     QMenu* edit = menu(bar, QStringLiteral("MnEdit"), QStringLiteral("&Edit"));
     result.copy = entry(edit, QStringLiteral("MnCopy"), QStringLiteral("&Copy"), Qt::Key_C);
+    addWholeListEntries(file, edit, result);
     return result;
 }
 

@@ -14,8 +14,14 @@ struct MainMenu {
     QAction* save = nullptr;    // Ctrl+S
     QAction* exit = nullptr;    // Ctrl+E
     QAction* copy = nullptr;    // Ctrl+C
+    QAction* exportBibliography = nullptr;
+    QAction* copyWholeBibliography = nullptr;   // Ctrl+Shift+C
+    QAction* copyInTextCitation = nullptr;      // Ctrl+Shift+I
 
-    QList<QAction*> withAccelerators() const { return {load, save, exit, copy}; }
+    QList<QAction*> withAccelerators() const
+    {
+        return {load, save, exit, copy, copyWholeBibliography, copyInTextCitation};
+    }
 };
 
 MainMenu buildMainMenu(QMenuBar* bar);

@@ -6,11 +6,15 @@
 #include "panel_animation.h"
 #include "side_panels.h"
 #include "source_editor.h"
+#include "style_menu.h"
 #include "window_fonts.h"
 
+#include "quillmere/ui/export/bibliography_export.h"
 #include "quillmere/ui/export/current_source_export.h"
+#include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/files/save_before_loading.h"
 #include "toolkit/accelerator_precedence.h"
+#include "toolkit/message_box.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/top_level_window.h"
@@ -49,7 +53,9 @@ MainWindow::MainWindow(QWidget* parent)
     m_editor = new SourceEditor(m_document, area);
     buildPreviewFrame(area);
 
-    m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this);
+    m_style = std::make_unique<StyleChoice>();
+    m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this, m_style.get());
+    m_wholeList = std::make_unique<BibliographyExport>(m_document, *m_style, this);
     m_files = std::make_unique<StructureOperations>(m_document, *this, this);
     new ClosingSequence(this, [this] { return m_files->saveByFileState(); });
 
@@ -69,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(preview, &QTimer::timeout, this, [this] { m_export->previewTick(); });
 
     wireMenu();
+    wireStyles();
     // The client area is fixed; the menu bar comes on top of it.
     setFixedSize(area->width(), area->height() + menuBar()->sizeHint().height());
 }
@@ -102,7 +109,25 @@ void MainWindow::wireMenu()
     connect(menu.save, &QAction::triggered, this, [this] { m_files->saveByFileState(); });
     connect(menu.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu.copy, &QAction::triggered, this, [this] { m_export->copyBibliography(); });
+    connect(menu.exportBibliography, &QAction::triggered, this,
+            [this] { m_wholeList->exportBibliography(); });
+    connect(menu.copyWholeBibliography, &QAction::triggered, this,
+            [this] { m_wholeList->copyWholeBibliography(); });
+    connect(menu.copyInTextCitation, &QAction::triggered, this,
+            [this] { m_wholeList->copyInTextCitation(); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
+}
+
+// A chosen CSL style renders the preview when the source changes, not on the timer.
+void MainWindow::wireStyles()
+{
+    const QString problem = m_style->restore();
+    new StyleMenu(menuBar(), *m_style, this, [this] { m_export->refreshStyledPreview(); });
+    connect(m_editor, &SourceEditor::currentSourceChanged, this,
+            [this] { m_export->refreshStyledPreview(); });
+    m_export->refreshStyledPreview();
+    if (!problem.isEmpty())
+        toolkit::showMessage(this, problem);
 }
 
 void MainWindow::showChooser()

@@ -15,7 +15,9 @@ class RichTextBox;
 
 namespace quillmere {
 
+class BibliographyExport;
 class CurrentSourceExport;
+class StyleChoice;
 class EncyclopediaChooser;
 class SourceEditor;
 
@@ -43,6 +45,7 @@ public:
 private:
     void buildPreviewFrame(QWidget* parent);
     void wireMenu();
+    void wireStyles();
     void showChooser();
 
     BibliographyDocument m_document;
@@ -50,7 +53,9 @@ private:
     SourceEditor* m_editor = nullptr;
     toolkit::RichTextBox* m_preview = nullptr;
     EncyclopediaChooser* m_chooser = nullptr;
+    std::unique_ptr<StyleChoice> m_style;
     std::unique_ptr<CurrentSourceExport> m_export;
+    std::unique_ptr<BibliographyExport> m_wholeList;
     std::unique_ptr<StructureOperations> m_files;
 };
 

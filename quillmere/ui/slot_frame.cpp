@@ -95,8 +95,10 @@ void SlotFrame::addTextBox(int index, const FieldLayout& field)
         box->setMaxLength(limit);
     // textEdited comes from the user only (typing, pasting, undo), never from bind().
     connect(box, &QLineEdit::textEdited, this, [this, index](const QString& text) {
-        if (m_values)
+        if (m_values) {
             m_values->setText(index, text);
+            emit edited();
+        }
     });
     m_inputs.append(box);
 }
@@ -111,8 +113,10 @@ void SlotFrame::addCheckBox(int index)
     connect(box, &QCheckBox::clicked, this, [this, index, box](bool checked) {
         // A greyed state comes only from a loaded file; a click leaves it two-state again.
         box->setTristate(false);
-        if (m_values)
+        if (m_values) {
             m_values->setCheckState(index, checked ? 1 : 0);
+            emit edited();
+        }
     });
     m_inputs.append(box);
 }

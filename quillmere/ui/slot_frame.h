@@ -33,6 +33,8 @@ public:
 
 signals:
     void removeClicked();
+    // The user changed a field of the bound slot.
+    void edited();
 
 private:
     QLabel* addLabel(const QString& text, int left, int top, int width, int height);

@@ -80,6 +80,7 @@ void SourceEditor::apply(const DocumentDisplay& display)
     m_scroll->setRange(0, empty ? 0 : display.scrollMaximum);
     m_scroll->setValue(empty ? 0 : display.scrollValue);
     m_position->setText(display.positionText);
+    emit currentSourceChanged();
 }
 
 SlotFrame* SourceEditor::frameFor(SourceKind kind)
@@ -89,6 +90,7 @@ SlotFrame* SourceEditor::frameFor(SourceKind kind)
         frame = new SlotFrame(kind, this);
         frame->hide();
         connect(frame, &SlotFrame::removeClicked, this, &SourceEditor::removeCurrent);
+        connect(frame, &SlotFrame::edited, this, &SourceEditor::currentSourceChanged);
     }
     return frame;
 }

@@ -35,6 +35,11 @@ public:
     // Shows the document as it stands: after a load, or any operation run elsewhere.
     void showDocument();
 
+signals:
+    // The current source, or a field of it, may have changed: after every operation shown and
+    // every edit of a field.
+    void currentSourceChanged();
+
 private:
     void apply(const DocumentDisplay& display);
     SlotFrame* frameFor(SourceKind kind);

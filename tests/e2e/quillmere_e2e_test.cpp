@@ -2,6 +2,7 @@
 // buttons, typing into its fields, the X clipboard read back with xclip and pandoc, a save
 // through the file dialog, and the end through Ctrl+E and "No".
 #include "support/wait_until.h"
+#include "qmf/qmf_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +356,61 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
     quillmere.waitForFinished(5000);
     windowManager.kill();
     windowManager.waitForFinished(5000);
+}
+
+TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
+{
+    QTemporaryDir dir;
+    const QString structure = dir.filePath(QStringLiteral("every-kind.QMF"));
+    qmf_fixtures::writeFile(structure, qmf_fixtures::imageOf(qmf_fixtures::everyKind()));
+    // APA, as chosen in an earlier run, in settings of the test's own.
+    QDir(dir.path()).mkpath(QStringLiteral("config/Quillmere"));
+    qmf_fixtures::writeFile(dir.filePath(QStringLiteral("config/Quillmere/Quillmere.conf")),
+                            "[style]\nfile=/usr/share/citation-style-language/styles/apa.csl\n");
+    QProcess quillmere;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    quillmere.setProcessEnvironment(environment);
+    // Opened as a file manager opens it.
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"),
+                    {structure});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - every-kind\\.QMF$"));
+    ASSERT_FALSE(id.isEmpty());
+    const Window window(id);
+    window.click(6000, 4000, window.height() - kClientHeightPixels);   // into the preview
+    ASSERT_TRUE(waitForFocus(id));
+    key(QStringLiteral("ctrl+shift+c"));
+    ASSERT_TRUE(waitUntil([] { return clipboard(QStringLiteral("TARGETS")).contains("text/html"); }));
+    if (!qEnvironmentVariableIsEmpty("QUILLMERE_SHOT"))
+        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                       qEnvironmentVariable("QUILLMERE_SHOT")});
+
+    const QByteArray targets = clipboard(QStringLiteral("TARGETS"));
+    for (const char* type : {"text/rtf", "text/richtext", "text/html", "text/plain"})
+        EXPECT_TRUE(targets.contains(type)) << type << "\n" << targets.toStdString();
+    const QByteArray html = run(QStringLiteral("pandoc"),
+                                {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
+                                 QStringLiteral("plain"), QStringLiteral("--wrap=none")},
+                                clipboard(QStringLiteral("text/rtf")));
+    const QList<QByteArray> lines = html.trimmed().split('\n');
+    QList<QByteArray> entries;
+    for (const QByteArray& line : lines) {
+        if (!line.trimmed().isEmpty())
+            entries << line.trimmed();
+    }
+    // All ten, sorted by author as APA sorts them.
+    ASSERT_EQ(entries.size(), 10) << html.toStdString();
+    const char* authors[] = {"Baker", "Chen", "Diaz", "Evans", "Fox",
+                             "Garcia", "Gray", "Irwin", "Miller", "Quinn"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(entries[i].startsWith(authors[i])) << entries[i].toStdString();
+    EXPECT_TRUE(html.contains("Miller, R. (1998). Rivers of the North. Harbor Press."))
+        << html.toStdString();
+    EXPECT_TRUE(clipboard(QStringLiteral("text/html")).contains("<i>Rivers of the North</i>"));
+
+    quillmere.kill();
+    quillmere.waitForFinished(5000);
 }
 
 }  // namespace

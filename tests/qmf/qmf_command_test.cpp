@@ -576,4 +576,22 @@ TEST_F(QmfCommandTest, ConvertKnowsAnXmlFileByItsRootElement)
               u"31234567"_qs);
 }
 
+TEST_F(QmfCommandTest, StyleFormatsAndSortsTheListInThatStyle)
+{
+    const QString file = saved(everyKind());
+    const QmfRun apa = qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs});
+    EXPECT_EQ(apa.status, 0) << apa.err.toStdString();
+    const QStringList lines = QString::fromUtf8(apa.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10);
+    // Sorted by author as APA asks, not in the file's order, with APA's own punctuation.
+    EXPECT_EQ(lines.first(), u"Baker, T. (2004, June 12). Flood waters rise. Valley Courier, A1\u2013A2."_qs);
+    EXPECT_EQ(lines.at(8), u"Miller, R. (1998). Rivers of the North. Harbor Press."_qs);
+
+    const QmfRun html = qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs, u"--format"_qs, u"html"_qs});
+    EXPECT_TRUE(html.out.contains("text-indent: -0.5in\">Miller, R. (1998). <i>Rivers of the North</i>"))
+        << html.out.toStdString();
+    EXPECT_EQ(qmf({u"export"_qs, file, u"--style"_qs, u"no-such-style"_qs}).status, 2);
+    EXPECT_EQ(qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs, u"--format"_qs, u"json"_qs}).status, 2);
+}
+
 }  // namespace

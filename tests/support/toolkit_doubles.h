@@ -101,8 +101,14 @@ public:
         types = mimeTypes;
         data = bytes;
     }
+    void setFormats(const QList<QPair<QString, QByteArray>>& offered) override
+    {
+        calls << QStringLiteral("set formats");
+        formats = offered;
+    }
 
     QStringList calls;
     QStringList types;
     QByteArray data;
+    QList<QPair<QString, QByteArray>> formats;
 };

@@ -13,6 +13,10 @@ struct RtfRun {
     QString text;
     bool italic = false;
     bool underline = false;
+    bool bold = false;
+    bool smallCaps = false;
+    bool superscript = false;
+    bool subscript = false;
 
     bool operator==(const RtfRun&) const = default;
 };
@@ -21,6 +25,8 @@ struct RtfParagraph {
     int leftIndentTwips = 0;
     int firstLineIndentTwips = 0;   // relative to the left indent; negative for a hanging one
     QList<RtfRun> runs;
+    int spaceAfterTwips = 0;
+    int lineSpacingPercent = 100;   // of single spacing
 
     bool operator==(const RtfParagraph&) const = default;
 };

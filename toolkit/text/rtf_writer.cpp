@@ -26,13 +26,22 @@ void appendControlWord(QByteArray& out, const char* word, int parameter)
 
 void appendRun(QByteArray& out, const RtfRun& run)
 {
-    const bool styled = run.italic || run.underline;
+    const bool styled = run.italic || run.underline || run.bold || run.smallCaps
+                        || run.superscript || run.subscript;
     if (styled) {
         out += '{';
         if (run.italic)
             appendControlWord(out, "i");
         if (run.underline)
             appendControlWord(out, "ul");
+        if (run.bold)
+            appendControlWord(out, "b");
+        if (run.smallCaps)
+            appendControlWord(out, "scaps");
+        if (run.superscript)
+            appendControlWord(out, "super");
+        if (run.subscript)
+            appendControlWord(out, "sub");
     }
     appendRtfText(out, run.text);
     if (styled)
@@ -46,6 +55,13 @@ void appendParagraph(QByteArray& out, const RtfParagraph& paragraph, int halfPoi
         appendControlWord(out, "li", paragraph.leftIndentTwips);
     if (paragraph.firstLineIndentTwips != 0)
         appendControlWord(out, "fi", paragraph.firstLineIndentTwips);
+    if (paragraph.spaceAfterTwips != 0)
+        appendControlWord(out, "sa", paragraph.spaceAfterTwips);
+    if (paragraph.lineSpacingPercent != 100) {
+        // A multiple of single spacing, which RTF counts as 240 to the line.
+        appendControlWord(out, "sl", paragraph.lineSpacingPercent * 240 / 100);
+        appendControlWord(out, "slmult", 1);
+    }
     appendControlWord(out, "plain");
     appendControlWord(out, "f", 0);
     appendControlWord(out, "fs", halfPoints);

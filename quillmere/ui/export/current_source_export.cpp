@@ -1,5 +1,9 @@
 #include "current_source_export.h"
 
+#include "style_choice.h"
+#include "styled_preview.h"
+
+#include "quillmere/citation/styled_writing.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/message_box.h"
 #include "toolkit/rich_text_box.h"
@@ -19,9 +23,12 @@ QString sourceNotSavedMessage(const QString& path, const QString& reason)
 }  // namespace
 
 CurrentSourceExport::CurrentSourceExport(const BibliographyDocument& document,
-                                         toolkit::RichTextBox& preview, QWidget* dialogParent)
+                                         toolkit::RichTextBox& preview, QWidget* dialogParent,
+                                         const StyleChoice* style)
     : m_preview(preview)
     , m_dialogParent(dialogParent)
+    , m_document(document)
+    , m_style(style)
     , m_previewView(preview)
     , m_formatter(document, m_previewView)
     // RTF comes first, so the dialog proposes it: the file holds RTF, and a word processor
@@ -32,9 +39,41 @@ CurrentSourceExport::CurrentSourceExport(const BibliographyDocument& document,
 
 CurrentSourceExport::~CurrentSourceExport() = default;
 
-void CurrentSourceExport::previewTick() { m_formatter.tick(); }
+StyledList* CurrentSourceExport::chosenStyle() const
+{
+    return m_style ? m_style->list() : nullptr;
+}
 
-void CurrentSourceExport::copyBibliography() { toolkit::copyRichText(m_preview.textRtf()); }
+void CurrentSourceExport::previewTick()
+{
+    if (!chosenStyle())
+        m_formatter.tick();
+}
+
+void CurrentSourceExport::refreshStyledPreview()
+{
+    if (StyledList* list = chosenStyle()) {
+        if (const std::optional<QString> entry = list->currentEntry(m_document))
+            showStyledEntry(m_preview, *entry, *list);
+    }
+}
+
+std::optional<HandedOutText> CurrentSourceExport::styledCurrentSource() const
+{
+    StyledList* list = chosenStyle();
+    if (!list)
+        return std::nullopt;
+    const std::optional<QString> entry = list->currentEntry(m_document);
+    return styledText(entry ? QStringList{*entry} : QStringList{}, *list, list->hasBibliography());
+}
+
+void CurrentSourceExport::copyBibliography()
+{
+    if (const auto styled = styledCurrentSource())
+        toolkit::copyRichTextHtmlAndPlain(styled->rtf, styled->html, styled->plain);
+    else
+        toolkit::copyRichText(m_preview.textRtf());
+}
 
 void CurrentSourceExport::saveThisSourceToTextFile()
 {
@@ -43,7 +82,9 @@ void CurrentSourceExport::saveThisSourceToTextFile()
         return;
     // The file holds RTF whatever the name says; the name is used exactly as chosen. A save
     // that fails says why, so that nobody opens an empty or stale file thinking it is new.
-    const toolkit::SaveResult saved = m_preview.saveFile(chosen->path);
+    const auto styled = styledCurrentSource();
+    const toolkit::SaveResult saved = styled ? toolkit::saveWholeFile(chosen->path, styled->rtf)
+                                             : m_preview.saveFile(chosen->path);
     toolkit::showMessage(m_dialogParent, saved.saved
                                              ? kCurrentSourceSavedMessage.toString()
                                              : sourceNotSavedMessage(chosen->path, saved.error));

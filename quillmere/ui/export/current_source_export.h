@@ -3,9 +3,12 @@
 #include "rich_text_preview.h"
 
 #include "quillmere/citation/citation_formatter.h"
+#include "quillmere/citation/styled_writing.h"
 #include "toolkit/file_dialog.h"
 
 #include <QStringView>
+
+#include <optional>
 
 class QWidget;
 
@@ -16,6 +19,8 @@ class RichTextBox;
 namespace quillmere {
 
 class BibliographyDocument;
+class StyleChoice;
+class StyledList;
 
 inline constexpr QStringView kCurrentSourceSavedMessage =
     u"Current Source Outputed, Open With Wordpad(TM) only! Click Start, All Programs, "
@@ -27,7 +32,7 @@ inline constexpr QStringView kCurrentSourceSavedMessage =
 class CurrentSourceExport {
 public:
     CurrentSourceExport(const BibliographyDocument& document, toolkit::RichTextBox& preview,
-                        QWidget* dialogParent);
+                        QWidget* dialogParent, const StyleChoice* style = nullptr);
     ~CurrentSourceExport();
 
     // One tick of the Preview timer (250 ms): never reports an error.
@@ -37,9 +42,21 @@ public:
     // The "Save This Source To Text File" button.
     void saveThisSourceToTextFile();
 
+    // With a CSL style chosen, the preview shows its rendering and is rewritten only when the
+    // current source or one of its fields changes: the window calls this then, and after a
+    // new choice. The timer's ticks leave such a preview alone; with the built-in style this
+    // does nothing and the next tick takes the preview back.
+    void refreshStyledPreview();
+
 private:
+    // The current source in the chosen style, when one is chosen.
+    std::optional<HandedOutText> styledCurrentSource() const;
+    StyledList* chosenStyle() const;
+
     toolkit::RichTextBox& m_preview;
     QWidget* m_dialogParent;
+    const BibliographyDocument& m_document;
+    const StyleChoice* m_style;   // null: always the built-in style
     RichTextPreview m_previewView;
     CitationFormatter m_formatter;
     toolkit::FileDialog m_exportDialog;

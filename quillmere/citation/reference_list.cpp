@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-namespace qmf {
+namespace quillmere {
 namespace {
 
-std::optional<ReferenceEntry> entryAt(const quillmere::BibliographyDocument& document,
-                                      int position)
+std::optional<ReferenceEntry> entryAt(const BibliographyDocument& document, int position)
 {
-    const std::optional<quillmere::SlotRef> source = document.sourceAt(position);
-    std::optional<quillmere::PreviewContent> content = quillmere::contentAt(document, position);
+    const std::optional<SlotRef> source = document.sourceAt(position);
+    std::optional<PreviewContent> content = contentAt(document, position);
     if (!source || !content)
         return std::nullopt;
     return ReferenceEntry{position, *source, std::move(*content)};
@@ -65,8 +64,7 @@ void sortByAuthor(QList<ReferenceEntry>& entries)
 
 }  // namespace
 
-QList<ReferenceEntry> referenceList(const quillmere::BibliographyDocument& document,
-                                    ListOrder order)
+QList<ReferenceEntry> referenceList(const BibliographyDocument& document, ListOrder order)
 {
     QList<ReferenceEntry> entries;
     for (int position = 0; position < document.count(); ++position) {
@@ -78,11 +76,11 @@ QList<ReferenceEntry> referenceList(const quillmere::BibliographyDocument& docum
     return entries;
 }
 
-std::optional<ReferenceEntry> currentReference(const quillmere::BibliographyDocument& document)
+std::optional<ReferenceEntry> currentReference(const BibliographyDocument& document)
 {
     if (document.count() <= 0)
         return std::nullopt;
     return entryAt(document, std::max<int>(document.currentPosition(), 0));
 }
 
-}  // namespace qmf
+}  // namespace quillmere

@@ -1,0 +1,170 @@
+#include "commands.h"
+
+#include "quillmere/styles/engine.h"
+#include "quillmere/styles/locale_loader.h"
+#include "quillmere/styles/style_catalogue.h"
+#include "toolkit/text/rtf_document.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+namespace qmf {
+namespace {
+
+using namespace quillmere::styles;
+
+const QString kStyle = QStringLiteral("style");
+const QString kLocale = QStringLiteral("locale");
+const QString kFormat = QStringLiteral("format");
+const QString kCite = QStringLiteral("cite");
+
+constexpr qint64 kMaxItemsFileBytes = 64 * 1024 * 1024;
+constexpr int kHangingIndentTwips = 720;   // half an inch, as style guides ask
+constexpr int kLineTwips = 240;
+
+QByteArray rtfOf(const QStringList& entries, const Engine& engine, bool bibliography)
+{
+    const Quotes quotes = engine.quotes();
+    const BibliographyFormat format = engine.bibliographyFormat();
+    toolkit::RtfDocument document{QStringLiteral("Times New Roman"), 12.0, {}};
+    for (const QString& entry : entries) {
+        toolkit::RtfParagraph paragraph;
+        if (bibliography && format.hangingIndent) {
+            paragraph.leftIndentTwips = kHangingIndentTwips;
+            paragraph.firstLineIndentTwips = -kHangingIndentTwips;
+        }
+        if (bibliography) {
+            paragraph.spaceAfterTwips = std::max(0, format.entrySpacing - 1) * kLineTwips;
+            paragraph.lineSpacingPercent = format.lineSpacing * 100;
+        }
+        for (const Run& run : toRuns(entry, quotes)) {
+            toolkit::RtfRun r;
+            r.text = run.text;
+            r.italic = run.italic;
+            r.bold = run.bold;
+            r.underline = run.underline;
+            r.smallCaps = run.smallCaps;
+            r.superscript = run.superscript;
+            r.subscript = run.subscript;
+            paragraph.runs << r;
+        }
+        document.paragraphs << paragraph;
+    }
+    return toolkit::writeRtf(document);
+}
+
+QByteArray written(const QStringList& entries, const Engine& engine, const QString& format,
+                   bool bibliography)
+{
+    const Quotes quotes = engine.quotes();
+    if (format == u"rtf")
+        return rtfOf(entries, engine, bibliography);
+    QString out;
+    if (format == u"html" && bibliography) {
+        out = bibliographyToHtml(entries, quotes) + u'\n';
+    } else {
+        for (const QString& entry : entries)
+            out += (format == u"html" ? toHtml(entry, quotes) : toPlainText(entry, quotes)) + u'\n';
+    }
+    return out.toUtf8();
+}
+
+}  // namespace
+
+void addRenderOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("ITEMS.json"),
+                                 QStringLiteral("CSL-JSON items, as Zotero or pandoc write them."));
+    parser.addOption({kStyle, QStringLiteral("An installed style's id (see qmf styles) or a .csl file."),
+                      QStringLiteral("STYLE")});
+    parser.addOption({kLocale, QStringLiteral("The language, such as de-DE (default: the style's)."),
+                      QStringLiteral("xx-XX")});
+    parser.addOption({kFormat, QStringLiteral("text, rtf or html (default text)."),
+                      QStringLiteral("F"), QStringLiteral("text")});
+    parser.addOption({kCite, QStringLiteral("One in-text citation of these items instead of the "
+                                            "bibliography."),
+                      QStringLiteral("ID[,ID...]")});
+    addOutputOption(parser);
+}
+
+ExitStatus runRender(const QCommandLineParser& parser, Console& console)
+{
+    const auto path = singleFileArgument(parser, console);
+    if (!path)
+        return WrongUsage;
+    const QString format = parser.value(kFormat);
+    if (format != u"text" && format != u"rtf" && format != u"html")
+        return console.usageError(
+            QStringLiteral("unknown format '%1', expected text|rtf|html").arg(format));
+    if (!parser.isSet(kStyle))
+        return console.usageError(QStringLiteral("no --style given"));
+    const QString stylePath = resolveStyle(parser.value(kStyle), defaultStyleFolder());
+    if (stylePath.isEmpty())
+        return console.usageError(QStringLiteral("no style '%1': give an installed style's id "
+                                                 "or a .csl file")
+                                      .arg(parser.value(kStyle)));
+    const StyleResult loaded = Style::fromFile(stylePath);
+    if (!loaded.style) {
+        console.message({}, loaded.error);
+        return FileUnusable;
+    }
+
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        console.message(*path, file.errorString());
+        return FileUnusable;
+    }
+    if (file.size() > kMaxItemsFileBytes) {
+        console.message(*path, QStringLiteral("larger than %1 MiB").arg(kMaxItemsFileBytes >> 20));
+        return FileUnusable;
+    }
+    const ItemsResult items = readItemsJson(file.readAll());
+    if (!items.error.isEmpty()) {
+        console.message(*path, items.error);
+        return FileUnusable;
+    }
+    for (const QString& warning : items.warnings)
+        console.message(*path, warning);
+
+    QStringList warnings;
+    Engine engine(*loaded.style,
+                  loadLocale(*loaded.style, parser.value(kLocale), defaultLocaleFolder(), &warnings));
+    for (const QString& warning : warnings)
+        console.message({}, warning);
+    engine.setItems(items.items);
+
+    QStringList entries;
+    const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;
+    if (citing) {
+        Citation citation;
+        QStringList ids = parser.value(kCite).split(u',', Qt::SkipEmptyParts);
+        if (!parser.isSet(kCite))
+            for (const Item& item : engine.items())
+                ids << item.id;
+        for (const QString& id : ids) {
+            const auto known = std::find_if(engine.items().begin(), engine.items().end(),
+                                            [&](const Item& item) { return item.id == id.trimmed(); });
+            if (known == engine.items().end()) {
+                console.message(*path, QStringLiteral("no item with id '%1'").arg(id.trimmed()));
+                return FileUnusable;
+            }
+            CitationItem item;
+            item.id = id.trimmed();
+            citation.items.push_back(item);
+        }
+        // Without a bibliography in the style, each item is cited on a line of its own.
+        if (parser.isSet(kCite)) {
+            entries = engine.renderCitations({citation});
+        } else {
+            std::vector<Citation> one;
+            for (const CitationItem& item : citation.items)
+                one.push_back(Citation{{}, 0, {item}});
+            entries = engine.renderCitations(one);
+        }
+    } else {
+        entries = engine.renderBibliography();
+    }
+    return console.deliver(outputPath(parser), written(entries, engine, format, !citing));
+}
+
+}  // namespace qmf

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "quillmere/styles/engine.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace quillmere {
+
+class BibliographyDocument;
+
+// The document's sources rendered in one CSL style and locale. Every source becomes a CSL
+// item whose id is its position + 1, so that numbering styles number the list in the order the
+// user built it. Entries are marked text (styles/markup.h) for the writers of styled_writing.h.
+class StyledList {
+public:
+    StyledList(styles::Style style, const styles::Locale& locale);
+    StyledList(const StyledList&) = delete;
+    StyledList& operator=(const StyledList&) = delete;
+
+    const styles::Style& style() const { return m_style; }
+    bool hasBibliography() const { return m_style.bibliography.present; }
+    styles::Quotes quotes() const { return m_whole.quotes(); }
+    styles::BibliographyFormat format() const { return m_whole.bibliographyFormat(); }
+
+    // The current source alone, as the reference list shows it (as a citation in a style
+    // without a reference list); nothing when no source is current.
+    std::optional<QString> currentEntry(const BibliographyDocument& document);
+    // Every source, sorted as the style says.
+    QStringList wholeList(const BibliographyDocument& document);
+    // The current source cited in running text (or in a note, for note styles), with its
+    // number in the whole list where the style numbers; nothing when no source is current.
+    std::optional<QString> inTextCitation(const BibliographyDocument& document);
+
+private:
+    styles::Style m_style;
+    styles::Engine m_single;  // the preview: one item, re-rendered at every keystroke
+    styles::Engine m_whole;
+};
+
+struct StyledListResult {
+    std::unique_ptr<StyledList> list;
+    QString error;  // why the style could not be used
+};
+
+// The style in the file at `path` with the locale `language` (empty: the style's own, else
+// the system's when a locale file exists for it, else en-US) from `localeFolder`.
+StyledListResult loadStyledList(const QString& path, const QString& language,
+                                const QString& localeFolder);
+
+// The locale a style renders in when no language is chosen.
+QString defaultLanguage(const styles::Style& style, const QString& localeFolder);
+
+}  // namespace quillmere

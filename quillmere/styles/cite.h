@@ -1,0 +1,37 @@
+#pragma once
+
+#include "item.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace quillmere::styles {
+
+enum class Position : std::uint8_t { First, Subsequent, Ibid, IbidWithLocator };
+
+// One item as one citation cites it: what the renderer needs beside the item itself.
+struct CiteRef {
+    const Item* item = nullptr;
+    QString locator, label;
+    QString prefix, suffix;
+    bool suppressAuthor = false, authorOnly = false;
+    Position position = Position::First;
+    bool nearNote = false;
+    int citationNumber = 0;
+    int firstNoteNumber = 0;
+    int noteIndex = 0;
+};
+
+// What disambiguation has decided for one item: extra names, fuller given names, the
+// "disambiguate" condition and the year suffix.
+struct Disambiguation {
+    int extraNames = 0;
+    QHash<QString, std::vector<int>> givenLevels;   // per name variable, per name
+    int globalGivenLevel = 0;                        // every name, before the per-name levels
+    bool condition = false;
+    int yearSuffix = 0;                              // 1 for "a", 0 for none
+};
+
+}  // namespace quillmere::styles

@@ -1,0 +1,244 @@
+#include "renderer.h"
+
+#include "input_markup.h"
+#include "joining.h"
+#include "markup.h"
+
+namespace quillmere::styles {
+namespace {
+
+int levelOf(const QString& part)
+{
+    return part == u"year" ? 0 : part == u"month" ? 1 : 2;
+}
+
+// A part shows when the date has it: no day without a month, no month without a year.
+bool hasPart(const std::array<int, 3>& ymd, int season, int level)
+{
+    if (level == 1)
+        return ymd[1] > 0 || season > 0;
+    if (level == 2)
+        return ymd[1] > 0 && ymd[2] > 0;
+    return true;
+}
+
+QString sortableDate(const DateValue& d)
+{
+    auto one = [](const std::array<int, 3>& ymd) {
+        return QStringLiteral("%1%2%3")
+            .arg(ymd[0] + 50000, 5, 10, QLatin1Char('0'))
+            .arg(ymd[1], 2, 10, QLatin1Char('0'))
+            .arg(ymd[2], 2, 10, QLatin1Char('0'));
+    };
+    QString key = one(d.from);
+    if (d.isRange)
+        key += u'-' + one(d.to);
+    return key;
+}
+
+}  // namespace
+
+const std::vector<Node>& Renderer::datePartsOf(const Node& date)
+{
+    const auto found = dateParts_.find(&date);
+    if (found != dateParts_.end())
+        return found->second;
+    std::vector<Node> parts;
+    const bool localized = date.form == u"text" || date.form == u"numeric";
+    const std::optional<Node>& format =
+        date.form == u"text" ? locale_.dateText : locale_.dateNumeric;
+    if (localized && format) {
+        QString wanted = date.attribute(QStringLiteral("date-parts"));
+        if (wanted.isEmpty())
+            wanted = QStringLiteral("year-month-day");
+        const int deepest = wanted == u"year" ? 0 : wanted == u"year-month" ? 1 : 2;
+        for (const Node& p : format->children) {
+            if (p.kind != NodeKind::DatePart || levelOf(p.value) > deepest)
+                continue;
+            Node part = p;
+            // The style may restyle a localized part, but not move or affix it.
+            for (const Node& own : date.children) {
+                if (own.value != p.value)
+                    continue;
+                for (auto it = own.attributes.begin(); it != own.attributes.end(); ++it) {
+                    if (it.key() == u"prefix" || it.key() == u"suffix")
+                        continue;
+                    part.attributes.insert(it.key(), it.value());
+                }
+                if (!own.form.isEmpty())
+                    part.form = own.form;
+                if (own.textCase != TextCase::None)
+                    part.textCase = own.textCase;
+                if (own.formatting.any())
+                    part.formatting = own.formatting;
+                if (own.stripPeriods)
+                    part.stripPeriods = true;
+            }
+            parts.push_back(std::move(part));
+        }
+    } else {
+        for (const Node& p : date.children)
+            if (p.kind == NodeKind::DatePart)
+                parts.push_back(p);
+    }
+    return dateParts_.emplace(&date, std::move(parts)).first->second;
+}
+
+QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd, int season)
+{
+    const int level = levelOf(part.value);
+    const QString& form = part.form;
+    QString text;
+    if (level == 0) {
+        const int year = ymd[0];
+        if (form == u"short")
+            text = QStringLiteral("%1").arg(std::abs(year) % 100, 2, 10, QLatin1Char('0'));
+        else if (year < 0)
+            text = QString::number(-year) + u' ' + term(QStringLiteral("bc"), {}, false);
+        else if (year > 0 && year < 1000)
+            text = QString::number(year) + u' ' + term(QStringLiteral("ad"), {}, false);
+        else
+            text = QString::number(year);
+        if (dis_ && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_
+            && !sortMode_) {
+            yearSuffixDone_ = true;
+            text += variableText(QStringLiteral("year-suffix"), {});
+        }
+    } else if (level == 1) {
+        const int month = ymd[1];
+        if (month <= 0 || month > 12) {
+            if (season <= 0)
+                return {};
+            text = term(QStringLiteral("season-0%1").arg(season), {}, false);
+        } else if (form == u"numeric") {
+            text = QString::number(month);
+        } else if (form == u"numeric-leading-zeros") {
+            text = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        } else {
+            text = term(QStringLiteral("month-%1").arg(month, 2, 10, QLatin1Char('0')),
+                        form == u"short" ? QStringLiteral("short") : QStringLiteral("long"),
+                        false);
+        }
+    } else {
+        const int day = ymd[2];
+        if (form == u"numeric-leading-zeros")
+            text = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+        else if (form == u"ordinal" && (!locale_.limitDayOrdinalsToDay1 || day == 1))
+            text = QString::number(day) + markInput(locale_.ordinalSuffix(day, [&] {
+                       const Term* t = locale_.term(QStringLiteral("month-%1").arg(
+                           ymd[1], 2, 10, QLatin1Char('0')));
+                       return t ? t->gender : QString();
+                   }()));
+        else
+            text = QString::number(day);
+    }
+    return decorate(part, text);
+}
+
+QString Renderer::renderDate(const Node& node)
+{
+    if (suppressed_.contains(node.variable))
+        return {};
+    ++variableCalls;
+    const auto found = item_->dates.constFind(node.variable);
+    if (found == item_->dates.constEnd())
+        return {};
+    const DateValue& d = *found;
+    if (renderedVariables_)
+        renderedVariables_->push_back(node.variable);
+    if (sortMode_) {
+        ++variableHits;
+        if (!d.hasYear)
+            return d.literal;
+        if (node.form.isEmpty() && node.children.empty())
+            return sortableDate(d);
+        // A macro's date sorts by the parts it shows.
+        DateValue shownParts = d;
+        std::array<bool, 3> kept{};
+        for (const Node& p : datePartsOf(node))
+            kept[size_t(levelOf(p.value))] = true;
+        for (size_t level = 0; level < 3; ++level)
+            if (!kept[level])
+                shownParts.from[level] = shownParts.to[level] = 0;
+        return sortableDate(shownParts);
+    }
+    if (!d.hasYear) {
+        ++variableHits;
+        return decorate(node, markInput(d.literal));
+    }
+
+    const std::vector<Node>& parts = datePartsOf(node);
+    const bool localized = node.form == u"text" || node.form == u"numeric";
+    const std::optional<Node>& format = node.form == u"text" ? locale_.dateText
+                                                             : locale_.dateNumeric;
+    const QString delimiter =
+        localized && format ? format->delimiter : node.delimiter;
+    const bool piq = locale_.punctuationInQuote;
+
+    std::vector<const Node*> shown;
+    for (const Node& p : parts)
+        if (hasPart(d.from, d.season, levelOf(p.value)))
+            shown.push_back(&p);
+
+    int diff = -1;
+    if (d.isRange) {
+        for (int level = 0; level < 3 && diff < 0; ++level) {
+            bool displayed = false;
+            for (const Node* p : shown)
+                displayed = displayed || levelOf(p->value) == level;
+            const bool differs = d.from[size_t(level)] != d.to[size_t(level)]
+                                 || (level == 1 && d.season != d.endSeason);
+            if (displayed && differs)
+                diff = level;
+        }
+    }
+    QStringList pieces;
+    if (diff < 0) {
+        for (const Node* p : shown)
+            pieces << renderDatePart(*p, d.from, d.season);
+    } else {
+        int first = -1, last = -1;
+        for (int i = 0; i < int(shown.size()); ++i) {
+            if (levelOf(shown[size_t(i)]->value) >= diff) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        }
+        QString rangeDelimiter = QStringLiteral("\u2013");
+        for (const Node* p : shown)
+            if (levelOf(p->value) == diff && p->attributes.contains(QStringLiteral("range-delimiter")))
+                rangeDelimiter = p->attribute(QStringLiteral("range-delimiter"));
+        for (int i = 0; i < first; ++i)
+            pieces << renderDatePart(*shown[size_t(i)], d.from, d.season);
+        QStringList start, end;
+        for (int i = first; i <= last; ++i) {
+            Node p = *shown[size_t(i)];
+            Node q = p;
+            if (i == last) {
+                p.suffix.clear();
+                p.hasAffixes = !p.prefix.isEmpty();
+            }
+            if (i == first) {
+                q.prefix.clear();
+                q.hasAffixes = !q.suffix.isEmpty();
+            }
+            start << renderDatePart(p, d.from, d.season);
+            if (!d.openEnd)
+                end << renderDatePart(q, d.to, d.endSeason);
+        }
+        QString range = joinPunctuated(start, delimiter, piq);
+        range += rangeDelimiter;
+        range += joinPunctuated(end, delimiter, piq);
+        pieces << range;
+        for (int i = last + 1; i < int(shown.size()); ++i)
+            pieces << renderDatePart(*shown[size_t(i)], d.from, d.season);
+    }
+    QString out = joinPunctuated(pieces, delimiter, piq);
+    // Parts the date lacks leave nothing, and then the date counts as empty.
+    if (!out.isEmpty())
+        ++variableHits;
+    return decorate(node, out);
+}
+
+}  // namespace quillmere::styles

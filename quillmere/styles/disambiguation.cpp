@@ -1,0 +1,200 @@
+#include "engine.h"
+
+#include "markup.h"
+#include "names.h"
+
+#include <QSet>
+
+#include <map>
+
+namespace quillmere::styles {
+namespace {
+
+// The same person however the given names are spaced: "J. J." and "J.J.".
+QString personKey(const PersonName& n)
+{
+    QString given = n.given;
+    given.remove(u' ');
+    given.remove(u'.');
+    return n.family + u'\x1f' + given + u'\x1f' + n.literal;
+}
+QString familyKey(const PersonName& n) { return n.nonDroppingParticle + u' ' + n.family + n.literal; }
+QString initialsKey(const PersonName& n)
+{
+    return familyKey(n) + u'\x1f' + initialize(n.given, {}, false, true);
+}
+
+}  // namespace
+
+void Engine::disambiguate()
+{
+    const Options& o = style_.citation.options;
+    const bool addNames = o.value(QStringLiteral("disambiguate-add-names")) == u"true";
+    const bool addGiven = o.value(QStringLiteral("disambiguate-add-givenname")) == u"true";
+    const bool addYear = o.value(QStringLiteral("disambiguate-add-year-suffix")) == u"true";
+    const QString rule = o.value(QStringLiteral("givenname-disambiguation-rule"),
+                                 QStringLiteral("by-cite"));
+    Renderer& r = *citeRenderer_;
+
+    if (addGiven && rule != u"by-cite") {
+        // Names that two different people share are written more fully wherever they appear.
+        QHash<QString, QSet<QString>> peopleByFamily, peopleByInitials;
+        for (int i : registered_)
+            for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
+                for (const PersonName& n : *it) {
+                    peopleByFamily[familyKey(n)].insert(personKey(n));
+                    peopleByInitials[initialsKey(n)].insert(personKey(n));
+                }
+        const bool primaryOnly = rule.startsWith(u"primary-name");
+        const int cap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
+        for (int i : registered_) {
+            Disambiguation& d = dis_[size_t(i)];
+            for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it) {
+                std::vector<int>& levels = d.givenLevels[it.key()];
+                levels.assign(it->size(), 0);
+                for (size_t k = 0; k < it->size(); ++k) {
+                    if (primaryOnly && k > 0)
+                        break;
+                    const PersonName& n = (*it)[k];
+                    if (peopleByFamily.value(familyKey(n)).size() <= 1)
+                        continue;
+                    const bool initialsShared = peopleByInitials.value(initialsKey(n)).size() > 1;
+                    // Initials that two people share tell nobody apart.
+                    levels[k] = !initialsShared ? 1 : cap > 1 ? cap : 0;
+                }
+            }
+        }
+    }
+
+    CiteRef cite;
+    auto render = [&](int i) {
+        cite.item = &items_[size_t(i)];
+        cite.citationNumber = citationNumber_[size_t(i)];
+        return mark::plain(r.renderBody(cite, dis_[size_t(i)]));
+    };
+    auto groupsOf = [&](const std::vector<int>& members) {
+        std::map<QString, std::vector<int>> byText;
+        for (int i : members)
+            byText[render(i)].push_back(i);
+        std::vector<std::vector<int>> groups;
+        for (auto& [text, group] : byText)
+            if (group.size() > 1)
+                groups.push_back(std::move(group));
+        return groups;
+    };
+    auto distinct = [&](const std::vector<int>& group) {
+        QSet<QString> texts;
+        for (int i : group)
+            texts.insert(render(i));
+        return int(texts.size());
+    };
+
+    std::vector<std::vector<int>> groups = groupsOf(registered_);
+    std::vector<int> stillAmbiguous;
+    for (std::vector<int>& group : groups) {
+        int best = distinct(group);
+        if (addNames && best < int(group.size())) {
+            // Each cite gets the fewest names that set it apart from the others.
+            int mostNames = 0;
+            for (int i : group)
+                for (const auto& list : items_[size_t(i)].names)
+                    mostNames = std::max(mostNames, int(list.size()));
+            std::vector<int> unresolved = group;
+            // For a cite names cannot set apart: the fewest names with the fewest clashes.
+            QHash<int, std::pair<int, int>> fewestClashes;   // item: clashes, names added
+            for (int i : group)
+                fewestClashes.insert(i, {int(group.size()), 0});
+            for (int extra = 1; extra <= mostNames && !unresolved.empty(); ++extra) {
+                for (int i : unresolved) {
+                    dis_[size_t(i)].extraNames = extra;
+                    if (addGiven)
+                        dis_[size_t(i)].globalGivenLevel = kMaxGivenLevel;
+                }
+                QHash<QString, int> counts;
+                std::vector<QString> texts;
+                for (int i : group) {
+                    texts.push_back(render(i));
+                    ++counts[texts.back()];
+                }
+                for (int i : unresolved)
+                    dis_[size_t(i)].globalGivenLevel = 0;
+                std::vector<int> left;
+                for (size_t g = 0; g < group.size(); ++g) {
+                    const int i = group[g];
+                    if (std::find(unresolved.begin(), unresolved.end(), i) == unresolved.end())
+                        continue;
+                    const int clashes = counts.value(texts[g]);
+                    if (clashes < fewestClashes.value(i).first)
+                        fewestClashes.insert(i, {clashes, extra});
+                    if (clashes > 1)
+                        left.push_back(i);
+                }
+                unresolved = std::move(left);
+            }
+            for (int i : unresolved)
+                dis_[size_t(i)].extraNames = fewestClashes.value(i).second;
+            best = distinct(group);
+        }
+        if (addGiven && best < int(group.size())) {
+            QSet<QString> variables;
+            for (int i : group)
+                for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
+                    variables.insert(it.key());
+            for (const QString& v : variables) {
+                int most = 0;
+                for (int i : group)
+                    most = std::max(most, int(items_[size_t(i)].names.value(v).size()));
+                for (int k = 0; k < most && best < int(group.size()); ++k) {
+                    for (int level = 1; level <= kMaxGivenLevel; ++level) {
+                        std::vector<std::vector<int>> saved;
+                        for (int i : group) {
+                            std::vector<int>& levels = dis_[size_t(i)].givenLevels[v];
+                            saved.push_back(levels);
+                            if (int(levels.size()) <= k)
+                                levels.resize(size_t(k) + 1, 0);
+                            levels[size_t(k)] = std::max(levels[size_t(k)], level);
+                        }
+                        const int now = distinct(group);
+                        if (now > best) {
+                            best = now;
+                            break;
+                        }
+                        for (size_t g = 0; g < group.size(); ++g)
+                            dis_[size_t(group[g])].givenLevels[v] = saved[g];
+                    }
+                }
+            }
+        }
+        if (best < int(group.size()))
+            for (int i : group)
+                stillAmbiguous.push_back(i);
+    }
+    // What names cannot tell apart, the style's disambiguate branch may.
+    std::vector<int> remaining;
+    for (std::vector<int>& group : groupsOf(stillAmbiguous)) {
+        for (int i : group)
+            dis_[size_t(i)].condition = true;
+        for (std::vector<int>& left : groupsOf(group))
+            for (int i : left)
+                remaining.push_back(i);
+    }
+    if (!addYear)
+        return;
+    // Suffixes follow the bibliography's order.
+    std::map<QString, std::vector<int>> byText;
+    QSet<int> wanted(remaining.begin(), remaining.end());
+    for (int i : bibliographyOrder_) {
+        if (!wanted.contains(i))
+            continue;
+        byText[render(i)].push_back(i);
+    }
+    for (auto& [text, group] : byText) {
+        if (group.size() < 2)
+            continue;
+        int n = 0;
+        for (int i : group)
+            dis_[size_t(i)].yearSuffix = ++n;
+    }
+}
+
+}  // namespace quillmere::styles

@@ -1,0 +1,180 @@
+#include "engine.h"
+
+#include "input_markup.h"
+#include "joining.h"
+#include "markup.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace quillmere::styles {
+
+Engine::Engine(const Style& style, Locale locale) : style_(style), locale_(std::move(locale))
+{
+    citeRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.citation, false);
+    bibRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.bibliography, true);
+}
+
+void Engine::setItems(std::vector<Item> items)
+{
+    items_ = std::move(items);
+    index_.clear();
+    for (int i = 0; i < int(items_.size()); ++i)
+        index_.insert(items_[size_t(i)].id, i);
+    cited_ = false;
+    prepared_ = false;
+}
+
+void Engine::updateItem(const Item& item)
+{
+    const auto it = index_.constFind(item.id);
+    if (it == index_.constEnd())
+        return;
+    items_[size_t(*it)] = item;
+    prepared_ = false;
+}
+
+Quotes Engine::quotes() const
+{
+    Quotes q;
+    auto take = [&](const char16_t* name, QString& into) {
+        const QString t = locale_.text(QString::fromUtf16(name));
+        if (!t.isEmpty())
+            into = t;
+    };
+    take(u"open-quote", q.open);
+    take(u"close-quote", q.close);
+    take(u"open-inner-quote", q.innerOpen);
+    take(u"close-inner-quote", q.innerClose);
+    return q;
+}
+
+BibliographyFormat Engine::bibliographyFormat() const
+{
+    const Options& o = style_.bibliography.options;
+    BibliographyFormat f;
+    f.hangingIndent = o.value(QStringLiteral("hanging-indent")) == u"true";
+    f.secondFieldAlign = o.value(QStringLiteral("second-field-align"));
+    f.lineSpacing = std::max(1, o.value(QStringLiteral("line-spacing")).toInt());
+    f.entrySpacing = std::max(0, o.value(QStringLiteral("entry-spacing"), QStringLiteral("1")).toInt());
+    return f;
+}
+
+int Engine::compareKeys(const QStringList& a, const QStringList& b,
+                        const std::vector<SortKey>& keys) const
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QStringLiteral("en_US")));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setIgnorePunctuation(false);
+        return c;
+    }();
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        const QString& x = a.at(k);
+        const QString& y = b.at(k);
+        if (x.isEmpty() != y.isEmpty())
+            return x.isEmpty() ? 1 : -1;      // what has no value sorts last either way
+        int c = collator.compare(x, y);
+        if (c == 0)
+            continue;
+        return keys[size_t(k)].descending ? -c : c;
+    }
+    return 0;
+}
+
+std::vector<int> Engine::sortedBibliographyOrder()
+{
+    std::vector<int> order = registered_;
+    const std::vector<SortKey>& keys = style_.bibliography.sort;
+    if (keys.empty())
+        return order;
+    std::vector<QStringList> sortKeys(items_.size());
+    for (int i : order) {
+        CiteRef cite;
+        cite.item = &items_[size_t(i)];
+        cite.citationNumber = citationNumber_[size_t(i)];
+        for (const SortKey& key : keys)
+            sortKeys[size_t(i)] << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return compareKeys(sortKeys[size_t(x)], sortKeys[size_t(y)], keys) < 0;
+    });
+    return order;
+}
+
+void Engine::prepare()
+{
+    if (prepared_)
+        return;
+    if (!cited_) {
+        registered_.resize(items_.size());
+        std::iota(registered_.begin(), registered_.end(), 0);
+    }
+    dis_.assign(items_.size(), Disambiguation{});
+    citationNumber_.assign(items_.size(), 0);
+    for (size_t k = 0; k < registered_.size(); ++k)
+        citationNumber_[size_t(registered_[k])] = int(k) + 1;
+    bibliographyOrder_ = sortedBibliographyOrder();
+    bool byNumber = false;
+    for (const SortKey& key : style_.bibliography.sort)
+        byNumber = byNumber || key.variable == u"citation-number";
+    if (!byNumber)
+        for (size_t k = 0; k < bibliographyOrder_.size(); ++k)
+            citationNumber_[size_t(bibliographyOrder_[k])] = int(k) + 1;
+    disambiguate();
+    // Year suffixes can change the order of a bibliography sorted by them.
+    bibliographyOrder_ = sortedBibliographyOrder();
+    prepared_ = true;
+}
+
+QStringList Engine::renderBibliography()
+{
+    prepare();
+    QStringList out;
+    if (!style_.bibliography.present)
+        return out;
+    const Options& o = style_.bibliography.options;
+    const bool split = !o.value(QStringLiteral("second-field-align")).isEmpty();
+    const bool substitute = o.contains(QStringLiteral("subsequent-author-substitute"));
+    const QString substitution = markInput(o.value(QStringLiteral("subsequent-author-substitute")));
+    const QString rule = o.value(QStringLiteral("subsequent-author-substitute-rule"),
+                                 QStringLiteral("complete-all"));
+    QString previousNames;
+    for (int i : bibliographyOrder_) {
+        CiteRef cite;
+        cite.item = &items_[size_t(i)];
+        cite.citationNumber = citationNumber_[size_t(i)];
+        // Names are added and given names spelt out in citations only.
+        Disambiguation dis;
+        dis.yearSuffix = dis_[size_t(i)].yearSuffix;
+        dis.condition = dis_[size_t(i)].condition;
+        // An author just named is written as the substitute string.
+        bool repeated = false;
+        if (substitute) {
+            const QString names = bibRenderer_->firstNames(cite, dis);
+            repeated = !names.isEmpty() && names == previousNames
+                       && (rule == u"complete-all" || rule == u"complete-each");
+            previousNames = names;
+        }
+        bibRenderer_->substituteFirstNames = repeated ? &substitution : nullptr;
+        QString entry;
+        if (split) {
+            auto [left, right] = bibRenderer_->renderSplit(cite, dis);
+            entry = mark::wrap(mark::LeftMarginOn, left) + mark::wrap(mark::RightInlineOn, right);
+            const Node& layout = style_.bibliography.layout;
+            entry = mark::wrap(layout.formatting.fontStyle, entry);
+        } else {
+            entry = bibRenderer_->renderEntry(cite, dis);
+        }
+        bibRenderer_->substituteFirstNames = nullptr;
+        if (repeated)
+            entry = mark::withoutEmptyPairs(entry);
+        out << entry;
+    }
+    return out;
+}
+
+}  // namespace quillmere::styles

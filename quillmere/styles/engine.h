@@ -1,0 +1,87 @@
+#pragma once
+
+#include "cite.h"
+#include "item.h"
+#include "locale.h"
+#include "renderer.h"
+#include "rich_text.h"
+#include "style.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace quillmere::styles {
+
+// One item of a citation as an author writes it: which item, where in it, and what around it.
+struct CitationItem {
+    QString id;
+    QString locator, label;
+    QString prefix, suffix;
+    bool suppressAuthor = false;
+    bool authorOnly = false;
+};
+
+struct Citation {
+    QString id;
+    int noteIndex = 0;                    // the footnote it sits in, 0 for running text
+    std::vector<CitationItem> items;
+};
+
+// The bibliography's layout options, for writers that lay out paragraphs.
+struct BibliographyFormat {
+    bool hangingIndent = false;
+    QString secondFieldAlign;             // "", "flush" or "margin"
+    int lineSpacing = 1;
+    int entrySpacing = 1;
+};
+
+// Renders citations and the bibliography of a set of items in one style and locale. Output is
+// marked text (markup.h) that the writers of rich_text.h turn into HTML, plain text or runs.
+class Engine {
+public:
+    Engine(const Style& style, Locale locale);
+
+    void setItems(std::vector<Item> items);
+    // Replaces one item, keeping every other item's rendering where it can.
+    void updateItem(const Item& item);
+    const std::vector<Item>& items() const { return items_; }
+
+    // Each citation rendered in document order, positions and numbers counted across them.
+    // Only cited items enter the bibliography afterwards.
+    QStringList renderCitations(const std::vector<Citation>& citations);
+    // Every item, or those cited so far, sorted as the style says.
+    QStringList renderBibliography();
+    BibliographyFormat bibliographyFormat() const;
+    Quotes quotes() const;
+    const Style& style() const { return style_; }
+    const Locale& locale() const { return locale_; }
+
+private:
+    struct Entry;
+    void prepare();
+    std::vector<int> sortedBibliographyOrder();
+    void disambiguate();
+    QString renderCitation(const Citation& citation, std::vector<CiteRef>& cites);
+    QString joinCites(const std::vector<CiteRef>& cites);
+    int compareKeys(const QStringList& a, const QStringList& b, const std::vector<SortKey>& keys) const;
+
+    const Style& style_;
+    Locale locale_;
+    std::vector<Item> items_;
+    QHash<QString, int> index_;
+    std::vector<int> registered_;         // cited items in the order first cited
+    std::vector<Disambiguation> dis_;
+    std::vector<int> citationNumber_;
+    std::vector<int> bibliographyOrder_;
+    bool prepared_ = false;
+    bool cited_ = false;
+    std::unique_ptr<Renderer> citeRenderer_, bibRenderer_;
+    QStringList bibCache_;
+    std::vector<QString> bibCacheKey_;
+};
+
+}  // namespace quillmere::styles

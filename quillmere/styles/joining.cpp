@@ -1,0 +1,105 @@
+#include "joining.h"
+
+#include "markup.h"
+
+#include <QStringList>
+
+namespace quillmere::styles {
+namespace {
+
+bool isEndPunctuation(QChar c)
+{
+    return c == u'.' || c == u'!' || c == u'?' || c == u':' || c == u',' || c == u';';
+}
+
+enum class Meeting { Both, DropNext, ReplaceLast };
+
+// What a reader expects where two marks meet: "a:" + ". b" reads "a: b", "a;" + "! b" reads
+// "a! b", and most pairs stay as they are.
+Meeting meeting(QChar last, QChar next)
+{
+    if (last == next)
+        return Meeting::DropNext;
+    switch (next.unicode()) {
+    case u':':
+        return last == u';' || last == u'!' || last == u'?' ? Meeting::DropNext : Meeting::Both;
+    case u'.':
+        return last == u',' ? Meeting::Both : Meeting::DropNext;
+    case u'!':
+    case u'?':
+        return last == u':' || last == u';' ? Meeting::ReplaceLast : Meeting::Both;
+    default:
+        return Meeting::Both;
+    }
+}
+
+}  // namespace
+
+void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuote)
+{
+    if (piece.isEmpty())
+        return;
+    if (text.isEmpty()) {
+        text = piece;
+        return;
+    }
+    // The first visible character of the piece, and where it is.
+    qsizetype first = 0;
+    while (first < piece.size() && mark::isMark(piece.at(first)))
+        ++first;
+    if (first == piece.size()) {
+        text += piece;
+        return;
+    }
+    const QChar next = piece.at(first);
+    qsizetype last = text.size() - 1;
+    while (last >= 0 && mark::isMark(text.at(last)))
+        --last;
+    if (last >= 0 && next == u' ' && text.at(last) == u' ') {
+        text += QStringView(piece).left(first);
+        text += QStringView(piece).mid(first + 1);
+        return;
+    }
+    if (last < 0 || !isEndPunctuation(next)) {
+        text += piece;
+        return;
+    }
+    const QChar before = text.at(last);
+    const Meeting m = isEndPunctuation(before) ? meeting(before, next) : Meeting::Both;
+    if (m != Meeting::Both) {
+        if (m == Meeting::ReplaceLast)
+            text[last] = next;
+        text += QStringView(piece).left(first);
+        text += QStringView(piece).mid(first + 1);
+        return;
+    }
+    if (punctuationInQuote && (next == u'.' || next == u',' || next == u'!' || next == u'?')) {
+        // Move the period or comma before the first closing quote that follows the text.
+        for (qsizetype i = last + 1; i < text.size(); ++i) {
+            if (text.at(i).unicode() != mark::QuoteOff && text.at(i).unicode() != mark::SingleQuoteOff)
+                continue;
+            text.insert(i, next);
+            text += QStringView(piece).left(first);
+            text += QStringView(piece).mid(first + 1);
+            return;
+        }
+    }
+    text += piece;
+}
+
+QString joinPunctuated(const QStringList& parts, const QString& delimiter, bool punctuationInQuote)
+{
+    QString out;
+    bool any = false;
+    for (const QString& p : parts) {
+        if (p.isEmpty())
+            continue;
+        if (any)
+            appendPunctuated(out, delimiter, punctuationInQuote);
+        appendPunctuated(out, p, punctuationInQuote);
+        any = true;
+    }
+    return out;
+}
+
+}  // namespace quillmere::styles

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Rendered text travels through the engine as a QString in which formatting is carried by
+// characters of the private-use area. Joining, case changes and punctuation rules then work on
+// one flat string, and the writers turn the marks into RTF, HTML or plain text at the very end.
+namespace quillmere::styles::mark {
+
+enum : char16_t {
+    First = 0xE000,
+    ItalicOn = First, ItalicOff,
+    RomanOn, RomanOff,            // font-style="normal": undoes the italic around it
+    BoldOn, BoldOff,
+    WeightNormalOn, WeightNormalOff,
+    LightOn, LightOff,
+    SmallCapsOn, SmallCapsOff,
+    VariantNormalOn, VariantNormalOff,
+    UnderlineOn, UnderlineOff,
+    NoDecorationOn, NoDecorationOff,
+    SupOn, SupOff,
+    SubOn, SubOff,
+    BaselineOn, BaselineOff,
+    QuoteOn, QuoteOff,            // the locale's quotes, inner ones when nested
+    NoCaseOn, NoCaseOff,          // text that case changes leave alone
+    BlockOn, BlockOff,
+    LeftMarginOn, LeftMarginOff,
+    RightInlineOn, RightInlineOff,
+    IndentOn, IndentOff,
+    SingleQuoteOn, SingleQuoteOff,  // quotes a field wrote as single ones
+    Last = SingleQuoteOff,
+};
+
+inline bool isMark(QChar c) { return c.unicode() >= First && c.unicode() <= Last; }
+inline bool isOpening(QChar c) { return isMark(c) && (c.unicode() - First) % 2 == 0; }
+
+// The text without any mark.
+QString plain(QStringView marked);
+// The first and last character a reader sees, or a null QChar.
+QChar firstVisible(QStringView marked);
+QChar lastVisible(QStringView marked);
+// Drops marks that open and close around nothing.
+QString withoutEmptyPairs(const QString& marked);
+// Wraps text in a pair of marks; empty text stays empty.
+QString wrap(char16_t on, const QString& text);
+
+}  // namespace quillmere::styles::mark

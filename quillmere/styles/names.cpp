@@ -1,0 +1,131 @@
+#include "names.h"
+
+#include "renderer.h"
+
+namespace quillmere::styles {
+
+bool usesFamilyFirstScript(const PersonName& name)
+{
+    for (QChar c : name.family) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF))
+            return true;
+    }
+    return false;
+}
+
+QString initialize(const QString& given, const QString& with, bool hyphen, bool all)
+{
+    // Words, single letters and abbreviations ("Ph.") with what follows each: a space, a
+    // period or a hyphen.
+    QString out;
+    const qsizetype n = given.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && (given.at(i).isSpace() || given.at(i) == u'.'))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && !given.at(i).isSpace() && given.at(i) != u'.' && given.at(i) != u'-')
+            ++i;
+        if (i == start) {
+            ++i;
+            continue;
+        }
+        const QString token = given.mid(start, i - start);
+        const bool period = i < n && given.at(i) == u'.';
+        qsizetype j = i;
+        while (j < n && given.at(j) == u'.')
+            ++j;
+        const bool hyphenAfter = j < n && given.at(j) == u'-';
+        const bool initialLetter = token.size() == 1 && token.at(0).isLetter();
+        const bool lowercase = token.at(0).isLower();
+        QString piece;
+        bool asInitial = false;
+        if (initialLetter) {
+            piece = token.toUpper();
+            asInitial = true;
+        } else if (period && !lowercase) {
+            piece = token;
+            asInitial = true;
+        } else if (all && !lowercase) {
+            piece = token.at(0).toUpper();
+            asInitial = true;
+        } else {
+            if (!out.isEmpty() && !out.endsWith(u' ') && !out.endsWith(u'-'))
+                out += u' ';
+            piece = token;
+        }
+        if (asInitial)
+            piece += hyphenAfter ? with.trimmed() : with;
+        else if (!hyphenAfter)
+            piece += u' ';
+        if (hyphenAfter && (hyphen || !asInitial))
+            piece += u'-';
+        out += piece;
+        i = hyphenAfter ? j + 1 : j;
+    }
+    return out.trimmed();
+}
+
+NameOptions Renderer::nameOptions(const Node* nameNode) const
+{
+    NameOptions o;
+    auto read = [&](const QHash<QString, QString>& a, bool inherited) {
+        auto get = [&](const char16_t* key, const char16_t* inheritedKey = nullptr) -> QString {
+            const QString k = QString::fromUtf16(inherited && inheritedKey ? inheritedKey : key);
+            return a.value(k);
+        };
+        if (QString v = get(u"and"); !v.isEmpty())
+            o.andWord = v == u"symbol" ? QStringLiteral("&") : locale_.text(QStringLiteral("and"));
+        if (a.contains(QString::fromUtf16(inherited ? u"name-delimiter" : u"delimiter")))
+            o.delimiter = get(u"delimiter", u"name-delimiter");
+        if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty()) o.precedesEtAl = v;
+        if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty()) o.precedesLast = v;
+        if (QString v = get(u"et-al-min"); !v.isEmpty()) o.etAlMin = v.toInt();
+        if (QString v = get(u"et-al-use-first"); !v.isEmpty()) o.etAlUseFirst = v.toInt();
+        if (QString v = get(u"et-al-use-last"); !v.isEmpty()) o.etAlUseLast = v == u"true";
+        if (!bibliography_ && cite_ && cite_->position != Position::First) {
+            if (QString v = get(u"et-al-subsequent-min"); !v.isEmpty()) o.etAlMin = v.toInt();
+            if (QString v = get(u"et-al-subsequent-use-first"); !v.isEmpty())
+                o.etAlUseFirst = v.toInt();
+        }
+        if (QString v = get(u"form", u"name-form"); !v.isEmpty()) o.form = v;
+        if (QString v = get(u"initialize"); !v.isEmpty()) o.initialize = v != u"false";
+        if (a.contains(QStringLiteral("initialize-with"))) {
+            o.hasInitializeWith = true;
+            o.initializeWith = a.value(QStringLiteral("initialize-with"));
+        }
+        if (QString v = get(u"name-as-sort-order"); !v.isEmpty()) o.nameAsSortOrder = v;
+        if (a.contains(QStringLiteral("sort-separator")))
+            o.sortSeparator = a.value(QStringLiteral("sort-separator"));
+    };
+    read(section_.options, true);
+    if (QString v = section_.options.value(QStringLiteral("demote-non-dropping-particle"));
+        !v.isEmpty())
+        o.demote = v;
+    o.initializeWithHyphen =
+        section_.options.value(QStringLiteral("initialize-with-hyphen")) != u"false";
+    if (nameNode) {
+        read(nameNode->attributes, false);
+        for (const Node& part : nameNode->children) {
+            if (part.kind != NodeKind::NamePart)
+                continue;
+            if (part.attribute(QStringLiteral("name")) == u"family")
+                o.familyPart = &part;
+            else if (part.attribute(QStringLiteral("name")) == u"given")
+                o.givenPart = &part;
+        }
+    }
+    if (sortMode_ && sortNameOptions_) {
+        const Options& s = *sortNameOptions_;
+        if (s.contains(QStringLiteral("names-min")))
+            o.etAlMin = s.value(QStringLiteral("names-min")).toInt();
+        if (s.contains(QStringLiteral("names-use-first")))
+            o.etAlUseFirst = s.value(QStringLiteral("names-use-first")).toInt();
+        if (s.contains(QStringLiteral("names-use-last")))
+            o.etAlUseLast = s.value(QStringLiteral("names-use-last")) == u"true";
+    }
+    return o;
+}
+
+}  // namespace quillmere::styles

@@ -1,0 +1,328 @@
+#include "names.h"
+
+#include "input_markup.h"
+#include "joining.h"
+#include "markup.h"
+#include "renderer.h"
+
+namespace quillmere::styles {
+namespace {
+
+QString joinParticle(const QString& particle, const QString& rest)
+{
+    if (particle.isEmpty())
+        return rest;
+    if (rest.isEmpty())
+        return particle;
+    const QChar last = particle.back();
+    if (last == u'\'' || last == u'\u2019' || last == u'-')
+        return particle + rest;
+    return particle + u' ' + rest;
+}
+
+QString spaced(std::initializer_list<QString> parts)
+{
+    QString out;
+    for (const QString& p : parts) {
+        if (p.isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += u' ';
+        out += p;
+    }
+    return out;
+}
+
+bool namesEqual(const std::vector<PersonName>& a, const std::vector<PersonName>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].family != b[i].family || a[i].given != b[i].given || a[i].literal != b[i].literal)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// One name, written as the options and disambiguation say.
+static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o, bool inverted,
+                          int givenLevel)
+{
+    if (n.isLiteral())
+        return markInput(n.literal);
+    if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
+        return markInput(n.given);
+    QString form = o.form;
+    bool initializeGiven = o.hasInitializeWith;
+    if (givenLevel >= 1 && form == u"short") {
+        form = QStringLiteral("long");
+        initializeGiven = o.hasInitializeWith && givenLevel < 2;
+    } else if (givenLevel >= 1) {
+        initializeGiven = false;
+    }
+    QString family = markInput(n.family);
+    QString nonDropping = markInput(n.nonDroppingParticle);
+    QString dropping = markInput(n.droppingParticle);
+    QString given = markInput(n.given);
+    if (initializeGiven && !given.isEmpty())
+        given = initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
+
+    if (r.sortMode_) {
+        const bool demote = o.demote != u"never";
+        if (form == u"short")
+            return demote ? spaced({family, nonDropping}) : joinParticle(nonDropping, family);
+        if (demote)
+            return spaced({family, joinParticle(dropping, nonDropping), given, n.suffix});
+        return spaced({joinParticle(nonDropping, family), dropping, given, n.suffix});
+    }
+    auto part = [&](const Node* p, const QString& text) {
+        return p ? r.decorate(*p, text) : text;
+    };
+    if (usesFamilyFirstScript(n)) {
+        if (form == u"short")
+            return part(o.familyPart, family);
+        return part(o.familyPart, family) + part(o.givenPart, given);
+    }
+    if (form == u"short")
+        return part(o.familyPart, joinParticle(nonDropping, family));
+
+    const QString suffix = markInput(n.suffix);
+    if (!inverted) {
+        QString fam = joinParticle(dropping, joinParticle(nonDropping, family));
+        if (!suffix.isEmpty())
+            fam += (n.commaSuffix ? QStringLiteral(", ") : QStringLiteral(" ")) + suffix;
+        return spaced({part(o.givenPart, given), part(o.familyPart, fam)});
+    }
+    QString head, tail;
+    if (o.demote == u"display-and-sort") {
+        head = part(o.familyPart, family);
+        tail = part(o.givenPart, spaced({given, dropping, nonDropping}));
+    } else {
+        head = part(o.familyPart, joinParticle(nonDropping, family));
+        tail = part(o.givenPart, spaced({given, dropping}));
+    }
+    QString out = head;
+    if (!tail.isEmpty())
+        out += o.sortSeparator + tail;
+    if (!suffix.isEmpty())
+        out += o.sortSeparator + suffix;
+    return out;
+}
+
+QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
+{
+    const Node* nameNode = nullptr;
+    const Node* etAlNode = nullptr;
+    const Node* labelNode = nullptr;
+    const Node* substitute = nullptr;
+    bool labelFirst = false;
+    for (const Node* source : {&node, inheritFrom}) {
+        if (!source)
+            continue;
+        for (const Node& c : source->children) {
+            if (c.kind == NodeKind::Name && !nameNode) {
+                nameNode = &c;
+            } else if (c.kind == NodeKind::EtAl && !etAlNode) {
+                etAlNode = &c;
+            } else if (c.kind == NodeKind::Label && !labelNode) {
+                labelNode = &c;
+                labelFirst = !nameNode;
+            } else if (c.kind == NodeKind::Substitute && source == &node) {
+                substitute = &c;
+            }
+        }
+        if (nameNode || etAlNode || labelNode)
+            break;
+    }
+    if (skipFirstNames && !firstNamesDone_ && !inheritFrom) {
+        firstNamesDone_ = true;
+        ++variableCalls;
+        ++variableHits;
+        return {};
+    }
+    const NameOptions o = nameOptions(nameNode);
+    QString namesDelimiter = node.attributes.contains(QStringLiteral("delimiter"))
+                                 ? node.delimiter
+                                 : section_.options.value(QStringLiteral("names-delimiter"));
+
+    QStringList variables = node.variable.split(u' ', Qt::SkipEmptyParts);
+    struct List {
+        QString variable;
+        const std::vector<PersonName>* names;
+    };
+    std::vector<List> lists;
+    for (const QString& v : variables) {
+        if (suppressed_.contains(v))
+            continue;
+        ++variableCalls;
+        const auto it = item_->names.constFind(v);
+        if (it != item_->names.constEnd() && !it->empty())
+            lists.push_back({v, &*it});
+    }
+    // An editor who also translated is named once, as both.
+    if (lists.size() >= 2) {
+        for (size_t i = 0; i + 1 < lists.size(); ++i) {
+            for (size_t j = i + 1; j < lists.size(); ++j) {
+                const bool pair = (lists[i].variable == u"editor" && lists[j].variable == u"translator")
+                                  || (lists[i].variable == u"translator" && lists[j].variable == u"editor");
+                const QString labelForm = labelNode && !labelNode->form.isEmpty()
+                                              ? labelNode->form : QStringLiteral("long");
+                const bool termExists =
+                    !labelNode || !locale_.text(QStringLiteral("editortranslator"), labelForm).isEmpty();
+                if (pair && termExists && namesEqual(*lists[i].names, *lists[j].names)) {
+                    lists[i].variable = QStringLiteral("editortranslator");
+                    lists.erase(lists.begin() + std::ptrdiff_t(j));
+                    break;
+                }
+            }
+        }
+    }
+
+    if (lists.empty()) {
+        if (!substitute)
+            return {};
+        for (const Node& c : substitute->children) {
+            QStringList used;
+            QStringList* outer = renderedVariables_;
+            renderedVariables_ = &used;
+            QString out = c.kind == NodeKind::Names ? renderNames(c, &node) : render(c);
+            renderedVariables_ = outer;
+            if (out.isEmpty())
+                continue;
+            for (const QString& v : used) {
+                suppressed_.insert(v);
+                if (outer)
+                    outer->push_back(v);
+            }
+            if (substituteFirstNames && !firstNamesDone_ && c.kind != NodeKind::Names)
+                out = *substituteFirstNames;
+            out = decorate(node, out);
+            if (firstNamesOnly_ && !firstNamesDone_)
+                firstNamesText_ = out;
+            firstNamesDone_ = true;
+            return out;
+        }
+        return {};
+    }
+    ++variableHits;
+
+    QStringList rendered;
+    int totalShown = 0;
+    for (const List& list : lists) {
+        if (renderedVariables_)
+            renderedVariables_->push_back(list.variable);
+        const std::vector<PersonName>& names = *list.names;
+        const int count = int(names.size());
+        bool etAl = o.etAlMin > 0 && o.etAlUseFirst > 0 && count >= o.etAlMin;
+        int shown = count;
+        if (etAl) {
+            shown = std::min(count, o.etAlUseFirst + (dis_ ? dis_->extraNames : 0));
+            etAl = shown < count;
+        }
+        totalShown += shown;
+        if (counts_.second == 0 && !firstNamesDone_)
+            counts_ = {shown, count};
+        if (o.form == u"count")
+            continue;
+        const std::vector<int>* levels = nullptr;
+        if (dis_) {
+            const auto it = dis_->givenLevels.constFind(list.variable);
+            if (it != dis_->givenLevels.constEnd())
+                levels = &*it;
+        }
+        QStringList formatted;
+        for (int i = 0; i < shown; ++i) {
+            const bool inverted =
+                sortMode_ || o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && i == 0);
+            int level = dis_ ? dis_->globalGivenLevel : 0;
+            if (levels && size_t(i) < levels->size())
+                level = std::max(level, (*levels)[size_t(i)]);
+            formatted << formatName(*this, names[size_t(i)], o, inverted, level);
+        }
+        QString out;
+        const bool piq = locale_.punctuationInQuote;
+        auto lastInverted = [&](int index) {
+            return o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && index == 0);
+        };
+        if (sortMode_) {
+            out = formatted.join(QStringLiteral("  "));
+            if (etAl && o.etAlUseLast && shown + 1 < count)
+                out += QStringLiteral("  ") + formatName(*this, names.back(), o, true, 0);
+        } else if (etAl && o.etAlUseLast && shown + 1 < count) {
+            out = joinPunctuated(formatted, o.delimiter, piq);
+            out += o.delimiter + QStringLiteral("\u2026 ");
+            const bool inverted = o.nameAsSortOrder == u"all";
+            int level = dis_ ? dis_->globalGivenLevel : 0;
+            out += formatName(*this, names.back(), o, inverted, level);
+        } else {
+            for (int i = 0; i < formatted.size(); ++i) {
+                if (i > 0) {
+                    const bool last = i + 1 == formatted.size() && !etAl;
+                    if (last && !o.andWord.isEmpty()) {
+                        const QString& rule = o.precedesLast;
+                        const bool delimiterToo =
+                            rule == u"always" || (rule == u"contextual" && formatted.size() >= 3)
+                            || (rule == u"after-inverted-name" && lastInverted(i - 1));
+                        out += delimiterToo ? o.delimiter : QStringLiteral(" ");
+                        out += o.andWord + u' ';
+                    } else {
+                        appendPunctuated(out, o.delimiter, piq);
+                    }
+                }
+                out += formatted.at(i);
+            }
+            if (etAl) {
+                const QString termName = etAlNode && !etAlNode->term.isEmpty()
+                                             ? etAlNode->term
+                                             : QStringLiteral("et-al");
+                QString etAlText = term(termName, {}, false);
+                if (!etAlText.isEmpty()) {
+                    if (etAlNode)
+                        etAlText = decorate(*etAlNode, etAlText);
+                    const QString& rule = o.precedesEtAl;
+                    const bool delimiterToo =
+                        rule == u"always" || (rule == u"contextual" && shown >= 2)
+                        || (rule == u"after-inverted-name" && lastInverted(shown - 1));
+                    if (delimiterToo)
+                        appendPunctuated(out, o.delimiter, piq);
+                    else
+                        out += u' ';
+                    out += etAlText;
+                }
+            }
+        }
+        if (nameNode)
+            out = decorate(*nameNode, out);
+        if (substituteFirstNames && !firstNamesDone_) {
+            if (&list != &lists.front())
+                continue;
+            out = *substituteFirstNames;
+        }
+        if (labelNode && !sortMode_) {
+            const QString form = labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
+            const bool plural = labelNode->pluralRule == u"always"
+                                || (labelNode->pluralRule != u"never" && count > 1);
+            QString label = decorate(*labelNode, term(list.variable, form, plural));
+            out = labelFirst ? label + out : out + label;
+        }
+        rendered << out;
+    }
+    QString out;
+    if (o.form == u"count") {
+        if (totalShown == 0)
+            return {};
+        out = sortMode_ ? QStringLiteral("%1").arg(totalShown, 6, 10, QLatin1Char('0'))
+                        : QString::number(totalShown);
+    } else {
+        out = joinPunctuated(rendered, namesDelimiter, locale_.punctuationInQuote);
+    }
+    out = decorate(node, out);
+    if (firstNamesOnly_ && !firstNamesDone_) {
+        firstNamesText_ = out;
+        firstNamesDone_ = true;
+    }
+    return out;
+}
+
+}  // namespace quillmere::styles

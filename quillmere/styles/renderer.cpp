@@ -1,0 +1,479 @@
+#include "renderer.h"
+
+#include "input_markup.h"
+#include "joining.h"
+#include "markup.h"
+#include "numbers.h"
+#include "text_case.h"
+
+#include <QRegularExpression>
+
+namespace quillmere::styles {
+namespace {
+
+constexpr int kMaxRenderDepth = 200;
+
+QString positionName(Position p)
+{
+    switch (p) {
+    case Position::First: return QStringLiteral("first");
+    case Position::Subsequent: return QStringLiteral("subsequent");
+    case Position::Ibid: return QStringLiteral("ibid");
+    case Position::IbidWithLocator: return QStringLiteral("ibid-with-locator");
+    }
+    return {};
+}
+
+// A label made of the authors' names and the year: "Doe65", "RoNo78", "BaFoGa99".
+QString trigraph(const Item& item)
+{
+    const std::vector<PersonName>* names = nullptr;
+    for (const char16_t* v : {u"author", u"editor", u"translator"}) {
+        const auto it = item.names.constFind(QString::fromUtf16(v));
+        if (it != item.names.constEnd() && !it->empty()) {
+            names = &*it;
+            break;
+        }
+    }
+    QString label;
+    if (names) {
+        const size_t n = std::min<size_t>(names->size(), 4);
+        const qsizetype letters = n == 1 ? 4 : n == 2 ? 2 : 1;
+        for (size_t i = 0; i < n; ++i) {
+            const PersonName& p = (*names)[i];
+            const QString family = p.literal.isEmpty() ? p.family : p.literal;
+            label += family.left(i == 0 && n == 3 ? 2 : letters);
+        }
+    }
+    const auto issued = item.dates.constFind(QStringLiteral("issued"));
+    if (issued != item.dates.constEnd() && issued->hasYear)
+        label += QStringLiteral("%1").arg(std::abs(issued->from[0]) % 100, 2, 10, QLatin1Char('0'));
+    return label;
+}
+
+}  // namespace
+
+Renderer::Renderer(const Style& style, const Locale& locale, const Section& section,
+                   bool bibliography)
+    : style_(style), locale_(locale), section_(section), bibliography_(bibliography)
+{
+}
+
+void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
+{
+    cite_ = &cite;
+    dis_ = &dis;
+    item_ = cite.item;
+    const QString language = item_->field(QStringLiteral("language"));
+    english_ = language.isEmpty() ? locale_.language.startsWith(u"en")
+                                  : language.startsWith(u"en");
+    suppressed_.clear();
+    variableCalls = variableHits = 0;
+    depth_ = 0;
+    firstNamesDone_ = false;
+    firstNamesText_.clear();
+    yearSuffixDone_ = false;
+    anyOutput_ = false;
+}
+
+QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis)
+{
+    begin(cite, dis);
+    return renderChildren(section_.layout, {});
+}
+
+std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Disambiguation& dis)
+{
+    begin(cite, dis);
+    QString first;
+    QStringList rest;
+    for (const Node& c : section_.layout.children) {
+        QString part = render(c);
+        if (part.isEmpty())
+            continue;
+        if (first.isEmpty())
+            first = std::move(part);
+        else
+            rest.push_back(std::move(part));
+    }
+    const Node& layout = section_.layout;
+    QString left = markInput(layout.prefix);
+    appendPunctuated(left, first, locale_.punctuationInQuote);
+    QString right = joinPunctuated(rest, {}, locale_.punctuationInQuote);
+    appendPunctuated(right, markInput(layout.suffix), locale_.punctuationInQuote);
+    return {left, right};
+}
+
+QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis)
+{
+    return decorate(section_.layout, renderBody(cite, dis));
+}
+
+QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis)
+{
+    cite_ = &cite;
+    dis_ = &dis;
+    item_ = cite.item;
+    english_ = true;
+    suppressed_.clear();
+    yearSuffixDone_ = false;
+    firstNamesDone_ = false;
+    sortMode_ = true;
+    sortNameOptions_ = &key.nameOptions;
+    QString out;
+    if (key.macro >= 0) {
+        out = renderChildren(style_.macros[size_t(key.macro)].layout, {});
+    } else if (item_->names.contains(key.variable)) {
+        Node names;
+        names.kind = NodeKind::Names;
+        names.variable = key.variable;
+        out = renderNames(names);
+    } else if (item_->dates.contains(key.variable)) {
+        Node date;
+        date.kind = NodeKind::Date;
+        date.variable = key.variable;
+        out = renderDate(date);
+    } else {
+        out = variableText(key.variable, {});
+        bool number = false;
+        const int n = out.toInt(&number);
+        if (number)
+            out = QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
+    }
+    sortMode_ = false;
+    sortNameOptions_ = nullptr;
+    return mark::plain(out);
+}
+
+QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis)
+{
+    firstNamesOnly_ = true;
+    renderBody(cite, dis);
+    firstNamesOnly_ = false;
+    return firstNamesText_;
+}
+
+std::pair<int, int> Renderer::nameCounts(const CiteRef& cite, const Disambiguation& dis)
+{
+    counts_ = {0, 0};
+    firstNames(cite, dis);
+    return counts_;
+}
+
+QString Renderer::render(const Node& node)
+{
+    if (firstNamesOnly_ && firstNamesDone_)
+        return {};
+    if (++depth_ > kMaxRenderDepth) {
+        --depth_;
+        return {};
+    }
+    QString out;
+    switch (node.kind) {
+    case NodeKind::Text: out = renderText(node); break;
+    case NodeKind::Number: out = renderNumber(node); break;
+    case NodeKind::Label: out = renderLabel(node); break;
+    case NodeKind::Date: out = renderDate(node); break;
+    case NodeKind::Names: out = renderNames(node); break;
+    case NodeKind::Group: out = renderGroup(node); break;
+    case NodeKind::Choose: out = renderChoose(node); break;
+    default: break;
+    }
+    --depth_;
+    if (!out.isEmpty())
+        anyOutput_ = true;
+    return out;
+}
+
+QString Renderer::renderChildren(const Node& node, const QString& delimiter)
+{
+    QStringList parts;
+    parts.reserve(qsizetype(node.children.size()));
+    for (const Node& c : node.children) {
+        QString part = render(c);
+        if (!part.isEmpty())
+            parts.push_back(std::move(part));
+    }
+    if (parts.size() == 1)
+        return parts.front();
+    return joinPunctuated(parts, delimiter, locale_.punctuationInQuote);
+}
+
+QString Renderer::decorate(const Node& node, QString content, bool applyCase)
+{
+    if (content.isEmpty() || sortMode_)
+        return content;
+    if (node.stripPeriods)
+        content.remove(u'.');
+    if (applyCase && node.textCase != TextCase::None)
+        content = applyTextCase(content, node.textCase, english_);
+    if (node.quotes)
+        content = mark::wrap(mark::QuoteOn, content);
+    // A layout's affixes sit inside its formatting, every other element's outside.
+    const bool affixesInside = node.kind == NodeKind::Layout;
+    if (affixesInside && node.hasAffixes) {
+        QString out = markInput(node.prefix);
+        appendPunctuated(out, content, locale_.punctuationInQuote);
+        appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
+        content = std::move(out);
+    }
+    const Formatting& f = node.formatting;
+    if (f.any()) {
+        content = mark::wrap(f.verticalAlign, content);
+        content = mark::wrap(f.textDecoration, content);
+        content = mark::wrap(f.fontWeight, content);
+        content = mark::wrap(f.fontVariant, content);
+        content = mark::wrap(f.fontStyle, content);
+    }
+    if (node.hasAffixes && !affixesInside) {
+        QString out = markInput(node.prefix);
+        appendPunctuated(out, content, locale_.punctuationInQuote);
+        appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
+        content = std::move(out);
+    }
+    return mark::wrap(node.display, content);
+}
+
+QString Renderer::rangeDelimiter() const
+{
+    const QString t = locale_.text(QStringLiteral("page-range-delimiter"));
+    return t.isEmpty() ? QStringLiteral("\u2013") : t;
+}
+
+QString Renderer::term(const QString& name, const QString& form, bool plural)
+{
+    return markInput(locale_.text(name, form, plural));
+}
+
+QString Renderer::variableText(const QString& variable, const QString& form)
+{
+    if (variable == u"citation-number")
+        return cite_->citationNumber > 0 ? QString::number(cite_->citationNumber) : QString();
+    if (variable == u"locator") {
+        const QString format = cite_->label == u"page"
+                                   ? style_.options.value(QStringLiteral("page-range-format"))
+                                   : QString();
+        return markInput(formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter()));
+    }
+    if (variable == u"year-suffix") {
+        if (dis_->yearSuffix <= 0)
+            return {};
+        QString s;
+        for (int n = dis_->yearSuffix; n > 0; n = (n - 1) / 26)
+            s.prepend(QChar(u'a' + (n - 1) % 26));
+        return s;
+    }
+    if (variable == u"citation-label") {
+        QString label = item_->field(variable);
+        if (label.isEmpty())
+            label = trigraph(*item_);
+        if (!label.isEmpty() && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_) {
+            yearSuffixDone_ = true;
+            label += variableText(QStringLiteral("year-suffix"), {});
+        }
+        return markInput(label);
+    }
+    if (variable == u"first-reference-note-number")
+        return cite_->firstNoteNumber > 0 ? QString::number(cite_->firstNoteNumber) : QString();
+    QString value;
+    if (form == u"short") {
+        value = item_->field(variable + QStringLiteral("-short"));
+        if (value.isEmpty() && variable == u"container-title")
+            value = item_->field(QStringLiteral("journalAbbreviation"));
+    }
+    if (value.isEmpty())
+        value = item_->field(variable);
+    if (value.isEmpty() && variable == u"page-first")
+        value = rawValue(variable);
+    if (value.isEmpty())
+        return {};
+    if (variable == u"page" || variable == u"page-first") {
+        const QString format = style_.options.value(QStringLiteral("page-range-format"));
+        return markInput(formatPageRange(value, format, rangeDelimiter()));
+    }
+    if (variable == u"URL" || variable == u"DOI")
+        return value;
+    return markInput(value);
+}
+
+QString Renderer::renderText(const Node& node)
+{
+    if (node.macro >= 0) {
+        // A macro whose variables are all empty renders nothing, its terms included.
+        const Node& body = style_.macros[size_t(node.macro)].layout;
+        const int calls = variableCalls, hits = variableHits;
+        QString out = renderChildren(body, {});
+        if (variableCalls > calls && variableHits == hits)
+            return {};
+        // What a macro writes counts as content for the groups around it.
+        if (!out.isEmpty() && variableHits == hits)
+            ++variableHits;
+        return decorate(node, out);
+    }
+    if (!node.variable.isEmpty()) {
+        if (suppressed_.contains(node.variable))
+            return {};
+        QString value = variableText(node.variable, node.form);
+        // A year suffix that disambiguation did not need leaves its group standing.
+        if (node.variable != u"year-suffix" || !value.isEmpty())
+            ++variableCalls;
+        if (value.isEmpty())
+            return {};
+        ++variableHits;
+        if (renderedVariables_)
+            renderedVariables_->push_back(node.variable);
+        return decorate(node, value);
+    }
+    if (!node.term.isEmpty()) {
+        QString t = term(node.term, node.form, node.plural);
+        if (capitalizeLeadingTerm && !anyOutput_ && !t.isEmpty() && t.at(0).isLower())
+            t[0] = t.at(0).toUpper();
+        return decorate(node, t);
+    }
+    return decorate(node, markInput(node.value));
+}
+
+QString Renderer::rawValue(const QString& variable) const
+{
+    if (variable == u"locator")
+        return cite_->locator;
+    if (variable == u"page-first" && !item_->fields.contains(variable)) {
+        static const QRegularExpression separator(QStringLiteral("[-\u2013,& ]"));
+        return item_->field(QStringLiteral("page")).section(separator, 0, 0);
+    }
+    return item_->field(variable);
+}
+
+bool Renderer::isNumericValue(const QString& variable)
+{
+    const QString v = rawValue(variable);
+    return !v.isEmpty() && looksNumeric(v);
+}
+
+QString Renderer::renderNumber(const Node& node)
+{
+    if (suppressed_.contains(node.variable))
+        return {};
+    ++variableCalls;
+    const QString value = rawValue(node.variable);
+    if (value.isEmpty())
+        return {};
+    ++variableHits;
+    if (renderedVariables_)
+        renderedVariables_->push_back(node.variable);
+    // A number field that is no number is printed as it is, markup and all.
+    if (!looksNumeric(value)) {
+        QString text = value;
+        text.removeIf([](QChar c) { return mark::isMark(c); });
+        return decorate(node, text);
+    }
+    // A gendered ordinal follows the noun it counts.
+    const Term* noun = locale_.term(node.variable == u"locator" ? cite_->label : node.variable);
+    const QString gender = noun ? noun->gender : QString();
+    QString text = markInput(formatNumber(value, node.form, locale_, gender, rangeDelimiter()));
+    if (sortMode_)
+        return QStringLiteral("%1").arg(value.toInt(), 10, 10, QLatin1Char('0'));
+    return decorate(node, text);
+}
+
+QString Renderer::renderLabel(const Node& node)
+{
+    QString value, termName = node.variable;
+    if (node.variable == u"locator") {
+        value = cite_->locator;
+        termName = cite_->label.isEmpty() ? QStringLiteral("page") : cite_->label;
+    } else {
+        value = rawValue(node.variable);
+    }
+    if (value.isEmpty())
+        return {};
+    bool plural = false;
+    if (node.pluralRule == u"always")
+        plural = true;
+    else if (node.pluralRule != u"never") {
+        if (node.variable == u"number-of-pages" || node.variable == u"number-of-volumes")
+            plural = value.toInt() > 1;
+        else
+            plural = looksPlural(value);
+    }
+    const QString form = node.form.isEmpty() ? QStringLiteral("long") : node.form;
+    return decorate(node, term(termName, form, plural));
+}
+
+QString Renderer::renderGroup(const Node& node)
+{
+    const int calls = variableCalls, hits = variableHits;
+    QString out = renderChildren(node, node.delimiter);
+    if (variableCalls > calls && variableHits == hits)
+        return {};
+    return decorate(node, out);
+}
+
+QString Renderer::renderChoose(const Node& node)
+{
+    for (const Node& branch : node.children) {
+        if (branch.kind != NodeKind::Branch)
+            continue;
+        if (branch.isElse || test(branch))
+            return renderChildren(branch, {});
+    }
+    return {};
+}
+
+bool Renderer::test(const Node& branch)
+{
+    int trues = 0, falses = 0;
+    for (const Condition& c : branch.conditions) {
+        for (const QString& v : c.values) {
+            bool r = false;
+            switch (c.kind) {
+            case Condition::Type: r = item_->type == v; break;
+            case Condition::Variable:
+                if (v == u"locator") r = !cite_->locator.isEmpty();
+                else if (v == u"citation-number") r = cite_->citationNumber > 0;
+                else if (v == u"year-suffix") r = dis_->yearSuffix > 0;
+                else if (v == u"first-reference-note-number") r = cite_->firstNoteNumber > 0;
+                else if (v == u"citation-label") r = true;
+                else r = !suppressed_.contains(v) && item_->has(v);
+                break;
+            case Condition::IsNumeric: r = isNumericValue(v); break;
+            case Condition::IsUncertainDate: {
+                const auto it = item_->dates.constFind(v);
+                r = it != item_->dates.constEnd() && it->circa;
+                break;
+            }
+            case Condition::Locator:
+                r = cite_->label == v
+                    || (cite_->label.isEmpty() && !cite_->locator.isEmpty() && v == u"page")
+                    || (v == u"sub-verbo" && cite_->label == u"sub verbo");
+                break;
+            case Condition::Position:
+                if (bibliography_ || sortMode_) {
+                    r = false;
+                } else if (v == u"near-note") {
+                    r = cite_->nearNote;
+                } else if (v == u"first") {
+                    r = cite_->position == Position::First;
+                } else if (v == u"subsequent") {
+                    r = cite_->position != Position::First;
+                } else if (v == u"ibid") {
+                    r = cite_->position == Position::Ibid
+                        || cite_->position == Position::IbidWithLocator;
+                } else {
+                    r = positionName(cite_->position) == v;
+                }
+                break;
+            case Condition::Disambiguate: r = dis_->condition == (v == u"true"); break;
+            }
+            (r ? trues : falses)++;
+        }
+    }
+    switch (branch.match) {
+    case Match::All: return falses == 0;
+    case Match::Any: return trues > 0;
+    case Match::None: return trues == 0;
+    }
+    return false;
+}
+
+}  // namespace quillmere::styles

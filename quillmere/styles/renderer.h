@@ -1,0 +1,100 @@
+#pragma once
+
+#include "cite.h"
+#include "locale.h"
+#include "style.h"
+
+#include <QSet>
+
+#include <array>
+#include <QString>
+
+#include <unordered_map>
+#include <vector>
+
+namespace quillmere::styles {
+
+struct NameOptions;
+
+// Renders one cite or bibliography entry of one item through a section's layout into marked
+// text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
+class Renderer {
+public:
+    Renderer(const Style& style, const Locale& locale, const Section& section, bool bibliography);
+
+    void begin(const CiteRef& cite, const Disambiguation& dis);
+    QString renderEntry(const CiteRef& cite, const Disambiguation& dis);
+    // For second-field-align: the layout's first rendered child, and the rest.
+    std::pair<QString, QString> renderSplit(const CiteRef& cite, const Disambiguation& dis);
+    // Skips the first names element: cites grouped under one author, or suppress-author.
+    bool skipFirstNames = false;
+    // Writes this instead of the first names element's names: subsequent-author-substitute.
+    const QString* substituteFirstNames = nullptr;
+    // The layout without its affixes and delimiter, as disambiguation compares cites.
+    QString renderBody(const CiteRef& cite, const Disambiguation& dis);
+    // A sort key: the variable's or macro's value, with names in sort order and dates and
+    // numbers made to compare as text.
+    QString sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis);
+    // The names of the first names element the layout renders, in their short form, for
+    // subsequent-author-substitute and for collapsing by author.
+    QString firstNames(const CiteRef& cite, const Disambiguation& dis);
+    // How many names the first names element shows, and how many it could show.
+    std::pair<int, int> nameCounts(const CiteRef& cite, const Disambiguation& dis);
+
+    const Locale& locale() const { return locale_; }
+    const Section& section() const { return section_; }
+    bool isEnglish() const { return english_; }
+
+    // Renderers for each kind of node, shared by the files that implement them.
+    QString render(const Node& node);
+    QString renderChildren(const Node& node, const QString& delimiter);
+    QString decorate(const Node& node, QString content, bool applyCase = true);
+    QString variableText(const QString& variable, const QString& form);
+    QString term(const QString& name, const QString& form, bool plural);
+    QString rangeDelimiter() const;
+    QString renderText(const Node& node);
+    QString renderNumber(const Node& node);
+    QString renderLabel(const Node& node);
+    QString renderDate(const Node& node);
+    QString renderNames(const Node& node, const Node* inheritFrom = nullptr);
+    QString renderGroup(const Node& node);
+    QString renderChoose(const Node& node);
+    bool test(const Node& branch);
+    bool isNumericValue(const QString& variable);
+    // A number variable's text: the cite's locator, or the item's field.
+    QString rawValue(const QString& variable) const;
+    NameOptions nameOptions(const Node* nameNode) const;
+
+    // Counters for the rule that a group whose variables are all empty vanishes.
+    int variableCalls = 0;
+    int variableHits = 0;
+
+    const Style& style_;
+    const Locale& locale_;
+    const Section& section_;
+    const bool bibliography_;
+    bool english_ = true;
+    const CiteRef* cite_ = nullptr;
+    const Disambiguation* dis_ = nullptr;
+    const Item* item_ = nullptr;
+    bool sortMode_ = false;
+    const Options* sortNameOptions_ = nullptr;
+    bool firstNamesOnly_ = false;        // stop at the first names element
+    QString firstNamesText_;
+    bool firstNamesDone_ = false;
+    std::pair<int, int> counts_{0, 0};
+    QSet<QString> suppressed_;
+    QStringList* renderedVariables_ = nullptr;
+    int depth_ = 0;
+    bool yearSuffixDone_ = false;
+    bool anyOutput_ = false;
+    // Set for a cite that opens a citation or follows a full stop: a term it starts with
+    // is capitalised.
+    bool capitalizeLeadingTerm = false;
+    // The date parts a date element shows once the locale's format and its overrides meet.
+    std::unordered_map<const Node*, std::vector<Node>> dateParts_;
+    const std::vector<Node>& datePartsOf(const Node& date);
+    QString renderDatePart(const Node& part, const std::array<int, 3>& ymd, int season);
+};
+
+}  // namespace quillmere::styles

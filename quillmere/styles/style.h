@@ -1,0 +1,43 @@
+#pragma once
+
+#include "style_tree.h"
+#include "xml_tree.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace quillmere::styles {
+
+struct StyleResult;
+
+// A CSL style compiled once: its macros, its cite and bibliography layouts with their options,
+// and the locale blocks it carries. A dependent style is replaced by its parent, keeping its
+// own default locale.
+class Style {
+public:
+    // Reads `path`; a dependent style's parent is looked for in the same folder.
+    static StyleResult fromFile(const QString& path);
+    // `fileName` names the text in messages; `folder` is where a parent would be.
+    static StyleResult fromText(const QByteArray& text, const QString& fileName,
+                                const QString& folder = {});
+
+    QString id, title;
+    bool isNote = false;
+    QString defaultLocale;
+    Options options;                      // the style element's attributes
+    std::vector<Macro> macros;
+    Section citation, bibliography;
+    std::vector<XmlElement> locales;      // the style's own <locale> elements
+    bool rendersYearSuffix = false;       // else the suffix follows the first year rendered
+
+    // Compiles one element: used for the date formats locale files bring.
+    static Node compileDate(const XmlElement& date);
+};
+
+struct StyleResult {
+    std::optional<Style> style;
+    QString error;                        // "FILE:LINE: what is wrong" when there is no style
+};
+
+}  // namespace quillmere::styles

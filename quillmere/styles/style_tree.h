@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A style compiled once into a tree of nodes: every attribute the renderer looks at is read
+// here, so rendering never goes back to the XML.
+namespace quillmere::styles {
+
+enum class NodeKind : std::uint8_t {
+    Text, Number, Label, Date, DatePart, Names, Name, NamePart, EtAl, Substitute, Group, Choose,
+    Branch, Layout, Sort, Key,
+};
+
+enum class TextCase : std::uint8_t {
+    None, Lowercase, Uppercase, CapitalizeFirst, CapitalizeAll, Sentence, Title,
+};
+
+struct Formatting {
+    char16_t fontStyle = 0;       // a mark opening the style, 0 for none
+    char16_t fontVariant = 0;
+    char16_t fontWeight = 0;
+    char16_t textDecoration = 0;
+    char16_t verticalAlign = 0;
+    bool any() const { return fontStyle || fontVariant || fontWeight || textDecoration
+                              || verticalAlign; }
+};
+
+enum class Match : std::uint8_t { All, Any, None };
+
+// One test of an if or else-if; `values` are the attribute's space-separated words.
+struct Condition {
+    enum Kind : std::uint8_t {
+        Type, Variable, IsNumeric, IsUncertainDate, Locator, Position, Disambiguate
+    } kind;
+    QStringList values;
+};
+
+struct Node {
+    NodeKind kind = NodeKind::Text;
+    QHash<QString, QString> attributes;   // the element's own, for rarely read ones
+    QString prefix, suffix, delimiter;
+    Formatting formatting;
+    char16_t display = 0;
+    TextCase textCase = TextCase::None;
+    bool quotes = false;
+    bool stripPeriods = false;
+    bool hasAffixes = false;
+
+    // Text: one of these is set
+    QString variable;                     // also Number, Label, Date, Names (space separated)
+    QString term, value, form;
+    int macro = -1;                       // index into Style::macros
+    bool plural = false;                  // term plural="true"; Label's plural="always"
+    QString pluralRule;                   // Label: contextual, always, never
+
+    // Branch
+    bool isElse = false;
+    Match match = Match::All;
+    std::vector<Condition> conditions;
+
+    int line = 0;
+    std::vector<Node> children;
+
+    QString attribute(const QString& name) const { return attributes.value(name); }
+};
+
+struct Macro {
+    QString name;
+    Node layout;                          // a Group without affixes holding the macro's body
+};
+
+// Attributes that cite and bibliography inherit from the style and give to their names.
+using Options = QHash<QString, QString>;
+
+struct SortKey {
+    QString variable;
+    int macro = -1;
+    bool descending = false;
+    Options nameOptions;                  // names-min, names-use-first, names-use-last
+};
+
+struct Section {
+    bool present = false;
+    Options options;                      // the element's attributes with inherited names options
+    Node layout;
+    std::vector<SortKey> sort;
+};
+
+}  // namespace quillmere::styles

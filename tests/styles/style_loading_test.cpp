@@ -1,0 +1,131 @@
+#include "quillmere/styles/engine.h"
+#include "quillmere/styles/locale_loader.h"
+#include "quillmere/styles/style.h"
+
+#include "support/printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quillmere::styles;
+
+const QByteArray kParent = R"csl(<?xml version="1.0" encoding="utf-8"?>
+<style xmlns="http://purl.org/net/xbiblio/csl" class="in-text" version="1.0">
+  <info><title>Parent</title><id>http://www.zotero.org/styles/parent</id></info>
+  <macro name="who"><names variable="author"><name form="short" and="text"/></names></macro>
+  <citation><layout prefix="(" suffix=")"><text macro="who"/></layout></citation>
+</style>)csl";
+
+const QByteArray kChild = R"csl(<?xml version="1.0" encoding="utf-8"?>
+<style xmlns="http://purl.org/net/xbiblio/csl" version="1.0" default-locale="de-AT">
+  <info>
+    <title>Child</title><id>http://www.zotero.org/styles/child</id>
+    <link href="http://www.zotero.org/styles/parent" rel="independent-parent"/>
+  </info>
+</style>)csl";
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Item twoAuthors()
+{
+    QStringList warnings;
+    return readItem(QJsonDocument::fromJson(R"({"id": "a", "type": "book",
+        "author": [{"family": "Doe", "given": "J"}, {"family": "Roe", "given": "K"}]})")
+                        .object(),
+                    warnings);
+}
+
+QString citeOf(const Style& style, const Locale& locale)
+{
+    Engine engine(style, locale);
+    engine.setItems({twoAuthors()});
+    Citation citation;
+    CitationItem item;
+    item.id = QStringLiteral("a");
+    citation.items.push_back(item);
+    return toPlainText(engine.renderCitations({citation}).value(0), engine.quotes());
+}
+
+TEST(StyleLoading, DependentStyleTakesParentLayoutAndKeepsItsLanguage)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("parent.csl")), kParent);
+    QDir(dir.path()).mkdir(QStringLiteral("dependent"));
+    writeFile(dir.filePath(QStringLiteral("dependent/child.csl")), kChild);
+
+    const StyleResult child = Style::fromFile(dir.filePath(QStringLiteral("dependent/child.csl")));
+    ASSERT_TRUE(child.style) << child.error.toStdString();
+    EXPECT_EQ(child.style->title, u"Child");
+    EXPECT_EQ(child.style->defaultLocale, u"de-AT");
+
+    // de-AT has no file of its own in every release: de-DE stands in, then en-US.
+    QStringList warnings;
+    const Locale locale = loadLocale(*child.style, {}, defaultLocaleFolder(), &warnings);
+    EXPECT_EQ(citeOf(*child.style, locale), u"(Doe und Roe)");
+}
+
+TEST(StyleLoading, UnknownLanguageFallsBackToEnglishWithAWarning)
+{
+    const StyleResult parent = Style::fromText(kParent, QStringLiteral("parent.csl"));
+    ASSERT_TRUE(parent.style);
+    QStringList warnings;
+    const Locale locale = loadLocale(*parent.style, QStringLiteral("xx-YY"), defaultLocaleFolder(),
+                                     &warnings);
+    EXPECT_EQ(citeOf(*parent.style, locale), u"(Doe and Roe)");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(u"xx-YY"));
+}
+
+TEST(StyleLoading, StyleLocaleOverridesTheLocaleFile)
+{
+    QByteArray text = kParent;
+    text.replace("<citation>", R"csl(<locale xml:lang="en"><terms><term name="and">plus</term></terms></locale><citation>)csl");
+    const StyleResult style = Style::fromText(text, QStringLiteral("own.csl"));
+    ASSERT_TRUE(style.style);
+    EXPECT_EQ(citeOf(*style.style, loadLocale(*style.style, QStringLiteral("en-GB"), defaultLocaleFolder())),
+              u"(Doe plus Roe)");
+}
+
+TEST(StyleLoading, BadStyleFilesNameFileAndLine)
+{
+    struct Case {
+        const char* what;
+        QByteArray text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not XML", "<style>\n<citation>\n</style>", "bad.csl:3: not XML"},
+        {"not CSL", "<html/>", "bad.csl:1: not a CSL style"},
+        {"unknown element",
+         "<style>\n<citation><layout>\n<txt variable=\"title\"/></layout></citation></style>",
+         "bad.csl:3: unknown element <txt>"},
+        {"unknown macro",
+         "<style><citation>\n<layout><text macro=\"nowhere\"/></layout></citation></style>",
+         "bad.csl:2: unknown macro \"nowhere\""},
+        {"macro recursion",
+         "<style>\n<macro name=\"a\"><text macro=\"b\"/></macro>\n<macro name=\"b\"><text macro=\"a\"/>"
+         "</macro><citation><layout><text macro=\"a\"/></layout></citation></style>",
+         "calls itself"},
+        {"no citation", "<style><info/></style>", "bad.csl:1: the style has no <citation>"},
+    };
+    for (const Case& c : cases) {
+        const StyleResult result = Style::fromText(c.text, QStringLiteral("bad.csl"));
+        EXPECT_FALSE(result.style) << c.what;
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.message)))
+            << c.what << ": " << result.error.toStdString();
+    }
+}
+
+}  // namespace

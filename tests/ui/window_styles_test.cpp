@@ -1,0 +1,340 @@
+// The window in a chosen CSL style as a user drives it: the Style menu, the preview, the
+// commands that hand out the whole list or an in-text citation, the style dialog, and a
+// remembered style that has gone.
+#include "quillmere/ui/export/style_choice.h"
+#include "quillmere/ui/main_window.h"
+#include "quillmere/ui/style_dialog.h"
+#include "support/fixtures/file_contents.h"
+#include "support/fixtures/slot_fixture.h"
+#include "support/pandoc_reader.h"
+#include "support/printers.h"
+#include "support/toolkit_doubles.h"
+#include "toolkit/rich_text_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace {
+
+using quillmere::MainWindow;
+using quillmere::SourceKind;
+
+const QString kStyles = QStringLiteral("/usr/share/citation-style-language/styles");
+
+class WindowStylesTest : public ::testing::Test {
+protected:
+    WindowStylesTest()
+    {
+        // A settings file of its own, so that tests of the window running beside this one
+        // keep the built-in style.
+        QCoreApplication::setApplicationName(QStringLiteral("QuillmereWindowStylesTest"));
+        quillmere::windowSettings()->clear();
+    }
+    ~WindowStylesTest() override { quillmere::windowSettings()->clear(); }
+
+    MainWindow& window()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<MainWindow>();
+            m_window->show();
+            m_window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        }
+        return *m_window;
+    }
+    template <typename T = QWidget>
+    T* find(const QString& name)
+    {
+        T* found = window().findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QAction* action(const char* name) { return find<QAction>(QString::fromLatin1(name)); }
+    toolkit::RichTextBox* previewBox() { return find<toolkit::RichTextBox>(u"SourcePreview"_qs); }
+    QString preview() { return previewBox()->toPlainText(); }
+    QLineEdit* field(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
+
+    void addBook(const std::vector<QStringView>& values)
+    {
+        addFilledSource(window().document(), SourceKind::Book, values);
+        window().showDocument();
+    }
+    // Three books out of alphabetical order; the last, Miller, is current.
+    void addThreeBooks()
+    {
+        addBook(
+            {u"BookAL=Zeller", u"BookAF=A", u"BookPY=2001", u"BookT=Zebras", u"BookPN=Zoo Press"});
+        addBook({u"BookAL=Adams", u"BookAF=B", u"BookPY=1990", u"BookT=Apples", u"BookPN=Orchard"});
+        addBook({u"BookAL=Miller", u"BookAF=R", u"BookPY=1998", u"BookT=Rivers of the North",
+                 u"BookPN=Harbor Press"});
+    }
+    QByteArray offered(const QString& type) const
+    {
+        for (const auto& [name, bytes] : clipboard.formats) {
+            if (name == type)
+                return bytes;
+        }
+        return {};
+    }
+
+    RecordingMessageBox boxes;
+    ScriptedFileDialog dialogs;
+    RecordingClipboard clipboard;
+    QTemporaryDir dir;
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_F(WindowStylesTest, ApaRendersThePreviewAtEachKeystrokeAndBuiltInComesBackUnchanged)
+{
+    window().addSource(SourceKind::Book);
+    const char* keys[][2] = {{"BookAL", "Miller"},
+                             {"BookAF", "R"},
+                             {"BookPY", "1998"},
+                             {"BookT", "Rivers of the North"},
+                             {"BookPN", "Harbor Press"}};
+    for (const auto& [name, text] : keys)
+        QTest::keyClicks(field(name), QString::fromLatin1(text));
+    const QString builtInLine = u"Miller, R. (1998). Rivers of the North. : Harbor Press."_qs;
+    QTRY_VERIFY(preview() == builtInLine);
+    EXPECT_EQ(preview(), builtInLine);
+    const QByteArray builtInRtf = previewBox()->textRtf();
+
+    action("MnStyleApa")->trigger();
+    EXPECT_TRUE(action("MnStyleApa")->isChecked());
+    EXPECT_FALSE(action("MnStyleBuiltIn")->isChecked());
+    // At once, without waiting for the timer.
+    EXPECT_EQ(preview(), u"Miller, R. (1998). Rivers of the North. Harbor Press."_qs);
+    const QTextBlock block = previewBox()->document()->firstBlock();
+    EXPECT_LT(block.blockFormat().textIndent(), 0);  // hanging indent
+    bool titleItalic = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().text() == u"Rivers of the North")
+            titleItalic = it.fragment().charFormat().fontItalic();
+    }
+    EXPECT_TRUE(titleItalic);
+
+    QTest::keyClicks(field("BookT"), u", Volume 2"_qs);
+    EXPECT_EQ(preview(), u"Miller, R. (1998). Rivers of the North, Volume 2. Harbor Press."_qs);
+    // The timer's ticks leave the styled preview alone.
+    QTest::qWait(300);
+    EXPECT_EQ(preview(), u"Miller, R. (1998). Rivers of the North, Volume 2. Harbor Press."_qs);
+
+    // Copy Bibliography now hands out the APA entry in three forms.
+    action("MnCopy")->trigger();
+    EXPECT_EQ(offered(u"text/plain"_qs),
+              "Miller, R. (1998). Rivers of the North, Volume 2. Harbor Press.");
+
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(field("BookT"), Qt::Key_Backspace);
+    action("MnStyleBuiltIn")->trigger();
+    // The next tick writes today's preview again, byte for byte.
+    QTRY_VERIFY(previewBox()->textRtf() == builtInRtf);
+    EXPECT_EQ(previewBox()->textRtf(), builtInRtf);
+}
+
+TEST_F(WindowStylesTest, TheLanguageSpeaksInTheStyleAndTheChoiceIsRememberedBetweenRuns)
+{
+    addBook({u"BookAL=Miller", u"BookAF=R", u"BookT=Undated"});
+    action("MnStyleApa")->trigger();
+    EXPECT_TRUE(preview().contains(u"(n.d.)"_qs)) << preview().toStdString();
+    action("MnLanguagede-DE")->trigger();
+    // toPlainText gives the no-break space as a plain one.
+    EXPECT_TRUE(preview().contains(u"(o. J.)"_qs)) << preview().toStdString();
+
+    MainWindow second;
+    EXPECT_TRUE(second.findChild<QAction*>(u"MnStyleApa"_qs)->isChecked());
+    EXPECT_TRUE(second.findChild<QAction*>(u"MnLanguagede-DE"_qs)->isChecked());
+    EXPECT_FALSE(second.findChild<QAction*>(u"MnStyleBuiltIn"_qs)->isChecked());
+    EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+TEST_F(WindowStylesTest, CopyWholeBibliographyOffersThreeFormatsSortedAsTheStyleSays)
+{
+    addThreeBooks();
+    const struct {
+        const char* style;
+        QStringList lines;
+    } cases[] = {
+        {"MnStyleBuiltIn",
+         {u"Adams, B. (1990). Apples. : Orchard."_qs,
+          u"Miller, R. (1998). Rivers of the North. : Harbor Press."_qs,
+          u"Zeller, A. (2001). Zebras. : Zoo Press."_qs}},
+        {"MnStyleApa",
+         {u"Adams, B. (1990). Apples. Orchard."_qs,
+          u"Miller, R. (1998). Rivers of the North. Harbor Press."_qs,
+          u"Zeller, A. (2001). Zebras. Zoo Press."_qs}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        action(c.style)->trigger();
+        clipboard.calls.clear();
+        // The accelerator acts from inside a field, as the user presses it.
+        QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(clipboard.calls, (QStringList{u"clear"_qs, u"set formats"_qs}));
+        QStringList types;
+        for (const auto& format : clipboard.formats)
+            types << format.first;
+        EXPECT_EQ(types, (QStringList{u"text/rtf"_qs, u"text/richtext"_qs, u"text/html"_qs,
+                                      u"text/plain"_qs}));
+        EXPECT_EQ(QString::fromUtf8(offered(u"text/plain"_qs)), c.lines.join(u'\n'));
+        const QString html = QString::fromUtf8(offered(u"text/html"_qs));
+        EXPECT_TRUE(html.contains(u"text-indent: -0.5in"_qs)) << html.toStdString();
+        // APA asks for double spacing, the built-in style does not.
+        EXPECT_EQ(offered(u"text/rtf"_qs).contains("\\sl480 "),
+                  c.style == std::string_view("MnStyleApa"));
+        EXPECT_EQ(html.contains(u"line-height: 2"_qs), c.style == std::string_view("MnStyleApa"));
+
+        // An independent reader finds the entries, in that order, with the titles in italics.
+        const QString read = pandocHtml(offered(u"text/rtf"_qs));
+        ASSERT_FALSE(read.isNull()) << "pandoc did not run";
+        qsizetype at = 0;
+        for (const QString& line : c.lines) {
+            const qsizetype found = read.indexOf(line.section(u'(', 0, 0), at);
+            EXPECT_GT(found, at - 1) << line.toStdString() << "\n" << read.toStdString();
+            at = found;
+        }
+        EXPECT_TRUE(read.contains(u"<em>Rivers of the North</em>"_qs)) << read.toStdString();
+    }
+}
+
+TEST_F(WindowStylesTest, CopyInTextCitationInEachKindOfStyle)
+{
+    addThreeBooks();
+    const struct {
+        const char* style;
+        QString citation;
+    } cases[] = {
+        {"MnStyleBuiltIn", u"(Miller, 1998)"_qs},
+        {"MnStyleApa", u"(Miller, 1998)"_qs},
+        {"MnStyleIeee", u"[3]"_qs},  // its number in the whole list
+        {"MnStyleChicagoNotes", u"Miller, Rivers of the North."_qs},  // its short note
+    };
+    for (const auto& c : cases) {
+        action(c.style)->trigger();
+        action("MnCopyInTextCitation")->trigger();
+        EXPECT_EQ(QString::fromUtf8(offered(u"text/plain"_qs)), c.citation) << c.style;
+        EXPECT_TRUE(pandocHtml(offered(u"text/rtf"_qs)).contains(c.citation.left(3))) << c.style;
+    }
+}
+
+TEST_F(WindowStylesTest, ExportBibliographyWritesTheFormatItsNameSays)
+{
+    addThreeBooks();
+    action("MnStyleApa")->trigger();
+    const struct {
+        const char* name;
+        QByteArray start;
+    } cases[] = {{"list.rtf", "{\\rtf1"},
+                 {"list.html", "<div class=\"csl-bib-body\" style=\"line-height: 2\">"},
+                 {"list.txt", "Adams, B. (1990). Apples. Orchard.\n"}};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        dialogs.answer(path);
+        action("MnExportBibliography")->trigger();
+        EXPECT_TRUE(fileContents(path).startsWith(c.start)) << c.name;
+    }
+    EXPECT_EQ(dialogs.requests.constFirst().nameFilters.size(), 3);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(
+        pandocHtml(fileContents(dir.filePath(u"list.rtf"_qs)))
+            .contains(u"Miller, R. (1998). <em>Rivers of the North</em>. Harbor Press."_qs));
+}
+
+TEST_F(WindowStylesTest, OtherStyleFindsNatureByTypingAndChoosesItWithTheKeyboard)
+{
+    addThreeBooks();
+    action("MnStyleOther")->trigger();
+    auto* dialog = window().findChild<quillmere::StyleDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTRY_VERIFY(dialog->isVisible());
+    auto* search = dialog->findChild<QLineEdit*>(u"StyleSearch"_qs);
+    auto* list = dialog->findChild<QListWidget*>(u"StyleList"_qs);
+    QTest::keyClicks(search, u"natu"_qs);
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isHidden())
+            shown << list->item(row)->text();
+    }
+    EXPECT_TRUE(shown.contains(u"Nature"_qs)) << shown.join(u", "_qs).toStdString();
+    for (const QString& title : shown)
+        EXPECT_TRUE(title.contains(u"natu"_qs, Qt::CaseInsensitive)
+                    || list->findItems(title, Qt::MatchExactly)
+                           .constFirst()
+                           ->toolTip()
+                           .contains(u"natu"_qs));
+    // The arrow keys move through the list from the search box; typing on highlights the
+    // first title that begins with what is typed.
+    QListWidgetItem* before = list->currentItem();
+    QTest::keyClick(search, Qt::Key_Down);
+    EXPECT_NE(list->currentItem(), before);
+    QTest::keyClicks(search, u"re"_qs);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), u"Nature"_qs);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(),
+              kStyles + u"/nature.csl"_qs);
+    EXPECT_TRUE(preview().startsWith(u"1."_qs) || preview().contains(u"Miller, R."_qs))
+        << preview().toStdString();
+}
+
+TEST_F(WindowStylesTest, FromFileTakesAStyleOfOnesOwnAndRefusesABrokenOne)
+{
+    addThreeBooks();
+    const QString mine = dir.filePath(u"mine.csl"_qs);
+    ASSERT_TRUE(QFile::copy(kStyles + u"/ieee.csl"_qs, mine));
+    dialogs.answer(mine);
+    action("MnStyleFromFile")->trigger();
+    // The preview renders the current source alone; its number in the whole list is the
+    // in-text citation's business.
+    EXPECT_EQ(dialogs.requests.constLast().mode, toolkit::DialogMode::Open);
+    EXPECT_TRUE(preview().startsWith(u"[1]\tR. Miller, Rivers of the North"_qs))
+        << preview().toStdString();
+    EXPECT_FALSE(action("MnStyleBuiltIn")->isChecked());
+    EXPECT_FALSE(action("MnStyleIeee")->isChecked());  // a file of one's own, not the installed one
+
+    const QString broken = dir.filePath(u"broken.csl"_qs);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<style xmlns=\"http://purl.org/net/xbiblio/csl\"><info>");
+    file.close();
+    dialogs.answer(broken);
+    action("MnStyleFromFile")->trigger();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.constFirst().contains(broken))
+        << boxes.texts.constFirst().toStdString();
+    // The style before stays chosen.
+    EXPECT_TRUE(preview().startsWith(u"[1]\tR. Miller, Rivers of the North"_qs))
+        << preview().toStdString();
+    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), mine);
+}
+
+TEST_F(WindowStylesTest, AStyleThatHasGoneFallsBackToTheBuiltInOneWithAMessage)
+{
+    const QString copy = dir.filePath(u"my-style.csl"_qs);
+    ASSERT_TRUE(QFile::copy(kStyles + u"/apa.csl"_qs, copy));
+    quillmere::windowSettings()->setValue(u"style/file"_qs, copy);
+    ASSERT_TRUE(QFile::remove(copy));
+
+    window();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.constFirst().contains(copy)) << boxes.texts.constFirst().toStdString();
+    EXPECT_TRUE(boxes.texts.constFirst().contains(u"built-in style"_qs));
+    EXPECT_TRUE(action("MnStyleBuiltIn")->isChecked());
+    EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), QString());
+}
+
+}  // namespace
