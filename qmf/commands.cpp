@@ -23,6 +23,10 @@ constexpr Command kCommands[] = {
     {u"dump", u"FILE.QMF [-o FILE]",
      u"Writes the whole document of FILE.QMF as JSON, every field of every slot.",
      addDumpOptions, runDump},
+    {u"convert", u"IN --to FORMAT [--from FORMAT] [-o FILE]",
+     u"Converts a bibliography between CSL-JSON, BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS "
+     u"and Word 2007 XML, keeping every author and identifier, without a structure file.",
+     addConvertOptions, runConvert},
 };
 // clang-format on
 

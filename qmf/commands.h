@@ -34,6 +34,8 @@ void addCheckOptions(QCommandLineParser& parser);
 ExitStatus runCheck(const QCommandLineParser& parser, Console& console);
 void addDumpOptions(QCommandLineParser& parser);
 ExitStatus runDump(const QCommandLineParser& parser, Console& console);
+void addConvertOptions(QCommandLineParser& parser);
+ExitStatus runConvert(const QCommandLineParser& parser, Console& console);
 
 // -o FILE, which every command takes: standard output's stand-in, or for import the file to
 // make.

@@ -451,4 +451,117 @@ TEST_F(QmfCommandTest, InputsAreReadUpToABound)
     EXPECT_FALSE(QFileInfo::exists(path(u"out.QMF"_qs)));
 }
 
+QString interchangeData(const QString& name)
+{
+    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + u"/tests/interchange/data/"_qs + name;
+}
+
+QStringList authorsAndDois(const QJsonArray& items)
+{
+    QStringList facts;
+    for (const QJsonValue& value : items) {
+        const QJsonObject item = value.toObject();
+        for (const QJsonValue& author : item.value(u"author").toArray())
+            facts << author.toObject().value(u"family").toString(
+                author.toObject().value(u"literal").toString());
+        facts << item.value(u"DOI").toString();
+    }
+    return facts;
+}
+
+TEST_F(QmfCommandTest, ConvertKeepsEveryAuthorAndDoiBetweenFormats)
+{
+    const QString json = path(u"ten.json"_qs);
+    const QmfRun toJson = qmf({u"convert"_qs, interchangeData(u"ten_entries.bib"_qs), u"--to"_qs,
+                               u"csl-json"_qs, u"-o"_qs, json});
+    ASSERT_EQ(toJson.status, 0) << toJson.err.toStdString();
+    EXPECT_EQ(toJson.err, QString());
+    EXPECT_TRUE(toJson.out.isEmpty());
+    const QJsonArray items = QJsonDocument::fromJson(fileContents(json)).array();
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_EQ(items[0].toObject().value(u"author").toArray().size(), 3);
+
+    // Through RIS on standard output and back: more than a structure file holds.
+    const QmfRun toRis = qmf({u"convert"_qs, json, u"--to"_qs, u"ris"_qs});
+    ASSERT_EQ(toRis.status, 0) << toRis.err.toStdString();
+    EXPECT_TRUE(toRis.out.startsWith("TY  - JOUR\n")) << toRis.out.toStdString();
+    // A RIS file by any other name, read with --from.
+    writeFile(path(u"catalogue.txt"_qs), toRis.out);
+    const QmfRun back = qmf({u"convert"_qs, path(u"catalogue.txt"_qs), u"--from"_qs, u"ris"_qs,
+                             u"--to"_qs, u"csl-json"_qs});
+    ASSERT_EQ(back.status, 0) << back.err.toStdString();
+    const QJsonArray again = QJsonDocument::fromJson(back.out).array();
+    // RIS has no mark for an organisation: the one organisation comes back as a person.
+    QStringList expected = authorsAndDois(items);
+    expected.replace(expected.indexOf(u"World Health Organization"_qs), u"Organization"_qs);
+    EXPECT_EQ(authorsAndDois(again), expected);
+}
+
+TEST_F(QmfCommandTest, ConvertUsageErrorsGiveStatusTwo)
+{
+    const QString bib = interchangeData(u"ten_entries.bib"_qs);
+    const QString writable = u"csl-json|bibtex|biblatex|ris|endnote|nbib|mods|word2007"_qs;
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{bib}, u"qmf: convert needs --to FORMAT (see qmf --help)\n"_qs},
+        {{bib, u"--to"_qs, u"pdf"_qs},
+         u"qmf: cannot write format 'pdf', expected %1 (see qmf --help)\n"_qs.arg(writable)},
+        {{bib, u"--to"_qs, u"medline"_qs},
+         u"qmf: cannot write format 'medline', expected %1 (see qmf --help)\n"_qs.arg(writable)},
+        {{bib, u"--from"_qs, u"refer"_qs, u"--to"_qs, u"ris"_qs},
+         u"qmf: unknown format 'refer', expected csl-json|bibtex|biblatex|ris|endnote|"
+         "endnote-xml|nbib|medline|mods|word2007 (see qmf --help)\n"_qs},
+        {{u"refs.txt"_qs, u"--to"_qs, u"ris"_qs},
+         u"qmf: cannot tell the format of refs.txt from its extension; give --from FORMAT "
+         "(see qmf --help)\n"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const QmfRun run = qmf(QStringList{u"convert"_qs} + c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_TRUE(qmf({u"--help"_qs}).out.contains("qmf convert IN --to FORMAT"));
+}
+
+TEST_F(QmfCommandTest, ConvertOfAFileItCannotUseGivesStatusOne)
+{
+    const QmfRun missing = qmf({u"convert"_qs, path(u"missing.bib"_qs), u"--to"_qs, u"ris"_qs});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.startsWith(u"qmf: "_qs + path(u"missing.bib"_qs) + u": "_qs));
+
+    writeFile(path(u"notes.bib"_qs), "Shopping: milk, bread.\n");
+    const QmfRun prose = qmf({u"convert"_qs, path(u"notes.bib"_qs), u"--to"_qs, u"ris"_qs});
+    EXPECT_EQ(prose.status, 1);
+    EXPECT_EQ(prose.err, u"qmf: %1: holds no bibtex entries\n"_qs.arg(path(u"notes.bib"_qs)));
+    EXPECT_TRUE(prose.out.isEmpty());
+
+    // An entry with nothing usable is named and left out; the rest is converted.
+    const QString json = jsonFile(R"([{"id": "empty"}, {"id": "k", "title": "Kept"}])");
+    const QmfRun partial = qmf({u"convert"_qs, json, u"--to"_qs, u"bibtex"_qs});
+    EXPECT_EQ(partial.status, 0);
+    EXPECT_EQ(partial.err, u"qmf: %1: entry 1: has nothing usable, left out\n"_qs.arg(json));
+    EXPECT_TRUE(partial.out.contains("title=\"Kept\"")) << partial.out.toStdString();
+}
+
+TEST_F(QmfCommandTest, ConvertKnowsAnXmlFileByItsRootElement)
+{
+    const QString sources = path(u"Sources.xml"_qs);
+    ASSERT_EQ(qmf({u"convert"_qs, interchangeData(u"ten_entries.bib"_qs), u"--to"_qs,
+                   u"word2007"_qs, u"-o"_qs, sources}).status, 0);
+    const QmfRun word = qmf({u"convert"_qs, sources, u"--to"_qs, u"csl-json"_qs});
+    ASSERT_EQ(word.status, 0) << word.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(word.out).array().size(), 10);
+
+    const QmfRun pubmed =
+        qmf({u"convert"_qs, interchangeData(u"pubmed.xml"_qs), u"--to"_qs, u"csl-json"_qs});
+    ASSERT_EQ(pubmed.status, 0) << pubmed.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(pubmed.out).array().at(0).toObject().value(u"PMID"),
+              u"31234567"_qs);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -197,6 +198,41 @@ TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
     }
     writeFile(file, sound);
     EXPECT_EQ(qmf({u"check"_qs, file}).out, "ok: 150 sources\n");
+}
+
+// BibTeX to RIS to BibTeX through the real program, with pandoc reading what it wrote.
+TEST_F(QmfEndToEnd, ConvertBetweenReferenceManagersFormats)
+{
+    const QString bib = qEnvironmentVariable("QUILLMERE_SOURCE_DIR") +
+                        u"/tests/interchange/data/ten_entries.bib"_qs;
+    const QString ris = dir.filePath(u"ten.ris"_qs);
+    const Finished toRis = qmf({u"convert"_qs, bib, u"--to"_qs, u"ris"_qs, u"-o"_qs, ris});
+    ASSERT_EQ(toRis.status, 0) << toRis.err.toStdString();
+    EXPECT_EQ(fileContents(ris).count("\nER  - "), 10);
+
+    const Finished toBibtex = qmf({u"convert"_qs, ris, u"--to"_qs, u"bibtex"_qs});
+    ASSERT_EQ(toBibtex.status, 0) << toBibtex.err.toStdString();
+    const Finished pandoc = runProgram(u"pandoc"_qs, {u"-f"_qs, u"bibtex"_qs, u"-t"_qs,
+                                                      u"csljson"_qs}, toBibtex.out);
+    ASSERT_EQ(pandoc.status, 0) << pandoc.err.toStdString();
+    const QJsonArray items = QJsonDocument::fromJson(pandoc.out).array();
+    ASSERT_EQ(items.size(), 10);
+    QStringList dois;
+    for (const QJsonValue& item : items)
+        dois << item.toObject().value(u"DOI").toString();
+    EXPECT_EQ(dois, (QStringList{u"10.1017/jog.2019.21"_qs, {}, {}, u"10.1109/SPACE.2015.7"_qs,
+                                 {}, {}, u"10.1016/S0140-6736(21)00001-1"_qs, {},
+                                 u"10.1007/BF01491891"_qs, {}}));
+    const QJsonArray authors = items[0].toObject().value(u"author").toArray();
+    ASSERT_EQ(authors.size(), 3);
+    EXPECT_EQ(authors[0].toObject().value(u"family").toString(), u"Müller"_qs);
+    // pandoc calls the particle of "van der Berg, Anna" a dropping one.
+    EXPECT_EQ(authors[2].toObject().value(u"family").toString(), u"Berg"_qs);
+    EXPECT_EQ(authors[2].toObject().value(u"dropping-particle").toString(), u"van der"_qs);
+
+    const Finished wrong = qmf({u"convert"_qs, bib});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, u"qmf: convert needs --to FORMAT (see qmf --help)\n"_qs);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "commands.h"
+
+#include "quillmere/interchange/interchange.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+namespace qmf {
+namespace {
+
+namespace interchange = quillmere::interchange;
+
+const QString kTo = QStringLiteral("to");
+const QString kFrom = QStringLiteral("from");
+
+// The file's bytes, one past the converter's bound at most, so that it can say the file is
+// too large without holding all of it.
+std::optional<QByteArray> readBounded(const QString& path, Console& console)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        console.message(path, file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(interchange::kMaxInputBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        console.message(path, file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void report(const QString& subject, const QList<interchange::InterchangeProblem>& problems,
+            Console& console)
+{
+    for (const interchange::InterchangeProblem& problem : problems)
+        console.message(subject, interchange::describeProblem(problem));
+}
+
+}  // namespace
+
+void addConvertOptions(QCommandLineParser& parser)
+{
+    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The bibliography to read."));
+    parser.addOption({kTo, QStringLiteral("The format to write: %1.")
+                               .arg(interchange::formatNames(true)),
+                      QStringLiteral("FORMAT")});
+    parser.addOption({kFrom, QStringLiteral("The format of IN, when its extension does not say "
+                                            "it: %1.")
+                                 .arg(interchange::formatNames(false)),
+                      QStringLiteral("FORMAT")});
+    addOutputOption(parser);
+}
+
+ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
+{
+    const auto in = singleFileArgument(parser, console);
+    if (!in)
+        return WrongUsage;
+    if (!parser.isSet(kTo))
+        return console.usageError(QStringLiteral("convert needs --to FORMAT"));
+    const interchange::InterchangeFormat* to = interchange::formatNamed(parser.value(kTo));
+    if (!to || !to->writable()) {
+        return console.usageError(QStringLiteral("cannot write format '%1', expected %2")
+                                      .arg(parser.value(kTo), interchange::formatNames(true)));
+    }
+    const interchange::InterchangeFormat* named = interchange::formatNamed(parser.value(kFrom));
+    if (parser.isSet(kFrom) && !named) {
+        return console.usageError(QStringLiteral("unknown format '%1', expected %2")
+                                      .arg(parser.value(kFrom), interchange::formatNames(false)));
+    }
+    if (!parser.isSet(kFrom) && !interchange::formatForPath(*in)) {
+        return console.usageError(
+            QStringLiteral("cannot tell the format of %1 from its extension; give --from FORMAT")
+                .arg(*in));
+    }
+    const auto bytes = readBounded(*in, console);
+    if (!bytes)
+        return FileUnusable;
+    const interchange::InterchangeFormat* from =
+        parser.isSet(kFrom) ? named : interchange::formatForFile(*in, *bytes);
+    const interchange::ReadItems read = interchange::readItems(*bytes, *from);
+    report(*in, read.problems, console);
+    if (!read.readable)
+        return FileUnusable;
+    const interchange::WrittenItems written = interchange::writeItems(read.items, *to);
+    const QString out = outputPath(parser);
+    report(out.isEmpty() ? QStringLiteral("output") : out, written.problems, console);
+    if (!written.written)
+        return FileUnusable;
+    return console.deliver(out, written.bytes);
+}
+
+}  // namespace qmf
