@@ -21,3 +21,19 @@ inline QString pandocHtml(const QByteArray& rtf)
         return {};
     return QString::fromUtf8(pandoc.readAllStandardOutput()).trimmed();
 }
+
+// Reads a bibliography (`from` as pandoc names it: bibtex, biblatex) with pandoc and gives its
+// CSL-JSON; empty when pandoc could not run.
+inline QByteArray pandocCslJson(const QByteArray& bibliography, const QString& from)
+{
+    QProcess pandoc;
+    pandoc.start(QStringLiteral("pandoc"),
+                 {QStringLiteral("-f"), from, QStringLiteral("-t"), QStringLiteral("csljson")});
+    if (!pandoc.waitForStarted(30000))
+        return {};
+    pandoc.write(bibliography);
+    pandoc.closeWriteChannel();
+    if (!pandoc.waitForFinished(60000) || pandoc.exitCode() != 0)
+        return {};
+    return pandoc.readAllStandardOutput();
+}
