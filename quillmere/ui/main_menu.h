@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace quillmere {
@@ -14,6 +15,8 @@ struct MainMenu {
     QAction* save = nullptr;    // Ctrl+S
     QAction* exit = nullptr;    // Ctrl+E
     QAction* copy = nullptr;    // Ctrl+C
+    QAction* importSources = nullptr;
+    QMenu* openRecent = nullptr;
 
     QList<QAction*> withAccelerators() const { return {load, save, exit, copy}; }
 };

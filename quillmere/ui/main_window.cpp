@@ -2,13 +2,16 @@
 
 #include "closing_sequence.h"
 #include "encyclopedia_chooser.h"
+#include "file_drop.h"
 #include "main_menu.h"
 #include "panel_animation.h"
+#include "recent_menu.h"
 #include "side_panels.h"
 #include "source_editor.h"
 #include "window_fonts.h"
 
 #include "quillmere/ui/export/current_source_export.h"
+#include "quillmere/ui/files/source_import_operations.h"
 #include "toolkit/accelerator_precedence.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/timer.h"
@@ -50,6 +53,10 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this);
     m_files = std::make_unique<StructureOperations>(m_document, *this, this);
+    m_import = std::make_unique<SourceImportOperations>(m_document, *this, this);
+    new FileDrop(
+        this, [this](const QString& path) { openStructureFile(path); },
+        [this](const QString& path) { importSourcesFrom(path); });
     new ClosingSequence(this, [this] { return m_files->saveByFileState(); });
 
     for (const auto& [button, kind] : addPanel.addButtons)
@@ -101,6 +108,9 @@ void MainWindow::wireMenu()
     connect(menu.save, &QAction::triggered, this, [this] { m_files->saveByFileState(); });
     connect(menu.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu.copy, &QAction::triggered, this, [this] { m_export->copyBibliography(); });
+    connect(menu.importSources, &QAction::triggered, this, [this] { m_import->importSources(); });
+    m_recent = new RecentMenu(menu.openRecent,
+                              [this](const QString& path) { openStructureFile(path); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
 }
 
@@ -116,10 +126,15 @@ void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
 
 void MainWindow::loadStructure() { m_files->loadStructure(); }
 
+bool MainWindow::openStructureFile(const QString& path) { return m_files->openStructureFile(path); }
+
+void MainWindow::importSourcesFrom(const QString& path) { m_import->importSourcesFrom(path); }
+
 void MainWindow::showFileBound(const QString& title)
 {
     setWindowTitle(QStringLiteral("Quillmere 2.0 - ") + title);
     m_saveStructure->setEnabled(true);
+    m_recent->remember(m_files->file().path());
 }
 
 void MainWindow::showDocument() { m_editor->showDocument(); }

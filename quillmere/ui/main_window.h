@@ -17,6 +17,8 @@ namespace quillmere {
 
 class CurrentSourceExport;
 class EncyclopediaChooser;
+class RecentMenu;
+class SourceImportOperations;
 class SourceEditor;
 
 // frmQuillmere: the one editor window. It owns the bibliography for its whole life and
@@ -35,6 +37,11 @@ public:
 
     // Load Structure, exactly as the "Load Structure" button runs it; for other windows.
     void loadStructure();
+    // Loads a structure file named outside the window's dialogs: the command line, a drop,
+    // Open Recent. A file it cannot take is told in a message.
+    bool openStructureFile(const QString& path);
+    // Import Sources… for a file already chosen: its summary, then the add.
+    void importSourcesFrom(const QString& path);
 
     void showFileBound(const QString& title) override;
     void showDocument() override;
@@ -51,6 +58,8 @@ private:
     EncyclopediaChooser* m_chooser = nullptr;
     std::unique_ptr<CurrentSourceExport> m_export;
     std::unique_ptr<StructureOperations> m_files;
+    std::unique_ptr<SourceImportOperations> m_import;
+    RecentMenu* m_recent = nullptr;
 };
 
 }  // namespace quillmere

@@ -4,6 +4,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
+#include "toolkit/question_box.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +53,28 @@ public:
 
 private:
     QList<std::optional<QString>> m_answers;
+};
+
+// Answers question boxes with a fixed answer and records what each asked.
+class ScriptedQuestionBox final : public toolkit::QuestionBoxBackend {
+public:
+    explicit ScriptedQuestionBox(bool answer)
+        : m_answer(answer)
+    {
+        toolkit::setQuestionBoxBackend(this);
+    }
+    ~ScriptedQuestionBox() override { toolkit::setQuestionBoxBackend(nullptr); }
+
+    bool ask(QWidget*, const QString&, const toolkit::Question& question) override
+    {
+        questions << question;
+        return m_answer;
+    }
+
+    QList<toolkit::Question> questions;
+
+private:
+    bool m_answer;
 };
 
 class RecordingProgramEnd final : public toolkit::ProgramEndBackend {

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace quillmere {
 namespace {
 
@@ -53,6 +55,22 @@ QString writeFailedMessage(const QString& path, const QString& reason)
     return QStringLiteral("The bibliography could not be saved to\n    %1\n"
                           "Reason: %2\n\nA file that was there before is unchanged.")
         .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString loadRefusedMessage(const QString& path, const StructureLoad& load)
+{
+    // A foreign file can be wrong in every record; the first few say what it is.
+    constexpr qsizetype kShownProblems = 5;
+    QString message = QStringLiteral("The bibliography could not be loaded from\n    %1\n")
+                          .arg(QDir::toNativeSeparators(path));
+    if (!load.error.isEmpty())
+        return message + QStringLiteral("Reason: %1").arg(load.error);
+    message += QStringLiteral("It is no Quillmere structure file, or it is damaged:");
+    for (qsizetype i = 0; i < std::min(load.problems.size(), kShownProblems); ++i)
+        message += QStringLiteral("\n    ") + describeStructureProblem(load.problems[i]);
+    if (load.problems.size() > kShownProblems)
+        message += QStringLiteral("\n    and %1 more").arg(load.problems.size() - kShownProblems);
+    return message + QStringLiteral("\n\nThe bibliography you were editing is unchanged.");
 }
 
 }  // namespace quillmere

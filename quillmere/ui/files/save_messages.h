@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/unstorable_texts.h"
 
 #include <QList>
@@ -17,5 +18,8 @@ QString textsTooLongMessage(const UnstorableTexts& texts);
 QString textsChangedMessage(const UnstorableTexts& texts);
 // Writing the file failed; the file that was there before is unchanged.
 QString writeFailedMessage(const QString& path, const QString& reason);
+
+// A load took nothing of the file: it could not be read, or these records make no sense.
+QString loadRefusedMessage(const QString& path, const StructureLoad& load);
 
 }  // namespace quillmere

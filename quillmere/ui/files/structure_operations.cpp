@@ -57,13 +57,25 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
 bool StructureOperations::loadStructure()
 {
     const std::optional<toolkit::ChosenFile> chosen = m_structureDialog.showOpen(m_dialogParent);
-    if (!chosen)
-        return false;
-    if (!m_file.load(chosen->path, m_document).loaded)
-        return false;
-    m_window.showFileBound(m_file.title());
-    m_window.showDocument();
-    return true;
+    return chosen && loadStructureFrom(chosen->path).loaded;
+}
+
+StructureLoad StructureOperations::loadStructureFrom(const QString& path)
+{
+    StructureLoad load = m_file.load(path, m_document);
+    if (load.loaded) {
+        m_window.showFileBound(m_file.title());
+        m_window.showDocument();
+    }
+    return load;
+}
+
+bool StructureOperations::openStructureFile(const QString& path)
+{
+    const StructureLoad load = loadStructureFrom(path);
+    if (!load.loaded)
+        showMessage(loadRefusedMessage(path, load));
+    return load.loaded;
 }
 
 void StructureOperations::showMessage(const QString& text) const

@@ -1,0 +1,57 @@
+#include "question_box.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace toolkit {
+namespace {
+
+class QtQuestionBox final : public QuestionBoxBackend {
+public:
+    bool ask(QWidget* parent, const QString& title, const Question& question) override
+    {
+        QDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* heading = new QLabel(question.heading, &dialog);
+        heading->setWordWrap(true);
+        layout->addWidget(heading);
+        // A file can bring a hundred sources: the list scrolls instead of growing the box.
+        auto* details = new QPlainTextEdit(question.details, &dialog);
+        details->setReadOnly(true);
+        details->setLineWrapMode(QPlainTextEdit::NoWrap);
+        details->setAccessibleName(question.heading);
+        details->setMinimumSize(520, 260);
+        layout->addWidget(details);
+        auto* buttons = new QDialogButtonBox(&dialog);
+        QPushButton* goAhead = buttons->addButton(question.goAhead, QDialogButtonBox::AcceptRole);
+        buttons->addButton(QDialogButtonBox::Cancel);
+        goAhead->setDefault(true);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+QtQuestionBox g_qtQuestionBox;
+QuestionBoxBackend* g_backend = &g_qtQuestionBox;
+
+}  // namespace
+
+bool ask(QWidget* parent, const Question& question)
+{
+    return g_backend->ask(parent, QCoreApplication::applicationName(), question);
+}
+
+void setQuestionBoxBackend(QuestionBoxBackend* backend)
+{
+    g_backend = backend ? backend : &g_qtQuestionBox;
+}
+
+}  // namespace toolkit
