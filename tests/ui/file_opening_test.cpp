@@ -31,12 +31,22 @@ QString bookTitle(MainWindow& window, int slot)
 
 class FileOpeningTest : public ::testing::Test {
 protected:
-    FileOpeningTest()
-    {
-        QSettings().clear();  // the test-mode settings, never the user's
-        window.show();
-    }
-    ~FileOpeningTest() override { QSettings().clear(); }
+    // Test-mode settings of this suite's own, never the user's, and apart from other suites
+    // that save files at the same time.
+    struct OwnSettings {
+        OwnSettings()
+        {
+            QCoreApplication::setOrganizationName(QStringLiteral("ui_file_opening_test"));
+            QSettings().clear();
+        }
+        ~OwnSettings()
+        {
+            QSettings().clear();
+            QCoreApplication::setOrganizationName(QString());
+        }
+    };
+
+    FileOpeningTest() { window.show(); }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QString writeFile(const char* name, const QByteArray& bytes) const
@@ -90,6 +100,7 @@ protected:
         EXPECT_TRUE(dropped.isAccepted());
     }
 
+    OwnSettings settings;
     RecordingMessageBox boxes;
     ScriptedFileDialog dialogs;
     QTemporaryDir dir;
