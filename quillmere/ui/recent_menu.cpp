@@ -23,7 +23,7 @@ void RecentMenu::remember(const QString& path)
     rebuild();
 }
 
-void RecentMenu::choose(const QString& path)
+void RecentMenu::choose(QString path)
 {
     if (!QFileInfo(path).isFile()) {
         m_files.forget(path);
@@ -39,7 +39,13 @@ void RecentMenu::choose(const QString& path)
 
 void RecentMenu::rebuild()
 {
-    m_menu->clear();
+    // Choosing an entry rebuilds the menu from inside that entry's own signal: the old entries
+    // leave the menu at once but are deleted only once the signal has returned.
+    for (QAction* old : m_menu->actions()) {
+        m_menu->removeAction(old);
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     const QStringList paths = m_files.paths();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString& path = paths[i];

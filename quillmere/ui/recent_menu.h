@@ -23,7 +23,8 @@ public:
     void remember(const QString& path);
 
 private:
-    void choose(const QString& path);
+    // By value: the entry that holds the path may be rebuilt away meanwhile.
+    void choose(QString path);
     void rebuild();
 
     QMenu* m_menu;
