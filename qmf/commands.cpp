@@ -8,14 +8,16 @@ namespace {
 // clang-format off
 constexpr Command kCommands[] = {
     {u"export",
-     u"FILE.QMF [--format text|rtf|html|json|csl-json] [--order file|author] [--current] "
-     u"[-o FILE]",
+     u"FILE.QMF [--format text|rtf|html|json|csl-json|bibtex|biblatex|ris|endnote|nbib|mods|"
+     u"word2007] [--order file|author] [--current] [-o FILE]",
      u"Writes the citation of every source of FILE.QMF, as Quillmere's preview shows it, in "
-     u"position order or sorted by author. CSL-JSON carries the fields instead, for reference "
-     u"managers and pandoc.",
+     u"position order or sorted by author. CSL-JSON and the reference managers' formats carry "
+     u"the fields instead, for reference managers and pandoc.",
      addExportOptions, runExport},
-    {u"import", u"IN.json -o OUT.QMF [--force]",
-     u"Makes a new structure file from CSL-JSON items as reference managers export them.",
+    {u"import", u"IN -o OUT.QMF [--from FORMAT] [--force]",
+     u"Makes a new structure file from the sources of IN: CSL-JSON items as reference managers "
+     u"export them, or BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS or Word 2007 XML, known "
+     u"by the extension or named with --from.",
      addImportOptions, runImport},
     {u"check", u"FILE.QMF [-o FILE]",
      u"Says whether Quillmere can load FILE.QMF, and lists every problem with its record.",

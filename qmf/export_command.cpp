@@ -6,11 +6,15 @@
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style_catalogue.h"
 
+#include "quillmere/interchange/interchange.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
 namespace qmf {
 namespace {
+
+namespace interchange = quillmere::interchange;
 
 const QString kFormat = QStringLiteral("format");
 const QString kOrder = QStringLiteral("order");
@@ -18,12 +22,41 @@ const QString kCurrent = QStringLiteral("current");
 const QString kStyle = QStringLiteral("style");
 const QString kLocale = QStringLiteral("locale");
 
+// The reference managers' formats that carry the fields, beside the lists above; CSL-JSON is
+// one of the lists already.
+const interchange::InterchangeFormat* exchangeFormat(QStringView name)
+{
+    const interchange::InterchangeFormat* format = interchange::formatNamed(name);
+    if (!format || format->engine != interchange::Engine::Bibutils || !format->writable())
+        return nullptr;
+    return format;
+}
+
 QString formatNames()
 {
     QStringList names;
     for (const ListFormat& format : listFormats())
         names << format.name.toString();
+    for (const interchange::InterchangeFormat& format : interchange::interchangeFormats()) {
+        if (exchangeFormat(format.name))
+            names << format.name.toString();
+    }
     return names.join(u'|');
+}
+
+// The entries in a reference manager's format; what it has no place for is told and left out.
+std::optional<QByteArray> exchangeBytes(const interchange::InterchangeFormat& format,
+                                        const QList<ReferenceEntry>& entries,
+                                        const quillmere::BibliographyDocument& document,
+                                        const QString& path, Console& console)
+{
+    const interchange::WrittenItems written =
+        interchange::writeItems(cslItems(entries, document), format);
+    for (const interchange::InterchangeProblem& problem : written.problems)
+        console.message(path, interchange::describeProblem(problem));
+    if (!written.written)
+        return std::nullopt;
+    return written.bytes;
 }
 
 std::optional<ListOrder> orderNamed(const QString& name)
@@ -74,7 +107,10 @@ ExitStatus exportStyled(const QCommandLineParser& parser, Console& console)
 void addExportOptions(QCommandLineParser& parser)
 {
     addStructureFileOptions(parser);
-    parser.addOption({kFormat, QStringLiteral("One of %1 (default text).").arg(formatNames()),
+    parser.addOption({kFormat,
+                      QStringLiteral("One of %1 (default text). The formats after csl-json carry "
+                                     "the fields for reference managers.")
+                          .arg(formatNames()),
                       QStringLiteral("F"), QStringLiteral("text")});
     parser.addOption({kOrder,
                       QStringLiteral("file: position order (default); author: sorted by the "
@@ -98,7 +134,9 @@ ExitStatus runExport(const QCommandLineParser& parser, Console& console)
     if (parser.isSet(kStyle))
         return exportStyled(parser, console);
     const ListFormat* format = listFormat(parser.value(kFormat));
-    if (!format) {
+    const interchange::InterchangeFormat* exchange =
+        format ? nullptr : exchangeFormat(parser.value(kFormat));
+    if (!format && !exchange) {
         return console.usageError(QStringLiteral("unknown format '%1', expected %2")
                                       .arg(parser.value(kFormat), formatNames()));
     }
@@ -119,7 +157,10 @@ ExitStatus runExport(const QCommandLineParser& parser, Console& console)
         } else {
             entries = referenceList(loaded.document, *order);
         }
-        return console.deliver(outputPath(parser), format->write(entries, loaded.document));
+        if (format)
+            return console.deliver(outputPath(parser), format->write(entries, loaded.document));
+        const auto bytes = exchangeBytes(*exchange, entries, loaded.document, path, console);
+        return bytes ? console.deliver(outputPath(parser), *bytes) : FileUnusable;
     };
     return withStructureFile(parser, console, write);
 }

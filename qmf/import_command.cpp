@@ -2,6 +2,7 @@
 #include "structure_input.h"
 
 #include "quillmere/citation/csl_import.h"
+#include "quillmere/interchange/interchange.h"
 #include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/text/output_path.h"
 
@@ -15,7 +16,10 @@
 namespace qmf {
 namespace {
 
+namespace interchange = quillmere::interchange;
+
 const QString kForce = QStringLiteral("force");
+const QString kFrom = QStringLiteral("from");
 
 // Reference managers export a few megabytes for thousands of items; anything far beyond is
 // not a list of references.
@@ -94,13 +98,11 @@ void reportUnstorable(const QString& path, const ImportedDocument& imported,
     }
 }
 
-std::optional<QJsonArray> readItems(const QString& path, Console& console)
+std::optional<QJsonArray> cslJsonItems(const QString& path, const QByteArray& bytes,
+                                       Console& console)
 {
-    const auto bytes = readWholeFile(path, kMaxItemsFileSize, console);
-    if (!bytes)
-        return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(*bytes, &error);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (json.isNull()) {
         console.message(path, QStringLiteral("not JSON: %1 at byte %2")
                                   .arg(error.errorString())
@@ -114,13 +116,38 @@ std::optional<QJsonArray> readItems(const QString& path, Console& console)
     return json.array();
 }
 
+// A file whose extension names no other format is read as CSL-JSON, as it always was.
+std::optional<QJsonArray> readItems(const QString& path,
+                                    const interchange::InterchangeFormat* from, Console& console)
+{
+    const auto bytes = readWholeFile(path, kMaxItemsFileSize, console);
+    if (!bytes)
+        return std::nullopt;
+    if (!from)
+        from = interchange::formatForFile(path, *bytes);
+    if (!from || from->engine == interchange::Engine::CslJson)
+        return cslJsonItems(path, *bytes, console);
+    const interchange::ReadItems read = interchange::readItems(*bytes, *from);
+    for (const interchange::InterchangeProblem& problem : read.problems)
+        console.message(path, interchange::describeProblem(problem));
+    if (!read.readable)
+        return std::nullopt;
+    return read.items;
+}
+
 }  // namespace
 
 void addImportOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("IN.json"), QStringLiteral("CSL-JSON items."));
+    parser.addPositionalArgument(QStringLiteral("IN"),
+                                 QStringLiteral("The bibliography to read: CSL-JSON, or a format "
+                                                "its extension names."));
     addOutputOption(parser, QStringLiteral("The structure file to make (required)."));
     parser.addOption({kForce, QStringLiteral("Replace OUT.QMF when it exists.")});
+    parser.addOption({kFrom,
+                      QStringLiteral("The format of IN, when its extension does not say it: %1.")
+                          .arg(interchange::formatNames(false)),
+                      QStringLiteral("FORMAT")});
 }
 
 ExitStatus runImport(const QCommandLineParser& parser, Console& console)
@@ -131,6 +158,11 @@ ExitStatus runImport(const QCommandLineParser& parser, Console& console)
     const QString out = outputPath(parser);
     if (out.isEmpty())
         return console.usageError(QStringLiteral("import needs -o OUT.QMF"));
+    const interchange::InterchangeFormat* from = interchange::formatNamed(parser.value(kFrom));
+    if (parser.isSet(kFrom) && (!from || !from->readable())) {
+        return console.usageError(QStringLiteral("unknown format '%1', expected %2")
+                                      .arg(parser.value(kFrom), interchange::formatNames(false)));
+    }
     if (const auto problem = toolkit::outputPathProblem(out)) {
         console.message(out, *problem);
         return FileUnusable;
@@ -139,7 +171,7 @@ ExitStatus runImport(const QCommandLineParser& parser, Console& console)
         console.message(out, QStringLiteral("exists already; give --force to replace it"));
         return FileUnusable;
     }
-    const auto items = readItems(*in, console);
+    const auto items = readItems(*in, from, console);
     if (!items)
         return FileUnusable;
     const auto imported = documentFromItems(*in, *items, console);

@@ -3,6 +3,7 @@
 #include "quillmere/citation/reference_list.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QStringView>
 
@@ -38,5 +39,9 @@ ListWriter writeRtfList;
 ListWriter writeHtmlList;
 ListWriter writeJsonList;
 ListWriter writeCslList;
+
+// The entries as CSL-JSON items, each with its fields, for the interchange formats too.
+QJsonArray cslItems(const QList<ReferenceEntry>& entries,
+                    const quillmere::BibliographyDocument& document);
 
 }  // namespace qmf

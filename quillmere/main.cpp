@@ -95,6 +95,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
+    QApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QApplication::setApplicationVersion(kVersion.toString());
     const CommandLine line = judgeCommandLine(parser);
     if (!line.error.isEmpty())
@@ -107,7 +108,8 @@ int main(int argc, char* argv[])
     quillmere::MainWindow window;
     window.show();
     toolkit::centreOnScreen(&window);
-    // line.fileToLoadAtStart, when set, is the structure file the window is to load at start,
-    // all or nothing and with a message when it cannot, as Load Structure does.
+    // The window is up first, so that a file it cannot take is told over it.
+    if (line.fileToLoadAtStart)
+        window.openStructureFile(*line.fileToLoadAtStart);
     return app.exec();
 }

@@ -155,6 +155,8 @@ constexpr TypeAlias kAliases[] = {
     {u"post",                   u"webpage"},
     {u"entry-dictionary",       u"entry-encyclopedia"},
     {u"personal-communication", u"personal_communication"},
+    // A paper in proceedings keeps its proceedings, volume and pages as a periodical's do.
+    {u"paper-conference",       u"article-journal"},
 };
 }  // namespace
 

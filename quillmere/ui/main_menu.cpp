@@ -45,6 +45,11 @@ MainMenu buildMainMenu(QMenuBar* bar)
     QMenu* file = menu(bar, QStringLiteral("MnFile"), QStringLiteral("&File"));
     result.load = entry(file, QStringLiteral("MnLoad"), QStringLiteral("&Load"), Qt::Key_L);
     result.save = entry(file, QStringLiteral("MnSave"), QStringLiteral("&Save"), Qt::Key_S);
+    result.importSources = entry(file, QStringLiteral("MnImportSources"),
+                                 QStringLiteral("&Import Sources\u2026"), Qt::Key_unknown);
+    result.openRecent = file->addMenu(QStringLiteral("Open &Recent"));
+    result.openRecent->setObjectName(QStringLiteral("MnOpenRecent"));
+    result.openRecent->setAccessibleName(QStringLiteral("Open Recent"));
     // MnSpace2: no caption, and choosing it does nothing.
     entry(file, QStringLiteral("MnSpace2"), QString(), Qt::Key_unknown);
     result.exit = entry(file, QStringLiteral("MnExit"), QStringLiteral("&Exit"), Qt::Key_E);

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace quillmere {
@@ -17,6 +18,8 @@ struct MainMenu {
     QAction* exportBibliography = nullptr;
     QAction* copyWholeBibliography = nullptr;   // Ctrl+Shift+C
     QAction* copyInTextCitation = nullptr;      // Ctrl+Shift+I
+    QAction* importSources = nullptr;
+    QMenu* openRecent = nullptr;
 
     QList<QAction*> withAccelerators() const
     {

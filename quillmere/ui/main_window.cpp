@@ -2,8 +2,10 @@
 
 #include "closing_sequence.h"
 #include "encyclopedia_chooser.h"
+#include "file_drop.h"
 #include "main_menu.h"
 #include "panel_animation.h"
+#include "recent_menu.h"
 #include "side_panels.h"
 #include "source_editor.h"
 #include "style_menu.h"
@@ -13,6 +15,7 @@
 #include "quillmere/ui/export/current_source_export.h"
 #include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/files/save_before_loading.h"
+#include "quillmere/ui/files/source_import_operations.h"
 #include "toolkit/accelerator_precedence.h"
 #include "toolkit/message_box.h"
 #include "toolkit/rich_text_box.h"
@@ -57,6 +60,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this, m_style.get());
     m_wholeList = std::make_unique<BibliographyExport>(m_document, *m_style, this);
     m_files = std::make_unique<StructureOperations>(m_document, *this, this);
+    m_import = std::make_unique<SourceImportOperations>(m_document, *this, this);
+    new FileDrop(
+        this, [this](const QString& path) { openStructureFile(path); },
+        [this](const QString& path) { importSourcesFrom(path); });
     new ClosingSequence(this, [this] { return m_files->saveByFileState(); });
 
     for (const auto& [button, kind] : addPanel.addButtons)
@@ -115,6 +122,9 @@ void MainWindow::wireMenu()
             [this] { m_wholeList->copyWholeBibliography(); });
     connect(menu.copyInTextCitation, &QAction::triggered, this,
             [this] { m_wholeList->copyInTextCitation(); });
+    connect(menu.importSources, &QAction::triggered, this, [this] { m_import->importSources(); });
+    m_recent = new RecentMenu(menu.openRecent,
+                              [this](const QString& path) { openStructureFile(path); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
 }
 
@@ -148,10 +158,15 @@ void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
 
 void MainWindow::loadStructure() { loadAfterAskingToSave(*m_files, this); }
 
+bool MainWindow::openStructureFile(const QString& path) { return m_files->openStructureFile(path); }
+
+void MainWindow::importSourcesFrom(const QString& path) { m_import->importSourcesFrom(path); }
+
 void MainWindow::showFileBound(const QString& title)
 {
     setWindowTitle(QStringLiteral("Quillmere 2.0 - ") + title);
     m_saveStructure->setEnabled(true);
+    m_recent->remember(m_files->file().path());
 }
 
 void MainWindow::showDocument() { m_editor->showDocument(); }

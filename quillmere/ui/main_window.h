@@ -19,6 +19,8 @@ class BibliographyExport;
 class CurrentSourceExport;
 class StyleChoice;
 class EncyclopediaChooser;
+class RecentMenu;
+class SourceImportOperations;
 class SourceEditor;
 
 // frmQuillmere: the one editor window. It owns the bibliography for its whole life and
@@ -38,6 +40,11 @@ public:
     // Load Structure, exactly as the "Load Structure" button runs it, asking first whether to
     // save a changed bibliography; for other windows.
     void loadStructure();
+    // Loads a structure file named outside the window's dialogs: the command line, a drop,
+    // Open Recent. A file it cannot take is told in a message.
+    bool openStructureFile(const QString& path);
+    // Import Sources… for a file already chosen: its summary, then the add.
+    void importSourcesFrom(const QString& path);
 
     void showFileBound(const QString& title) override;
     void showDocument() override;
@@ -57,6 +64,8 @@ private:
     std::unique_ptr<CurrentSourceExport> m_export;
     std::unique_ptr<BibliographyExport> m_wholeList;
     std::unique_ptr<StructureOperations> m_files;
+    std::unique_ptr<SourceImportOperations> m_import;
+    RecentMenu* m_recent = nullptr;
 };
 
 }  // namespace quillmere

@@ -103,6 +103,11 @@ TEST(CslImport, EachItemGoesToTheKindThatFitsIt)
         {R"({"type":"article-journal","URL":"http://j.example/","accessed":{}})", 7},
         {R"({"type":"article-journal","medium":"cd-rom","source":"Sea Library"})", 8},
         {R"({"type":"article-journal","medium":"online"})", 7},
+        // What a BibTeX @article and @inproceedings become: the periodical keeps journal or
+        // proceedings, volume, issue, pages and URL, which the CD-ROM cannot all hold.
+        {R"({"type":"article-journal","container-title":"J","volume":"6","issue":"2",
+             "page":"4-9","URL":"https://j.example/"})", 7},
+        {R"({"type":"paper-conference","container-title":"Proc.","page":"12-19"})", 7},
         {R"({"type":"interview"})", 9},
         {R"({"type":"personal_communication"})", 10},
         {R"({"type":"thesis"})", std::nullopt},

@@ -87,7 +87,7 @@ TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileTyp
     EXPECT_TRUE(page("vistrel").contains("--server <URL>"));
     const QByteArray qmf = page("qmf");
     EXPECT_TRUE(qmf.contains("\nNAME\n       qmf - ")) << qmf.toStdString();
-    for (const char* section : {"QMF EXPORT\n       qmf export FILE.QMF [--format", "QMF IMPORT\n       qmf import IN.json -o OUT.QMF",
+    for (const char* section : {"QMF EXPORT\n       qmf export FILE.QMF [--format", "QMF IMPORT\n       qmf import IN -o OUT.QMF",
                                 "QMF CHECK\n       qmf check FILE.QMF", "QMF DUMP\n       qmf dump FILE.QMF"})
         EXPECT_TRUE(qmf.contains(section)) << section << " in\n" << qmf.toStdString();
     EXPECT_TRUE(qmf.contains("--force\n              Replace OUT.QMF when it exists."));

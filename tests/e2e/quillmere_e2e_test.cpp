@@ -378,7 +378,9 @@ TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
     const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - every-kind\\.QMF$"));
     ASSERT_FALSE(id.isEmpty());
     const Window window(id);
-    window.click(6000, 4000, window.height() - kClientHeightPixels);   // into the preview
+    const int menuBar = window.height() - kClientHeightPixels;
+    ASSERT_FALSE(window.restingPanels(menuBar).isNull()) << "the window was never drawn";
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)});
     ASSERT_TRUE(waitForFocus(id));
     key(QStringLiteral("ctrl+shift+c"));
     ASSERT_TRUE(waitUntil([] { return clipboard(QStringLiteral("TARGETS")).contains("text/html"); }));
@@ -414,3 +416,33 @@ TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
 }
 
 }  // namespace
+
+// The way a file manager opens a file: `quillmere FILE.QMF`, made here by qmf.
+TEST(QuillmereEndToEnd, AStructureFileNamedAtStartIsLoaded)
+{
+    QTemporaryDir dir;
+    const QString sources = dir.filePath(QStringLiteral("sources.json"));
+    QFile json(sources);
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"([{"type":"book","title":"Rivers"},{"type":"webpage","title":"Birds"}])");
+    json.close();
+    const QString structure = dir.filePath(QStringLiteral("essay.QMF"));
+    QProcess qmf;
+    qmf.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/qmf"),
+              {QStringLiteral("import"), sources, QStringLiteral("-o"), structure});
+    ASSERT_TRUE(qmf.waitForFinished(10000));
+    ASSERT_EQ(qmf.exitCode(), 0) << qmf.readAllStandardError().toStdString();
+
+    QProcess quillmere;
+    // Open Recent remembers the file: in settings of the test's own, not the user's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    quillmere.setProcessEnvironment(environment);
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"),
+                    {structure});
+    ASSERT_TRUE(quillmere.waitForStarted(5000));
+    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - essay\\.QMF$"));
+    EXPECT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - essay.QMF";
+    quillmere.kill();
+    quillmere.waitForFinished(5000);
+}

@@ -2,6 +2,7 @@
 #include "qmf_in_process.h"
 
 #include "qmf/command_line.h"
+#include "support/pandoc_reader.h"
 
 #include "support/printers.h"
 #include "support/special_files.h"
@@ -60,7 +61,8 @@ TEST_F(QmfCommandTest, WrongUsageGivesStatusTwoAndSaysWhy)
         {{u"export"_qs}, "qmf: no file given (see qmf --help)\n"},
         {{u"check"_qs, file, file}, "qmf: one file expected, 2 given (see qmf --help)\n"},
         {{u"export"_qs, file, u"--format"_qs, u"pdf"_qs},
-         "qmf: unknown format 'pdf', expected text|rtf|html|json|csl-json (see qmf --help)\n"},
+         "qmf: unknown format 'pdf', expected text|rtf|html|json|csl-json|bibtex|biblatex|ris|"
+         "endnote|nbib|mods|word2007 (see qmf --help)\n"},
         {{u"export"_qs, file, u"--order"_qs, u"title"_qs},
          "qmf: unknown order 'title', expected file|author (see qmf --help)\n"},
         {{u"export"_qs, file, u"--bogus"_qs}, "qmf: Unknown option 'bogus' (see qmf --help)\n"},
@@ -84,7 +86,7 @@ TEST_F(QmfCommandTest, HelpAndVersion)
     const QmfRun help = qmf({u"--help"_qs});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: qmf [options] command ...\n"));
-    for (const char* command : {"qmf export FILE.QMF", "qmf import IN.json -o OUT.QMF",
+    for (const char* command : {"qmf export FILE.QMF", "qmf import IN -o OUT.QMF",
                                 "qmf check FILE.QMF", "qmf dump FILE.QMF"})
         EXPECT_TRUE(help.out.contains(command)) << command;
 
@@ -592,6 +594,76 @@ TEST_F(QmfCommandTest, StyleFormatsAndSortsTheListInThatStyle)
         << html.out.toStdString();
     EXPECT_EQ(qmf({u"export"_qs, file, u"--style"_qs, u"no-such-style"_qs}).status, 2);
     EXPECT_EQ(qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs, u"--format"_qs, u"json"_qs}).status, 2);
+}
+
+TEST_F(QmfCommandTest, ImportTakesAReferenceManagersFileByExtensionOrByName)
+{
+    const QString out = path(u"ten.QMF"_qs);
+    const QmfRun bib = qmf({u"import"_qs, interchangeData(u"ten_entries.bib"_qs), u"-o"_qs, out});
+    ASSERT_EQ(bib.status, 0) << bib.err.toStdString();
+    EXPECT_TRUE(bib.err.contains(u"item 1 (\"mueller2019\"): only the first of 3 author names "
+                                 u"is kept\n"));
+    EXPECT_TRUE(bib.err.contains(u"item 5 (\"novak2018\"): no kind of source fits type "
+                                 u"\"thesis\", skipped\n"));
+    // Accents and braces arrive as the characters they stand for; the article is a periodical.
+    const QStringList lines = QString::fromUtf8(qmf({u"export"_qs, out}).out).split(u'\n');
+    EXPECT_TRUE(lines[0].startsWith(u"Müller, J. (2019, March ). Glacier Retreat in the Alps: A "
+                                    u"Twenty-Year Record. Journal of Glaciology, 65(251). "
+                                    u"403-417."))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], u"Strauß, B. (2004). Straßen und Plätze. Boston: Harbor Press."_qs);
+
+    // A RIS file under another name, read with --from; an unknown name is a usage error.
+    const QString ris = path(u"catalogue.txt"_qs);
+    writeFile(ris, fileContents(interchangeData(u"catalogue.ris"_qs)));
+    EXPECT_EQ(qmf({u"import"_qs, ris, u"--from"_qs, u"ris"_qs, u"-o"_qs, path(u"ris.QMF"_qs)}).status,
+              0);
+    const QmfRun unknown =
+        qmf({u"import"_qs, ris, u"--from"_qs, u"word"_qs, u"-o"_qs, path(u"w.QMF"_qs)});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.startsWith(u"qmf: unknown format 'word', expected csl-json|bibtex|"_qs));
+    EXPECT_FALSE(QFileInfo::exists(path(u"w.QMF"_qs)));
+}
+
+TEST_F(QmfCommandTest, ExportedSourcesComeBackByteForByteWhereTheFormatHoldsThem)
+{
+    // Books and magazine articles have a place for every field in these three formats.
+    const QString original = path(u"original.QMF"_qs);
+    ASSERT_EQ(qmf({u"import"_qs, jsonFile(R"([
+        {"type":"book","title":"Rivers of the North","author":[{"family":"Miller","given":"R"}],
+         "issued":{"date-parts":[[1998]]},"publisher":"Harbor Press","publisher-place":"Boston"},
+        {"type":"article-magazine","title":"Gardens at night","author":[{"family":"Chen",
+         "given":"M"}],"issued":{"date-parts":[[2001,4,3]]},"container-title":"Home Life",
+         "volume":"12","issue":"4","page":"33-35"}])"),
+                   u"-o"_qs, original})
+                  .status,
+              0);
+    for (const QString& format : {u"ris"_qs, u"endnote"_qs, u"mods"_qs}) {
+        SCOPED_TRACE(format.toStdString());
+        const QString exported = path(u"exported."_qs + format);
+        const QmfRun out = qmf({u"export"_qs, original, u"--format"_qs, format, u"-o"_qs, exported});
+        ASSERT_EQ(out.status, 0) << out.err.toStdString();
+        const QString back = path(u"back-"_qs + format + u".QMF"_qs);
+        const QmfRun in = qmf({u"import"_qs, exported, u"--from"_qs, format, u"-o"_qs, back});
+        ASSERT_EQ(in.status, 0) << in.err.toStdString();
+        EXPECT_EQ(fileContents(back), fileContents(original));
+    }
+    // BibTeX and BibLaTeX as pandoc, a reader of its own, reads them.
+    for (const QString& format : {u"bibtex"_qs, u"biblatex"_qs}) {
+        SCOPED_TRACE(format.toStdString());
+        const QmfRun out = qmf({u"export"_qs, original, u"--format"_qs, format});
+        ASSERT_EQ(out.status, 0) << out.err.toStdString();
+        const QJsonArray items = QJsonDocument::fromJson(pandocCslJson(out.out, format)).array();
+        ASSERT_EQ(items.size(), 2) << out.out.toStdString();
+        const QJsonObject book = items[0].toObject();
+        EXPECT_EQ(book.value(u"type").toString(), u"book"_qs);
+        EXPECT_EQ(book.value(u"title").toString(), u"Rivers of the North"_qs);
+        EXPECT_EQ(book.value(u"publisher-place").toString(), u"Boston"_qs);
+        EXPECT_EQ(book.value(u"author")[0][u"family"].toString(), u"Miller"_qs);
+        const QJsonObject article = items[1].toObject();
+        EXPECT_EQ(article.value(u"container-title").toString(), u"Home Life"_qs);
+        EXPECT_EQ(article.value(u"page").toString(), u"33-35"_qs);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
+#include "toolkit/confirmation_box.h"
 #include "toolkit/question_box.h"
 
 #include <QList>
@@ -76,6 +77,28 @@ public:
 
 private:
     QList<toolkit::Answer> m_answers;
+};
+
+// Answers confirmations with a fixed answer and records what each asked.
+class ScriptedConfirmation final : public toolkit::ConfirmationBackend {
+public:
+    explicit ScriptedConfirmation(bool answer)
+        : m_answer(answer)
+    {
+        toolkit::setConfirmationBackend(this);
+    }
+    ~ScriptedConfirmation() override { toolkit::setConfirmationBackend(nullptr); }
+
+    bool ask(QWidget*, const QString&, const toolkit::Confirmation& question) override
+    {
+        questions << question;
+        return m_answer;
+    }
+
+    QList<toolkit::Confirmation> questions;
+
+private:
+    bool m_answer;
 };
 
 class RecordingProgramEnd final : public toolkit::ProgramEndBackend {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/unstorable_texts.h"
 
 #include <QList>

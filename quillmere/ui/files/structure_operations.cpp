@@ -62,18 +62,28 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
 bool StructureOperations::loadStructure()
 {
     const std::optional<toolkit::ChosenFile> chosen = m_structureDialog.showOpen(m_dialogParent);
-    if (!chosen)
-        return false;
-    const StructureLoad load = m_file.load(chosen->path, m_document);
-    if (!load.loaded) {
-        showMessage(load.error.isEmpty() ? loadRefusedMessage(chosen->path, load.problems)
-                                         : loadUnreadableMessage(chosen->path, load.error));
-        return false;
+    return chosen && openStructureFile(chosen->path);
+}
+
+StructureLoad StructureOperations::loadStructureFrom(const QString& path)
+{
+    StructureLoad load = m_file.load(path, m_document);
+    if (load.loaded) {
+        m_lastSavedOrLoaded = m_document;
+        m_window.showFileBound(m_file.title());
+        m_window.showDocument();
     }
-    m_lastSavedOrLoaded = m_document;
-    m_window.showFileBound(m_file.title());
-    m_window.showDocument();
-    return true;
+    return load;
+}
+
+bool StructureOperations::openStructureFile(const QString& path)
+{
+    const StructureLoad load = loadStructureFrom(path);
+    if (!load.loaded) {
+        showMessage(load.error.isEmpty() ? loadRefusedMessage(path, load.problems)
+                                         : loadUnreadableMessage(path, load.error));
+    }
+    return load.loaded;
 }
 
 void StructureOperations::showMessage(const QString& text) const

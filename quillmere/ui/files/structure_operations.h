@@ -32,6 +32,12 @@ public:
     SaveOutcome saveStructureAs();
     SaveOutcome saveStructure();
     bool loadStructure();
+    // Load Structure of a file named elsewhere (the command line, a drop, Open Recent): all or
+    // nothing as ever, the window bound and shown only when the whole file was taken.
+    StructureLoad loadStructureFrom(const QString& path);
+    // The same, but a file that cannot be taken is told, since the user did not just pick it
+    // in a dialog.
+    bool openStructureFile(const QString& path);
     // "&Save" and the save before exiting: Save Structure once a file is bound, else
     // Save Structure As.
     SaveOutcome saveByFileState();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace quillmere {
+
+// Files dropped on the main window: a structure file is loaded, a file of sources goes to
+// Import Sources…; anything else is not taken, so the desktop shows it cannot be dropped.
+class FileDrop : public QObject {
+    Q_OBJECT
+public:
+    using Handle = std::function<void(const QString& path)>;
+
+    FileDrop(QWidget* window, Handle loadStructure, Handle importSources);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Handle m_loadStructure;
+    Handle m_importSources;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "toolkit/file_dialog.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace quillmere {
+
+class BibliographyDocument;
+class WindowFileBinding;
+
+// Import Sources… as the user meets it: a file of a reference manager's format or CSL-JSON,
+// one summary of what will be added and what cannot be, and the sources added in the file's
+// order only once the user says Add.
+class SourceImportOperations {
+public:
+    SourceImportOperations(BibliographyDocument& document, WindowFileBinding& window,
+                           QWidget* dialogParent);
+
+    // Asks for the file first.
+    bool importSources();
+    // The summary for this file; a file that cannot be read is told in a message.
+    bool importSourcesFrom(const QString& path);
+
+private:
+    BibliographyDocument& m_document;
+    WindowFileBinding& m_window;
+    QWidget* m_dialogParent;
+    toolkit::FileDialog m_dialog;
+};
+
+// The file dialog's filter: every readable format at once first, then each on its own.
+QString sourceImportFilter();
+// Whether a dropped file is one Import Sources… takes, by its extension.
+bool isSourceFile(const QString& path);
+
+}  // namespace quillmere

@@ -1,0 +1,57 @@
+#include "confirmation_box.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace toolkit {
+namespace {
+
+class QtConfirmationBox final : public ConfirmationBackend {
+public:
+    bool ask(QWidget* parent, const QString& title, const Confirmation& question) override
+    {
+        QDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* heading = new QLabel(question.heading, &dialog);
+        heading->setWordWrap(true);
+        layout->addWidget(heading);
+        // A file can bring a hundred sources: the list scrolls instead of growing the box.
+        auto* details = new QPlainTextEdit(question.details, &dialog);
+        details->setReadOnly(true);
+        details->setLineWrapMode(QPlainTextEdit::NoWrap);
+        details->setAccessibleName(question.heading);
+        details->setMinimumSize(520, 260);
+        layout->addWidget(details);
+        auto* buttons = new QDialogButtonBox(&dialog);
+        QPushButton* goAhead = buttons->addButton(question.goAhead, QDialogButtonBox::AcceptRole);
+        buttons->addButton(QDialogButtonBox::Cancel);
+        goAhead->setDefault(true);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+QtConfirmationBox g_qtConfirmationBox;
+ConfirmationBackend* g_backend = &g_qtConfirmationBox;
+
+}  // namespace
+
+bool confirm(QWidget* parent, const Confirmation& question)
+{
+    return g_backend->ask(parent, QCoreApplication::applicationName(), question);
+}
+
+void setConfirmationBackend(ConfirmationBackend* backend)
+{
+    g_backend = backend ? backend : &g_qtConfirmationBox;
+}
+
+}  // namespace toolkit
