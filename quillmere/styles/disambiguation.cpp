@@ -67,10 +67,17 @@ void Engine::disambiguate()
     }
 
     CiteRef cite;
+    // Renders repeat across runs for items that did not change: they are kept per item.
     auto render = [&](int i) {
+        const QString key = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
+        QHash<QString, QString>& cache = citeCache_[size_t(i)];
+        if (const auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
-        return mark::plain(r.renderBody(cite, dis_[size_t(i)]));
+        const QString text = mark::plain(r.renderBody(cite, dis_[size_t(i)]));
+        cache.insert(key, text);
+        return text;
     };
     auto groupsOf = [&](const std::vector<int>& members) {
         std::map<QString, std::vector<int>> byText;

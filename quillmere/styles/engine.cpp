@@ -26,6 +26,33 @@ void Engine::setItems(std::vector<Item> items)
         index_.insert(items_[size_t(i)].id, i);
     cited_ = false;
     prepared_ = false;
+    citeCache_.assign(items_.size(), {});
+    sortKeyCache_.assign(items_.size(), {});
+    entryCache_.assign(items_.size(), {});
+}
+
+void Engine::forget(size_t item)
+{
+    citeCache_[item].clear();
+    sortKeyCache_[item].clear();
+    entryCache_[item].clear();
+}
+
+QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
+{
+    QString key = QStringLiteral("%1:%2:%3:%4:%5")
+                      .arg(citationNumber)
+                      .arg(dis.extraNames)
+                      .arg(dis.globalGivenLevel)
+                      .arg(int(dis.condition))
+                      .arg(dis.yearSuffix);
+    for (auto it = dis.givenLevels.cbegin(); it != dis.givenLevels.cend(); ++it) {
+        key += u'|';
+        key += it.key();
+        for (int level : *it)
+            key += QChar(u'0' + level);
+    }
+    return key;
 }
 
 void Engine::updateItem(const Item& item)
@@ -34,6 +61,7 @@ void Engine::updateItem(const Item& item)
     if (it == index_.constEnd())
         return;
     items_[size_t(*it)] = item;
+    forget(size_t(*it));
     prepared_ = false;
 }
 
@@ -93,11 +121,18 @@ std::vector<int> Engine::sortedBibliographyOrder()
         return order;
     std::vector<QStringList> sortKeys(items_.size());
     for (int i : order) {
+        const QString state = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
+        QHash<QString, QStringList>& cache = sortKeyCache_[size_t(i)];
+        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
+            sortKeys[size_t(i)] = *it;
+            continue;
+        }
         CiteRef cite;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
         for (const SortKey& key : keys)
             sortKeys[size_t(i)] << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
+        cache.insert(state, sortKeys[size_t(i)]);
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
         return compareKeys(sortKeys[size_t(x)], sortKeys[size_t(y)], keys) < 0;
@@ -154,10 +189,21 @@ QStringList Engine::renderBibliography()
         // An author just named is written as the substitute string.
         bool repeated = false;
         if (substitute) {
-            const QString names = bibRenderer_->firstNames(cite, dis);
+            const QString namesKey = u'N' + stateKey(dis, cite.citationNumber);
+            QHash<QString, QString>& cached = entryCache_[size_t(i)];
+            auto found = cached.constFind(namesKey);
+            if (found == cached.constEnd())
+                found = cached.insert(namesKey, bibRenderer_->firstNames(cite, dis));
+            const QString names = *found;
             repeated = !names.isEmpty() && names == previousNames
                        && (rule == u"complete-all" || rule == u"complete-each");
             previousNames = names;
+        }
+        const QString state = stateKey(dis, cite.citationNumber) + (repeated ? QStringLiteral("S") : QString());
+        QHash<QString, QString>& cache = entryCache_[size_t(i)];
+        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
+            out << *it;
+            continue;
         }
         bibRenderer_->substituteFirstNames = repeated ? &substitution : nullptr;
         QString entry;
@@ -172,6 +218,7 @@ QStringList Engine::renderBibliography()
         bibRenderer_->substituteFirstNames = nullptr;
         if (repeated)
             entry = mark::withoutEmptyPairs(entry);
+        cache.insert(state, entry);
         out << entry;
     }
     return out;

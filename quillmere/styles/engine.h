@@ -69,8 +69,16 @@ private:
     QString joinCites(const std::vector<CiteRef>& cites);
     int compareKeys(const QStringList& a, const QStringList& b, const std::vector<SortKey>& keys) const;
 
+    // What a rendering of one item depends on besides the item.
+    static QString stateKey(const Disambiguation& dis, int citationNumber);
+    void forget(size_t item);
+
     const Style& style_;
     Locale locale_;
+    // Per item: disambiguation renders, sort keys and bibliography entries by state key.
+    std::vector<QHash<QString, QString>> citeCache_;
+    std::vector<QHash<QString, QStringList>> sortKeyCache_;
+    std::vector<QHash<QString, QString>> entryCache_;
     std::vector<Item> items_;
     QHash<QString, int> index_;
     std::vector<int> registered_;         // cited items in the order first cited
@@ -80,8 +88,6 @@ private:
     bool prepared_ = false;
     bool cited_ = false;
     std::unique_ptr<Renderer> citeRenderer_, bibRenderer_;
-    QStringList bibCache_;
-    std::vector<QString> bibCacheKey_;
 };
 
 }  // namespace quillmere::styles
