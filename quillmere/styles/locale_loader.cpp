@@ -35,11 +35,13 @@ QString primaryDialect(const QString& language)
 }
 
 // Locale files are read once a process: the suite and the window load the same few often.
+QMutex localeMutex;
+QHash<QString, std::shared_ptr<const XmlElement>> localeFiles;
+
 std::shared_ptr<const XmlElement> readLocaleFile(const QString& path)
 {
-    static QMutex mutex;
-    static QHash<QString, std::shared_ptr<const XmlElement>> cache;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&localeMutex);
+    auto& cache = localeFiles;
     if (const auto it = cache.constFind(path); it != cache.constEnd())
         return *it;
     std::shared_ptr<const XmlElement> result;
@@ -54,6 +56,12 @@ std::shared_ptr<const XmlElement> readLocaleFile(const QString& path)
 }
 
 }  // namespace
+
+void forgetLocaleFiles()
+{
+    QMutexLocker lock(&localeMutex);
+    localeFiles.clear();
+}
 
 QString defaultLocaleFolder()
 {
