@@ -70,12 +70,12 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
         }
         const std::vector<SortKey>& keys = style_.citation.sort;
         if (!keys.empty()) {
-            std::vector<QStringList> sortKeys;
+            std::vector<SortValues> sortKeys;
             for (const CiteRef& c : cites) {
                 QStringList k;
                 for (const SortKey& key : keys)
                     k << citeRenderer_->sortKey(key, c, dis_[size_t(index_.value(c.item->id))]);
-                sortKeys.push_back(k);
+                sortKeys.push_back(sortValues(k));
             }
             std::vector<size_t> order(cites.size());
             for (size_t k = 0; k < order.size(); ++k)

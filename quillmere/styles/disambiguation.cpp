@@ -38,27 +38,39 @@ void Engine::disambiguate()
 
     if (addGiven && rule != u"by-cite") {
         // Names that two different people share are written more fully wherever they appear.
+        // Each name's keys are worked out once for as long as its item stays the same.
+        auto keysOf = [&](int i) -> const std::vector<NameKeys>& {
+            std::vector<NameKeys>& keys = nameKeys_[size_t(i)];
+            if (keys.empty())
+                for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
+                    for (const PersonName& n : *it)
+                        keys.push_back({personKey(n), familyKey(n), initialsKey(n)});
+            return keys;
+        };
         QHash<QString, QSet<QString>> peopleByFamily, peopleByInitials;
         for (int i : registered_)
-            for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
-                for (const PersonName& n : *it) {
-                    peopleByFamily[familyKey(n)].insert(personKey(n));
-                    peopleByInitials[initialsKey(n)].insert(personKey(n));
-                }
+            for (const NameKeys& k : keysOf(i)) {
+                peopleByFamily[k.family].insert(k.person);
+                peopleByInitials[k.initials].insert(k.person);
+            }
         const bool primaryOnly = rule.startsWith(u"primary-name");
         const int cap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
         for (int i : registered_) {
             Disambiguation& d = dis_[size_t(i)];
+            const std::vector<NameKeys>& keys = keysOf(i);
+            size_t at = 0;
             for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it) {
                 std::vector<int>& levels = d.givenLevels[it.key()];
                 levels.assign(it->size(), 0);
+                const size_t first = at;
+                at += it->size();
                 for (size_t k = 0; k < it->size(); ++k) {
                     if (primaryOnly && k > 0)
                         break;
-                    const PersonName& n = (*it)[k];
-                    if (peopleByFamily.value(familyKey(n)).size() <= 1)
+                    const NameKeys& n = keys[first + k];
+                    if (peopleByFamily.value(n.family).size() <= 1)
                         continue;
-                    const bool initialsShared = peopleByInitials.value(initialsKey(n)).size() > 1;
+                    const bool initialsShared = peopleByInitials.value(n.initials).size() > 1;
                     // Initials that two people share tell nobody apart.
                     levels[k] = !initialsShared ? 1 : cap > 1 ? cap : 0;
                 }

@@ -29,6 +29,7 @@ void Engine::setItems(std::vector<Item> items)
     citeCache_.assign(items_.size(), {});
     sortKeyCache_.assign(items_.size(), {});
     entryCache_.assign(items_.size(), {});
+    nameKeys_.assign(items_.size(), {});
 }
 
 void Engine::forget(size_t item)
@@ -36,16 +37,17 @@ void Engine::forget(size_t item)
     citeCache_[item].clear();
     sortKeyCache_[item].clear();
     entryCache_[item].clear();
+    nameKeys_[item].clear();
 }
 
 QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
 {
-    QString key = QStringLiteral("%1:%2:%3:%4:%5")
-                      .arg(citationNumber)
-                      .arg(dis.extraNames)
-                      .arg(dis.globalGivenLevel)
-                      .arg(int(dis.condition))
-                      .arg(dis.yearSuffix);
+    QString key = QString::number(citationNumber);
+    key += u':';
+    key += QString::number(dis.extraNames);
+    key += QChar(u'a' + dis.globalGivenLevel);
+    key += dis.condition ? u'c' : u'-';
+    key += QString::number(dis.yearSuffix);
     for (auto it = dis.givenLevels.cbegin(); it != dis.givenLevels.cend(); ++it) {
         key += u'|';
         key += it.key();
@@ -91,8 +93,7 @@ BibliographyFormat Engine::bibliographyFormat() const
     return f;
 }
 
-int Engine::compareKeys(const QStringList& a, const QStringList& b,
-                        const std::vector<SortKey>& keys) const
+Engine::SortValues Engine::sortValues(const QStringList& keys)
 {
     static const QCollator collator = [] {
         QCollator c(QLocale(QStringLiteral("en_US")));
@@ -100,15 +101,23 @@ int Engine::compareKeys(const QStringList& a, const QStringList& b,
         c.setIgnorePunctuation(false);
         return c;
     }();
-    for (qsizetype k = 0; k < a.size(); ++k) {
-        const QString& x = a.at(k);
-        const QString& y = b.at(k);
-        if (x.isEmpty() != y.isEmpty())
-            return x.isEmpty() ? 1 : -1;      // what has no value sorts last either way
-        int c = collator.compare(x, y);
+    SortValues values;
+    for (const QString& key : keys)
+        values.push_back(key.isEmpty() ? std::nullopt : std::optional(collator.sortKey(key)));
+    return values;
+}
+
+int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vector<SortKey>& keys)
+{
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        if (a[k].has_value() != b[k].has_value())
+            return a[k] ? -1 : 1;             // what has no value sorts last either way
+        if (!a[k])
+            continue;
+        const int c = a[k]->compare(*b[k]);
         if (c == 0)
             continue;
-        return keys[size_t(k)].descending ? -c : c;
+        return keys[k].descending ? -c : c;
     }
     return 0;
 }
@@ -119,10 +128,10 @@ std::vector<int> Engine::sortedBibliographyOrder()
     const std::vector<SortKey>& keys = style_.bibliography.sort;
     if (keys.empty())
         return order;
-    std::vector<QStringList> sortKeys(items_.size());
+    std::vector<SortValues> sortKeys(items_.size());
     for (int i : order) {
         const QString state = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
-        QHash<QString, QStringList>& cache = sortKeyCache_[size_t(i)];
+        QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
         if (const auto it = cache.constFind(state); it != cache.constEnd()) {
             sortKeys[size_t(i)] = *it;
             continue;
@@ -130,8 +139,10 @@ std::vector<int> Engine::sortedBibliographyOrder()
         CiteRef cite;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
+        QStringList texts;
         for (const SortKey& key : keys)
-            sortKeys[size_t(i)] << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
+            texts << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
+        sortKeys[size_t(i)] = sortValues(texts);
         cache.insert(state, sortKeys[size_t(i)]);
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {

@@ -67,7 +67,17 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
     return out.trimmed();
 }
 
-NameOptions Renderer::nameOptions(const Node* nameNode) const
+const NameOptions& Renderer::nameOptions(const Node* nameNode)
+{
+    const bool subsequent = !bibliography_ && cite_ && cite_->position != Position::First;
+    const NameOptionsKey key{nameNode, subsequent, sortMode_ ? sortNameOptions_ : nullptr};
+    const auto it = nameOptions_.find(key);
+    if (it != nameOptions_.end())
+        return it->second;
+    return nameOptions_.emplace(key, resolveNameOptions(nameNode)).first->second;
+}
+
+NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
 {
     NameOptions o;
     auto read = [&](const QHash<QString, QString>& a, bool inherited) {

@@ -141,7 +141,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         ++variableHits;
         return {};
     }
-    const NameOptions o = nameOptions(nameNode);
+    const NameOptions& o = nameOptions(nameNode);
     QString namesDelimiter = node.attributes.contains(QStringLiteral("delimiter"))
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));

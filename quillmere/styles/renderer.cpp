@@ -97,10 +97,10 @@ std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Dis
             rest.push_back(std::move(part));
     }
     const Node& layout = section_.layout;
-    QString left = markInput(layout.prefix);
+    QString left = layout.prefix;
     appendPunctuated(left, first, locale_.punctuationInQuote);
     QString right = joinPunctuated(rest, {}, locale_.punctuationInQuote);
-    appendPunctuated(right, markInput(layout.suffix), locale_.punctuationInQuote);
+    appendPunctuated(right, layout.suffix, locale_.punctuationInQuote);
     return {left, right};
 }
 
@@ -212,9 +212,9 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
     // A layout's affixes sit inside its formatting, every other element's outside.
     const bool affixesInside = node.kind == NodeKind::Layout;
     if (affixesInside && node.hasAffixes) {
-        QString out = markInput(node.prefix);
+        QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
-        appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
+        appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
         content = std::move(out);
     }
     const Formatting& f = node.formatting;
@@ -226,9 +226,9 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
         content = mark::wrap(f.fontStyle, content);
     }
     if (node.hasAffixes && !affixesInside) {
-        QString out = markInput(node.prefix);
+        QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
-        appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
+        appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
         content = std::move(out);
     }
     return mark::wrap(node.display, content);
@@ -242,7 +242,15 @@ QString Renderer::rangeDelimiter() const
 
 QString Renderer::term(const QString& name, const QString& form, bool plural)
 {
-    return markInput(locale_.text(name, form, plural));
+    // Terms are looked up and marked once per renderer: the locale does not change.
+    QString key = name;
+    key += u'|';
+    key += form;
+    key += plural ? u'p' : u's';
+    const auto it = terms_.constFind(key);
+    if (it != terms_.constEnd())
+        return *it;
+    return *terms_.insert(key, markInput(locale_.text(name, form, plural)));
 }
 
 QString Renderer::variableText(const QString& variable, const QString& form)
@@ -330,7 +338,7 @@ QString Renderer::renderText(const Node& node)
             t[0] = t.at(0).toUpper();
         return decorate(node, t);
     }
-    return decorate(node, markInput(node.value));
+    return decorate(node, node.value);
 }
 
 QString Renderer::rawValue(const QString& variable) const

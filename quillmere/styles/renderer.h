@@ -2,6 +2,7 @@
 
 #include "cite.h"
 #include "locale.h"
+#include "names.h"
 #include "style.h"
 
 #include <QSet>
@@ -14,7 +15,6 @@
 
 namespace quillmere::styles {
 
-struct NameOptions;
 
 // Renders one cite or bibliography entry of one item through a section's layout into marked
 // text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
@@ -63,7 +63,7 @@ public:
     bool isNumericValue(const QString& variable);
     // A number variable's text: the cite's locator, or the item's field.
     QString rawValue(const QString& variable) const;
-    NameOptions nameOptions(const Node* nameNode) const;
+    const NameOptions& nameOptions(const Node* nameNode);
 
     // Counters for the rule that a group whose variables are all empty vanishes.
     int variableCalls = 0;
@@ -91,6 +91,23 @@ public:
     // Set for a cite that opens a citation or follows a full stop: a term it starts with
     // is capitalised.
     bool capitalizeLeadingTerm = false;
+    QHash<QString, QString> terms_;
+    // Name options by name element, whether the cite is a subsequent one, and sort overrides.
+    struct NameOptionsKey {
+        const Node* name;
+        bool subsequent;
+        const Options* sort;
+        bool operator==(const NameOptionsKey&) const = default;
+    };
+    struct NameOptionsHash {
+        size_t operator()(const NameOptionsKey& k) const
+        {
+            return std::hash<const void*>()(k.name) ^ (std::hash<const void*>()(k.sort) << 1)
+                   ^ size_t(k.subsequent);
+        }
+    };
+    std::unordered_map<NameOptionsKey, NameOptions, NameOptionsHash> nameOptions_;
+    NameOptions resolveNameOptions(const Node* nameNode) const;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);
