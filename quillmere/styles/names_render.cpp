@@ -188,6 +188,12 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             renderedVariables_ = &used;
             QString out = c.kind == NodeKind::Names ? renderNames(c, &node) : render(c);
             renderedVariables_ = outer;
+            // A term is the substitute even when the locale leaves it empty.
+            const bool term = c.kind == NodeKind::Text && !c.term.isEmpty();
+            if (out.isEmpty() && term) {
+                ++variableHits;
+                return {};
+            }
             if (out.isEmpty())
                 continue;
             for (const QString& v : used) {

@@ -414,6 +414,9 @@ QString Renderer::renderGroup(const Node& node)
     QString out = renderChildren(node, node.delimiter);
     if (variableCalls > calls && variableHits == hits)
         return {};
+    // A group that stands counts as content for the groups around it.
+    if (!out.isEmpty() && variableHits == hits)
+        ++variableHits;
     return decorate(node, out);
 }
 
