@@ -102,8 +102,11 @@ Engine::SortValues Engine::sortValues(const QStringList& keys)
         return c;
     }();
     SortValues values;
-    for (const QString& key : keys)
+    for (QString key : keys) {
+        // "[F]linders" sorts as Flinders, a title by its words; spaces still part words.
+        key.removeIf([](QChar c) { return c.isPunct(); });
         values.push_back(key.isEmpty() ? std::nullopt : std::optional(collator.sortKey(key)));
+    }
     return values;
 }
 

@@ -89,10 +89,17 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
 
     const QString suffix = markInput(n.suffix);
     if (!inverted) {
-        QString fam = joinParticle(dropping, joinParticle(nonDropping, family));
+        // The family part's look falls on each particle and the family name, its affixes
+        // around them all and the suffix.
+        auto look = [&](const QString& text) {
+            return o.familyPart ? r.decorate(*o.familyPart, text, true, false) : text;
+        };
+        QString fam = joinParticle(look(dropping), joinParticle(look(nonDropping), look(family)));
         if (!suffix.isEmpty())
             fam += (n.commaSuffix ? QStringLiteral(", ") : QStringLiteral(" ")) + suffix;
-        return spaced({part(o.givenPart, given), part(o.familyPart, fam)});
+        if (o.familyPart && o.familyPart->hasAffixes)
+            fam = o.familyPart->prefix + fam + o.familyPart->suffix;
+        return spaced({part(o.givenPart, given), fam});
     }
     QString head, tail;
     if (o.demote == u"display-and-sort") {

@@ -199,7 +199,7 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
     return joinPunctuated(parts, delimiter, locale_.punctuationInQuote);
 }
 
-QString Renderer::decorate(const Node& node, QString content, bool applyCase)
+QString Renderer::decorate(const Node& node, QString content, bool applyCase, bool withAffixes)
 {
     if (content.isEmpty() || sortMode_)
         return content;
@@ -211,7 +211,7 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
         content = mark::wrap(mark::QuoteOn, content);
     // A layout's affixes sit inside its formatting, every other element's outside.
     const bool affixesInside = node.kind == NodeKind::Layout;
-    if (affixesInside && node.hasAffixes) {
+    if (affixesInside && node.hasAffixes && withAffixes) {
         QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
         appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
@@ -225,7 +225,7 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
         content = mark::wrap(f.fontVariant, content);
         content = mark::wrap(f.fontStyle, content);
     }
-    if (node.hasAffixes && !affixesInside) {
+    if (node.hasAffixes && !affixesInside && withAffixes) {
         QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
         appendPunctuated(out, node.suffix, locale_.punctuationInQuote);

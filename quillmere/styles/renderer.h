@@ -48,7 +48,8 @@ public:
     // Renderers for each kind of node, shared by the files that implement them.
     QString render(const Node& node);
     QString renderChildren(const Node& node, const QString& delimiter);
-    QString decorate(const Node& node, QString content, bool applyCase = true);
+    QString decorate(const Node& node, QString content, bool applyCase = true,
+                     bool withAffixes = true);
     QString variableText(const QString& variable, const QString& form);
     QString term(const QString& name, const QString& form, bool plural);
     QString rangeDelimiter() const;
