@@ -26,7 +26,8 @@ QString spaced(std::initializer_list<QString> parts)
     for (const QString& p : parts) {
         if (p.isEmpty())
             continue;
-        if (!out.isEmpty())
+        // An affix that ends in a space of its own (a no-break one) needs no other.
+        if (!out.isEmpty() && !mark::lastVisible(out).isSpace())
             out += u' ';
         out += p;
     }
