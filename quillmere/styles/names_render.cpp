@@ -222,6 +222,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     ++variableHits;
 
     QStringList rendered;
+    QStringList bare;                     // the names without their labels, to compare authors
     int totalShown = 0;
     for (const List& list : lists) {
         if (renderedVariables_)
@@ -313,6 +314,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 continue;
             out = *substituteFirstNames;
         }
+        bare << out;
         if (labelNode && !sortMode_) {
             const QString form = labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
             const bool plural = labelNode->pluralRule == u"always"
@@ -333,7 +335,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     }
     out = decorate(node, out);
     if (firstNamesOnly_ && !firstNamesDone_) {
-        firstNamesText_ = out;
+        firstNamesText_ = bare.join(u'\x1f');
         firstNamesDone_ = true;
     }
     return out;
