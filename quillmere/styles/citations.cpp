@@ -60,6 +60,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             c.item = &items_[size_t(idx)];
             c.locator = it.locator;
             c.label = it.label.isEmpty() && !it.locator.isEmpty() ? QStringLiteral("page") : it.label;
+            c.label.replace(u' ', u'-');   // "sub verbo" is the term sub-verbo
             c.prefix = it.prefix;
             c.suffix = it.suffix;
             c.suppressAuthor = it.suppressAuthor;
