@@ -95,12 +95,17 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
         if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty()) o.precedesEtAl = v;
         if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty()) o.precedesLast = v;
         if (QString v = get(u"et-al-min"); !v.isEmpty()) o.etAlMin = v.toInt();
-        if (QString v = get(u"et-al-use-first"); !v.isEmpty()) o.etAlUseFirst = v.toInt();
+        if (QString v = get(u"et-al-use-first"); !v.isEmpty()) {
+            o.etAlUseFirst = v.toInt();
+            o.hasEtAlUseFirst = true;
+        }
         if (QString v = get(u"et-al-use-last"); !v.isEmpty()) o.etAlUseLast = v == u"true";
         if (!bibliography_ && cite_ && cite_->position != Position::First) {
             if (QString v = get(u"et-al-subsequent-min"); !v.isEmpty()) o.etAlMin = v.toInt();
-            if (QString v = get(u"et-al-subsequent-use-first"); !v.isEmpty())
+            if (QString v = get(u"et-al-subsequent-use-first"); !v.isEmpty()) {
                 o.etAlUseFirst = v.toInt();
+                o.hasEtAlUseFirst = true;
+            }
         }
         if (QString v = get(u"form", u"name-form"); !v.isEmpty()) o.form = v;
         if (QString v = get(u"initialize"); !v.isEmpty()) o.initialize = v != u"false";
@@ -133,8 +138,10 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
         const Options& s = *sortNameOptions_;
         if (s.contains(QStringLiteral("names-min")))
             o.etAlMin = s.value(QStringLiteral("names-min")).toInt();
-        if (s.contains(QStringLiteral("names-use-first")))
+        if (s.contains(QStringLiteral("names-use-first"))) {
             o.etAlUseFirst = s.value(QStringLiteral("names-use-first")).toInt();
+            o.hasEtAlUseFirst = true;
+        }
         if (s.contains(QStringLiteral("names-use-last")))
             o.etAlUseLast = s.value(QStringLiteral("names-use-last")) == u"true";
     }

@@ -229,12 +229,15 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             renderedVariables_->push_back(list.variable);
         const std::vector<PersonName>& names = *list.names;
         const int count = int(names.size());
-        bool etAl = o.etAlMin > 0 && o.etAlUseFirst > 0 && count >= o.etAlMin;
+        bool etAl = o.etAlMin > 0 && o.hasEtAlUseFirst && count >= o.etAlMin;
         int shown = count;
         if (etAl) {
             shown = std::min(count, o.etAlUseFirst + (dis_ ? dis_->extraNames : 0));
             etAl = shown < count;
         }
+        // Showing none of the names shows nothing at all, et al. included.
+        if (shown == 0)
+            continue;
         totalShown += shown;
         if (counts_.second == 0 && !firstNamesDone_)
             counts_ = {shown, count};
