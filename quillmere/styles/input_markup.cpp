@@ -64,7 +64,12 @@ constexpr std::pair<char16_t, char16_t> kSuperscripts[] = {
 char16_t superscriptBase(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x00AA)
+    // Most text has none: only these few blocks are looked up.
+    const bool candidate = u == 0x00AA || u == 0x00B2 || u == 0x00B3 || u == 0x00B9 || u == 0x00BA
+                           || (u >= 0x02B0 && u <= 0x02E4) || (u >= 0x06E5 && u <= 0x06E6)
+                           || (u >= 0x1D2C && u <= 0x1D61) || (u >= 0x2070 && u <= 0x2122)
+                           || (u >= 0x3192 && u <= 0x319F);
+    if (!candidate)
         return 0;
     for (const auto& [sup, base] : kSuperscripts)
         if (sup == u)

@@ -187,16 +187,19 @@ QString Renderer::render(const Node& node)
 
 QString Renderer::renderChildren(const Node& node, const QString& delimiter)
 {
-    QStringList parts;
-    parts.reserve(qsizetype(node.children.size()));
+    QString out;
     for (const Node& c : node.children) {
         QString part = render(c);
-        if (!part.isEmpty())
-            parts.push_back(std::move(part));
+        if (part.isEmpty())
+            continue;
+        if (out.isEmpty()) {
+            out = std::move(part);
+            continue;
+        }
+        appendPunctuated(out, delimiter, locale_.punctuationInQuote);
+        appendPunctuated(out, part, locale_.punctuationInQuote);
     }
-    if (parts.size() == 1)
-        return parts.front();
-    return joinPunctuated(parts, delimiter, locale_.punctuationInQuote);
+    return out;
 }
 
 QString Renderer::decorate(const Node& node, QString content, bool applyCase, bool withAffixes)
