@@ -2,6 +2,7 @@
 // processor, run as a black box: books with editors, translators and editions, a chapter,
 // journal articles with DOIs and eight authors, an organisation as author, particles ("van",
 // "van den"), accented names, a page without a date.
+#include "qmf/command_line.h"
 #include "quillmere/styles/engine.h"
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style.h"
@@ -9,6 +10,7 @@
 
 #include "support/printers.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -115,6 +117,33 @@ TEST(PopularStyleCitation, InTextCitationsAgreeWithPandoc)
         ASSERT_FALSE(expected.isEmpty()) << style;
         EXPECT_EQ(ours(QString::fromLatin1(style)).citation, expected.first()) << style;
     }
+}
+
+// The RTF qmf render writes, read back by pandoc's RTF reader, says what the plain text says.
+TEST(PopularStyleRtf, PandocReadsTheSameEntries)
+{
+    auto render = [](const QString& format) {
+        QBuffer out, err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        qmf::runQmf({QStringLiteral("qmf"), QStringLiteral("render"), itemsPath(),
+                     QStringLiteral("--style"), QStringLiteral("chicago-author-date"),
+                     QStringLiteral("--format"), format},
+                    out, err);
+        return out.data();
+    };
+    QProcess pandocRtf;
+    pandocRtf.start(QStringLiteral("pandoc"), {QStringLiteral("-f"), QStringLiteral("rtf"),
+                                               QStringLiteral("-t"), QStringLiteral("plain"),
+                                               QStringLiteral("--wrap=none")});
+    pandocRtf.write(render(QStringLiteral("rtf")));
+    pandocRtf.closeWriteChannel();
+    pandocRtf.waitForFinished(60000);
+    const QStringList read = QString::fromUtf8(pandocRtf.readAllStandardOutput())
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList text = QString::fromUtf8(render(QStringLiteral("text"))).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(read.size(), 6);
+    EXPECT_EQ(read, text);
 }
 
 }  // namespace
