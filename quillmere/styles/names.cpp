@@ -50,7 +50,8 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
         } else if (all && !lowercase) {
             piece = token.at(0).toUpper();
             // "TSerendorjiin" is written "Ts.": its first sound takes two letters.
-            if (token.size() > 2 && token.at(1).isUpper() && token.at(2).isLower())
+            if (token.size() > 2 && token.at(0).isUpper() && token.at(1).isUpper()
+                && token.at(2).isLower())
                 piece += token.at(1).toLower();
             asInitial = true;
         } else {
