@@ -98,7 +98,8 @@ Locale loadLocale(const Style& style, const QString& language, const QString& fo
         locale.overlay(*file, &Style::compileDate);
     }
     if (!found && warnings)
-        *warnings << QStringLiteral("no locale for \"%1\": falling back").arg(lang);
+        *warnings << QStringLiteral("no locale for \"%1\": falling back to %2")
+                         .arg(lang, dialect.isEmpty() ? QStringLiteral("en-US") : dialect);
     // The style's own blocks: those for no language, then the language, then the dialect.
     const QString base = lang.section(u'-', 0, 0);
     for (int pass = 0; pass < 3; ++pass) {
