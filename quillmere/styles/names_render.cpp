@@ -239,8 +239,6 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (shown == 0)
             continue;
         totalShown += shown;
-        if (counts_.second == 0 && !firstNamesDone_)
-            counts_ = {shown, count};
         if (o.form == u"count")
             continue;
         const std::vector<int>* levels = nullptr;

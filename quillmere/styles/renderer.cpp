@@ -153,12 +153,6 @@ QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis)
     return firstNamesText_;
 }
 
-std::pair<int, int> Renderer::nameCounts(const CiteRef& cite, const Disambiguation& dis)
-{
-    counts_ = {0, 0};
-    firstNames(cite, dis);
-    return counts_;
-}
 
 QString Renderer::render(const Node& node)
 {

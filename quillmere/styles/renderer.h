@@ -38,12 +38,6 @@ public:
     // The names of the first names element the layout renders, in their short form, for
     // subsequent-author-substitute and for collapsing by author.
     QString firstNames(const CiteRef& cite, const Disambiguation& dis);
-    // How many names the first names element shows, and how many it could show.
-    std::pair<int, int> nameCounts(const CiteRef& cite, const Disambiguation& dis);
-
-    const Locale& locale() const { return locale_; }
-    const Section& section() const { return section_; }
-    bool isEnglish() const { return english_; }
 
     // Renderers for each kind of node, shared by the files that implement them.
     QString render(const Node& node);
@@ -83,7 +77,6 @@ public:
     bool firstNamesOnly_ = false;        // stop at the first names element
     QString firstNamesText_;
     bool firstNamesDone_ = false;
-    std::pair<int, int> counts_{0, 0};
     QSet<QString> suppressed_;
     QStringList* renderedVariables_ = nullptr;
     int depth_ = 0;
