@@ -35,6 +35,8 @@ void Engine::disambiguate()
     const QString rule = o.value(QStringLiteral("givenname-disambiguation-rule"),
                                  QStringLiteral("by-cite"));
     Renderer& r = *citeRenderer_;
+    // The "with-initials" rules never spell a given name out.
+    const int givenCap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
 
     if (addGiven && rule != u"by-cite") {
         // Names that two different people share are written more fully wherever they appear.
@@ -54,7 +56,6 @@ void Engine::disambiguate()
                 peopleByInitials[k.initials].insert(k.person);
             }
         const bool primaryOnly = rule.startsWith(u"primary-name");
-        const int cap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
         for (int i : registered_) {
             Disambiguation& d = dis_[size_t(i)];
             const std::vector<NameKeys>& keys = keysOf(i);
@@ -72,7 +73,7 @@ void Engine::disambiguate()
                         continue;
                     const bool initialsShared = peopleByInitials.value(n.initials).size() > 1;
                     // Initials that two people share tell nobody apart.
-                    levels[k] = !initialsShared ? 1 : cap > 1 ? cap : 0;
+                    levels[k] = !initialsShared ? 1 : givenCap > 1 ? givenCap : 0;
                 }
             }
         }
@@ -164,7 +165,7 @@ void Engine::disambiguate()
                 for (int i : group)
                     most = std::max(most, int(items_[size_t(i)].names.value(v).size()));
                 for (int k = 0; k < most && best < int(group.size()); ++k) {
-                    for (int level = 1; level <= kMaxGivenLevel; ++level) {
+                    for (int level = 1; level <= givenCap; ++level) {
                         std::vector<std::vector<int>> saved;
                         for (int i : group) {
                             std::vector<int>& levels = dis_[size_t(i)].givenLevels[v];

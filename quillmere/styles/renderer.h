@@ -35,8 +35,8 @@ public:
     // A sort key: the variable's or macro's value, with names in sort order and dates and
     // numbers made to compare as text.
     QString sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis);
-    // The names of the first names element the layout renders, in their short form, for
-    // subsequent-author-substitute and for collapsing by author.
+    // The names of the first names element the layout renders, without their labels, for
+    // subsequent-author-substitute and for grouping cites by author.
     QString firstNames(const CiteRef& cite, const Disambiguation& dis);
 
     // Renderers for each kind of node, shared by the files that implement them.
