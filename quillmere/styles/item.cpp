@@ -1,5 +1,7 @@
 #include "item.h"
 
+#include "input_markup.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -101,6 +103,10 @@ PersonName readName(const QJsonObject& o)
         splitParticles(n);
     if (n.family.isEmpty() && n.given.isEmpty() && n.literal.isEmpty())
         n.literal = textOf(o.value(QStringLiteral("name")));
+    // Names are marked once here, not at every rendering.
+    for (QString* part : {&n.family, &n.given, &n.droppingParticle, &n.nonDroppingParticle,
+                          &n.suffix, &n.literal})
+        *part = markInput(*part);
     return n;
 }
 

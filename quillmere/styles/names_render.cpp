@@ -51,9 +51,9 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
                           int givenLevel)
 {
     if (n.isLiteral())
-        return markInput(n.literal);
+        return n.literal;
     if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
-        return markInput(n.given);
+        return n.given;
     QString form = o.form;
     bool initializeGiven = o.hasInitializeWith;
     if (givenLevel >= 1 && form == u"short") {
@@ -62,10 +62,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     } else if (givenLevel >= 1) {
         initializeGiven = false;
     }
-    QString family = markInput(n.family);
-    QString nonDropping = markInput(n.nonDroppingParticle);
-    QString dropping = markInput(n.droppingParticle);
-    QString given = markInput(n.given);
+    const QString& family = n.family;
+    const QString& nonDropping = n.nonDroppingParticle;
+    const QString& dropping = n.droppingParticle;
+    QString given = n.given;
     if (initializeGiven && !given.isEmpty())
         given = initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
 
@@ -88,7 +88,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     if (form == u"short")
         return part(o.familyPart, joinParticle(nonDropping, family));
 
-    const QString suffix = markInput(n.suffix);
+    const QString& suffix = n.suffix;
     if (!inverted) {
         // The family part's look falls on each particle and the family name, its affixes
         // around them all and the suffix.
