@@ -12,6 +12,9 @@ namespace quillmere::styles {
 namespace {
 
 constexpr int kMaxRenderDepth = 200;
+// Macros that each call the next twice grow without recursion: an entry that takes more
+// nodes than any real style stops there.
+constexpr int kMaxNodesPerEntry = 200000;
 
 QString positionName(Position p)
 {
@@ -74,6 +77,7 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
     firstNamesText_.clear();
     yearSuffixDone_ = false;
     anyOutput_ = false;
+    nodesRendered_ = 0;
 }
 
 QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis)
@@ -118,6 +122,7 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     suppressed_.clear();
     yearSuffixDone_ = false;
     firstNamesDone_ = false;
+    nodesRendered_ = 0;
     sortMode_ = true;
     sortNameOptions_ = &key.nameOptions;
     QString out;
@@ -157,6 +162,8 @@ QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis)
 QString Renderer::render(const Node& node)
 {
     if (firstNamesOnly_ && firstNamesDone_)
+        return {};
+    if (++nodesRendered_ > kMaxNodesPerEntry)
         return {};
     if (++depth_ > kMaxRenderDepth) {
         --depth_;

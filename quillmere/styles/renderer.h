@@ -80,6 +80,7 @@ public:
     QSet<QString> suppressed_;
     QStringList* renderedVariables_ = nullptr;
     int depth_ = 0;
+    int nodesRendered_ = 0;
     bool yearSuffixDone_ = false;
     bool anyOutput_ = false;
     // Set for a cite that opens a citation or follows a full stop: a term it starts with
