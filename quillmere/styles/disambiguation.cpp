@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace quillmere::styles {
@@ -93,13 +94,16 @@ void Engine::disambiguate()
         return text;
     };
     auto groupsOf = [&](const std::vector<int>& members) {
-        std::map<QString, std::vector<int>> byText;
+        QHash<QString, std::vector<int>> byText;
+        byText.reserve(qsizetype(members.size()));
         for (int i : members)
             byText[render(i)].push_back(i);
         std::vector<std::vector<int>> groups;
-        for (auto& [text, group] : byText)
-            if (group.size() > 1)
-                groups.push_back(std::move(group));
+        for (auto it = byText.begin(); it != byText.end(); ++it)
+            if (it->size() > 1)
+                groups.push_back(std::move(*it));
+        // The same order every run, whatever the hash.
+        std::sort(groups.begin(), groups.end());
         return groups;
     };
     auto distinct = [&](const std::vector<int>& group) {

@@ -49,6 +49,8 @@ QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
     key += dis.condition ? u'c' : u'-';
     key += QString::number(dis.yearSuffix);
     for (auto it = dis.givenLevels.cbegin(); it != dis.givenLevels.cend(); ++it) {
+        if (std::all_of(it->begin(), it->end(), [](int level) { return level == 0; }))
+            continue;
         key += u'|';
         key += it.key();
         for (int level : *it)
