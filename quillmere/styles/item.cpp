@@ -60,6 +60,15 @@ void splitParticles(PersonName& name)
             name.given = name.given.left(comma).trimmed();
         }
     }
+    // "al-One" and "d'Aubignac" carry theirs joined to the family name.
+    static const QRegularExpression joined(QStringLiteral(R"(^([a-z]+[-'\x{2019}])(\p{Lu}.*)$)"));
+    if (name.nonDroppingParticle.isEmpty() && !name.family.contains(u' ')) {
+        const auto m = joined.match(name.family);
+        if (m.hasMatch()) {
+            name.nonDroppingParticle = m.captured(1);
+            name.family = m.captured(2);
+        }
+    }
     if (name.nonDroppingParticle.isEmpty() && name.family.contains(u' ')
         && !name.family.startsWith(u'"')) {
         QStringList words = name.family.split(u' ', Qt::SkipEmptyParts);

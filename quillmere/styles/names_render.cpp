@@ -258,8 +258,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         }
         QString out;
         const bool piq = locale_.punctuationInQuote;
+        // An organisation's name is never turned round.
         auto lastInverted = [&](int index) {
-            return o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && index == 0);
+            return !names[size_t(index)].isLiteral()
+                   && (o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && index == 0));
         };
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
