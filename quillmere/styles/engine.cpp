@@ -181,6 +181,15 @@ void Engine::prepare()
     prepared_ = true;
 }
 
+QStringList Engine::bibliographyOrder()
+{
+    prepare();
+    QStringList ids;
+    for (int i : bibliographyOrder_)
+        ids << items_[size_t(i)].id;
+    return ids;
+}
+
 QStringList Engine::renderBibliography()
 {
     prepare();

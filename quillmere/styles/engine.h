@@ -57,6 +57,8 @@ public:
     QStringList renderCitations(const std::vector<Citation>& citations);
     // Every item, or those cited so far, sorted as the style says.
     QStringList renderBibliography();
+    // The ids of the items in the order the bibliography lists them.
+    QStringList bibliographyOrder();
     BibliographyFormat bibliographyFormat() const;
     Quotes quotes() const;
     const Style& style() const { return style_; }
