@@ -194,7 +194,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             QStringList used;
             QStringList* outer = renderedVariables_;
             renderedVariables_ = &used;
+            ++substituting_;
             QString out = c.kind == NodeKind::Names ? renderNames(c, &node) : render(c);
+            --substituting_;
             renderedVariables_ = outer;
             // A term is the substitute even when the locale leaves it empty.
             const bool term = c.kind == NodeKind::Text && !c.term.isEmpty();
@@ -225,8 +227,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     QStringList bare;                     // the names without their labels, to compare authors
     int totalShown = 0;
     for (const List& list : lists) {
-        if (renderedVariables_)
-            renderedVariables_->push_back(list.variable);
+        noteRendered(list.variable);
         const std::vector<PersonName>& names = *list.names;
         const int count = int(names.size());
         bool etAl = o.etAlMin > 0 && o.hasEtAlUseFirst && count >= o.etAlMin;

@@ -332,8 +332,7 @@ QString Renderer::renderText(const Node& node)
         if (value.isEmpty())
             return {};
         ++variableHits;
-        if (renderedVariables_)
-            renderedVariables_->push_back(node.variable);
+        noteRendered(node.variable);
         return decorate(node, value);
     }
     if (!node.term.isEmpty()) {
@@ -371,8 +370,7 @@ QString Renderer::renderNumber(const Node& node)
     if (value.isEmpty())
         return {};
     ++variableHits;
-    if (renderedVariables_)
-        renderedVariables_->push_back(node.variable);
+    noteRendered(node.variable);
     // A number field that is no number is printed as it is, markup and all.
     if (!looksNumeric(value)) {
         QString text = value;

@@ -79,6 +79,15 @@ public:
     bool firstNamesDone_ = false;
     QSet<QString> suppressed_;
     QStringList* renderedVariables_ = nullptr;
+    // Inside a substitute, a variable once rendered is used up for the rest of the entry.
+    int substituting_ = 0;
+    void noteRendered(const QString& variable)
+    {
+        if (renderedVariables_)
+            renderedVariables_->push_back(variable);
+        if (substituting_ > 0)
+            suppressed_.insert(variable);
+    }
     int depth_ = 0;
     int nodesRendered_ = 0;
     bool yearSuffixDone_ = false;
