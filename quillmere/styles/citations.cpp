@@ -293,6 +293,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                     continue;
                 }
             }
+            const QString piece = renderOne(c, skip, d);
+            if (piece.isEmpty())
+                continue;   // nothing but the author, who is already written
             if (m > 0) {
                 // After a collapsed run, or a cite with its own locator, the group goes on
                 // with the delimiter that follows collapsed cites.
@@ -300,7 +303,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                 appendPunctuated(text, afterRun && collapsing ? afterCollapse : groupDelimiter, piq);
             }
             suffixRun = false;
-            appendPunctuated(text, renderOne(c, skip, d), piq);
+            appendPunctuated(text, piece, piq);
             Disambiguation bare = d;
             bare.yearSuffix = 0;
             previousBare = collapse.startsWith(u"year-suffix")

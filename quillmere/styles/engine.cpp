@@ -220,8 +220,11 @@ QStringList Engine::renderBibliography()
             if (found == cached.constEnd())
                 found = cached.insert(namesKey, bibRenderer_->firstNames(cite, dis));
             const QString names = *found;
+            // Partial rules differ from complete ones only where some names repeat; a single
+            // repeated name is replaced by all of them.
+            const bool single = !names.contains(u'\x1f') && !names.contains(QStringLiteral(", "));
             repeated = !names.isEmpty() && names == previousNames
-                       && (rule == u"complete-all" || rule == u"complete-each");
+                       && (rule.startsWith(u"complete") || single);
             previousNames = names;
         }
         const QString state = stateKey(dis, cite.citationNumber) + (repeated ? QStringLiteral("S") : QString());
