@@ -31,6 +31,12 @@ constexpr Tag kTags[] = {
 
 bool wordChar(QChar c) { return c.isLetterOrNumber(); }
 
+// Small caps, superscript and subscript from the field keep their case under text-case.
+bool keepsCase(char16_t m)
+{
+    return m == mark::SmallCapsOn || m == mark::SupOn || m == mark::SubOn;
+}
+
 // Superscript letters and digits that locales use in ordinals ("1ʳᵉ"), written as a
 // superscript of the plain character so that every writer can show them.
 constexpr std::pair<char16_t, char16_t> kSuperscripts[] = {
@@ -185,6 +191,8 @@ QString markInput(const QString& text)
                     matched = true;
                 } else if (!tag.closing) {
                     out += QChar(tag.mark);
+                    if (keepsCase(tag.mark))
+                        out += QChar(mark::NoCaseOn);
                     open.push_back(tag.mark);
                     matched = true;
                 } else {
@@ -200,6 +208,8 @@ QString markInput(const QString& text)
                                 out += QChar(mark::WeightNormalOff);
                                 out += QChar(mark::RomanOff);
                             } else {
+                                if (keepsCase(*it))
+                                    out += QChar(mark::NoCaseOff);
                                 out += QChar(char16_t(*it + 1));
                             }
                             open.erase(std::next(it).base());
@@ -235,8 +245,11 @@ QString markInput(const QString& text)
             out += QChar(mark::VariantNormalOff);
             out += QChar(mark::WeightNormalOff);
             out += QChar(mark::RomanOff);
-        } else
+        } else {
+            if (keepsCase(*it))
+                out += QChar(mark::NoCaseOff);
             out += QChar(char16_t(*it + 1));
+        }
     }
     return out;
 }
