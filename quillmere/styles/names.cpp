@@ -1,5 +1,6 @@
 #include "names.h"
 
+#include "markup.h"
 #include "renderer.h"
 
 namespace quillmere::styles {
@@ -31,7 +32,19 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
             ++i;
             continue;
         }
-        const QString token = given.mid(start, i - start);
+        // Marks around a word ("<b>John</b>") stay around its initial.
+        QString token = given.mid(start, i - start);
+        qsizetype lead = 0, tail = token.size();
+        while (lead < tail && mark::isMark(token.at(lead)))
+            ++lead;
+        while (tail > lead && mark::isMark(token.at(tail - 1)))
+            --tail;
+        if (lead == tail) {
+            out += token;
+            continue;
+        }
+        const QString opening = token.left(lead), closing = token.mid(tail);
+        token = token.mid(lead, tail - lead);
         const bool period = i < n && given.at(i) == u'.';
         qsizetype j = i;
         while (j < n && given.at(j) == u'.')
@@ -59,9 +72,12 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
                 out += u' ';
             piece = token;
         }
+        const QString spacing = hyphenAfter || !asInitial ? QString()
+                                                         : with.mid(with.trimmed().size());
         if (asInitial)
-            piece += hyphenAfter ? with.trimmed() : with;
-        else if (!hyphenAfter)
+            piece += with.trimmed();
+        piece = opening + piece + closing + spacing;
+        if (!asInitial && !hyphenAfter)
             piece += u' ';
         if (hyphenAfter && (hyphen || !asInitial))
             piece += u'-';
