@@ -38,9 +38,13 @@ int numberOf(const QJsonValue& v, bool* ok)
     return *ok ? n : 0;
 }
 
+// A particle: "van", "de", and "'t" with its apostrophe.
 bool isLowercaseWord(const QString& word)
 {
-    return !word.isEmpty() && word.at(0).isLower();
+    qsizetype i = 0;
+    while (i < word.size() && (word.at(i) == u'\'' || word.at(i) == u'\u2019'))
+        ++i;
+    return i < word.size() && word.at(i).isLower();
 }
 
 // "van Gogh" and "Alexander von" carry their particles inside family and given when the

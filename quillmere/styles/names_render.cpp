@@ -102,13 +102,22 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
             fam = o.familyPart->prefix + fam + o.familyPart->suffix;
         return spaced({part(o.givenPart, given), fam});
     }
+    // Each name part takes its look on its own, the affixes around the group it heads.
+    auto looks = [&](const Node* p, const QString& text) {
+        return p ? r.decorate(*p, text, true, false) : text;
+    };
+    auto affixed = [&](const Node* p, const QString& text) {
+        return p && p->hasAffixes && !text.isEmpty() ? p->prefix + text + p->suffix : text;
+    };
     QString head, tail;
     if (o.demote == u"display-and-sort") {
         head = part(o.familyPart, family);
-        tail = part(o.givenPart, spaced({given, dropping, nonDropping}));
+        tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
+                                            looks(o.givenPart, nonDropping)}));
     } else {
-        head = part(o.familyPart, joinParticle(nonDropping, family));
-        tail = part(o.givenPart, spaced({given, dropping}));
+        head = affixed(o.familyPart, joinParticle(looks(o.familyPart, nonDropping),
+                                                  looks(o.familyPart, family)));
+        tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping)}));
     }
     QString out = head;
     if (!tail.isEmpty())
