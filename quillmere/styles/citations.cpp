@@ -60,6 +60,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             c.item = &items_[size_t(idx)];
             c.locator = it.locator;
             c.label = it.label.isEmpty() && !it.locator.isEmpty() ? QStringLiteral("page") : it.label;
+            c.label.replace(u' ', u'-');   // "sub verbo" is the term sub-verbo
             c.prefix = it.prefix;
             c.suffix = it.suffix;
             c.suppressAuthor = it.suppressAuthor;
@@ -70,12 +71,12 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
         }
         const std::vector<SortKey>& keys = style_.citation.sort;
         if (!keys.empty()) {
-            std::vector<QStringList> sortKeys;
+            std::vector<SortValues> sortKeys;
             for (const CiteRef& c : cites) {
                 QStringList k;
                 for (const SortKey& key : keys)
                     k << citeRenderer_->sortKey(key, c, dis_[size_t(index_.value(c.item->id))]);
-                sortKeys.push_back(k);
+                sortKeys.push_back(sortValues(k));
             }
             std::vector<size_t> order(cites.size());
             for (size_t k = 0; k < order.size(); ++k)
@@ -292,6 +293,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                     continue;
                 }
             }
+            const QString piece = renderOne(c, skip, d);
+            if (piece.isEmpty())
+                continue;   // nothing but the author, who is already written
             if (m > 0) {
                 // After a collapsed run, or a cite with its own locator, the group goes on
                 // with the delimiter that follows collapsed cites.
@@ -299,7 +303,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                 appendPunctuated(text, afterRun && collapsing ? afterCollapse : groupDelimiter, piq);
             }
             suffixRun = false;
-            appendPunctuated(text, renderOne(c, skip, d), piq);
+            appendPunctuated(text, piece, piq);
             Disambiguation bare = d;
             bare.yearSuffix = 0;
             previousBare = collapse.startsWith(u"year-suffix")

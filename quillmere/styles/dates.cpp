@@ -144,8 +144,7 @@ QString Renderer::renderDate(const Node& node)
     if (found == item_->dates.constEnd())
         return {};
     const DateValue& d = *found;
-    if (renderedVariables_)
-        renderedVariables_->push_back(node.variable);
+    noteRendered(node.variable);
     if (sortMode_) {
         ++variableHits;
         if (!d.hasYear)

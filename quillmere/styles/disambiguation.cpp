@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace quillmere::styles {
@@ -35,51 +36,74 @@ void Engine::disambiguate()
     const QString rule = o.value(QStringLiteral("givenname-disambiguation-rule"),
                                  QStringLiteral("by-cite"));
     Renderer& r = *citeRenderer_;
+    // The "with-initials" rules never spell a given name out.
+    const int givenCap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
 
     if (addGiven && rule != u"by-cite") {
         // Names that two different people share are written more fully wherever they appear.
+        // Each name's keys are worked out once for as long as its item stays the same.
+        auto keysOf = [&](int i) -> const std::vector<NameKeys>& {
+            std::vector<NameKeys>& keys = nameKeys_[size_t(i)];
+            if (keys.empty())
+                for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
+                    for (const PersonName& n : *it)
+                        keys.push_back({personKey(n), familyKey(n), initialsKey(n)});
+            return keys;
+        };
         QHash<QString, QSet<QString>> peopleByFamily, peopleByInitials;
         for (int i : registered_)
-            for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
-                for (const PersonName& n : *it) {
-                    peopleByFamily[familyKey(n)].insert(personKey(n));
-                    peopleByInitials[initialsKey(n)].insert(personKey(n));
-                }
+            for (const NameKeys& k : keysOf(i)) {
+                peopleByFamily[k.family].insert(k.person);
+                peopleByInitials[k.initials].insert(k.person);
+            }
         const bool primaryOnly = rule.startsWith(u"primary-name");
-        const int cap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
         for (int i : registered_) {
             Disambiguation& d = dis_[size_t(i)];
+            const std::vector<NameKeys>& keys = keysOf(i);
+            size_t at = 0;
             for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it) {
                 std::vector<int>& levels = d.givenLevels[it.key()];
                 levels.assign(it->size(), 0);
+                const size_t first = at;
+                at += it->size();
                 for (size_t k = 0; k < it->size(); ++k) {
                     if (primaryOnly && k > 0)
                         break;
-                    const PersonName& n = (*it)[k];
-                    if (peopleByFamily.value(familyKey(n)).size() <= 1)
+                    const NameKeys& n = keys[first + k];
+                    if (peopleByFamily.value(n.family).size() <= 1)
                         continue;
-                    const bool initialsShared = peopleByInitials.value(initialsKey(n)).size() > 1;
+                    const bool initialsShared = peopleByInitials.value(n.initials).size() > 1;
                     // Initials that two people share tell nobody apart.
-                    levels[k] = !initialsShared ? 1 : cap > 1 ? cap : 0;
+                    levels[k] = !initialsShared ? 1 : givenCap > 1 ? givenCap : 0;
                 }
             }
         }
     }
 
     CiteRef cite;
+    // Renders repeat across runs for items that did not change: they are kept per item.
     auto render = [&](int i) {
+        const QString key = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
+        QHash<QString, QString>& cache = citeCache_[size_t(i)];
+        if (const auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
-        return mark::plain(r.renderBody(cite, dis_[size_t(i)]));
+        const QString text = mark::plain(r.renderBody(cite, dis_[size_t(i)]));
+        cache.insert(key, text);
+        return text;
     };
     auto groupsOf = [&](const std::vector<int>& members) {
-        std::map<QString, std::vector<int>> byText;
+        QHash<QString, std::vector<int>> byText;
+        byText.reserve(qsizetype(members.size()));
         for (int i : members)
             byText[render(i)].push_back(i);
         std::vector<std::vector<int>> groups;
-        for (auto& [text, group] : byText)
-            if (group.size() > 1)
-                groups.push_back(std::move(group));
+        for (auto it = byText.begin(); it != byText.end(); ++it)
+            if (it->size() > 1)
+                groups.push_back(std::move(*it));
+        // The same order every run, whatever the hash.
+        std::sort(groups.begin(), groups.end());
         return groups;
     };
     auto distinct = [&](const std::vector<int>& group) {
@@ -145,7 +169,7 @@ void Engine::disambiguate()
                 for (int i : group)
                     most = std::max(most, int(items_[size_t(i)].names.value(v).size()));
                 for (int k = 0; k < most && best < int(group.size()); ++k) {
-                    for (int level = 1; level <= kMaxGivenLevel; ++level) {
+                    for (int level = 1; level <= givenCap; ++level) {
                         std::vector<std::vector<int>> saved;
                         for (int i : group) {
                             std::vector<int>& levels = dis_[size_t(i)].givenLevels[v];

@@ -26,6 +26,37 @@ void Engine::setItems(std::vector<Item> items)
         index_.insert(items_[size_t(i)].id, i);
     cited_ = false;
     prepared_ = false;
+    citeCache_.assign(items_.size(), {});
+    sortKeyCache_.assign(items_.size(), {});
+    entryCache_.assign(items_.size(), {});
+    nameKeys_.assign(items_.size(), {});
+}
+
+void Engine::forget(size_t item)
+{
+    citeCache_[item].clear();
+    sortKeyCache_[item].clear();
+    entryCache_[item].clear();
+    nameKeys_[item].clear();
+}
+
+QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
+{
+    QString key = QString::number(citationNumber);
+    key += u':';
+    key += QString::number(dis.extraNames);
+    key += QChar(u'a' + dis.globalGivenLevel);
+    key += dis.condition ? u'c' : u'-';
+    key += QString::number(dis.yearSuffix);
+    for (auto it = dis.givenLevels.cbegin(); it != dis.givenLevels.cend(); ++it) {
+        if (std::all_of(it->begin(), it->end(), [](int level) { return level == 0; }))
+            continue;
+        key += u'|';
+        key += it.key();
+        for (int level : *it)
+            key += QChar(u'0' + level);
+    }
+    return key;
 }
 
 void Engine::updateItem(const Item& item)
@@ -34,6 +65,7 @@ void Engine::updateItem(const Item& item)
     if (it == index_.constEnd())
         return;
     items_[size_t(*it)] = item;
+    forget(size_t(*it));
     prepared_ = false;
 }
 
@@ -63,8 +95,7 @@ BibliographyFormat Engine::bibliographyFormat() const
     return f;
 }
 
-int Engine::compareKeys(const QStringList& a, const QStringList& b,
-                        const std::vector<SortKey>& keys) const
+Engine::SortValues Engine::sortValues(const QStringList& keys)
 {
     static const QCollator collator = [] {
         QCollator c(QLocale(QStringLiteral("en_US")));
@@ -72,15 +103,26 @@ int Engine::compareKeys(const QStringList& a, const QStringList& b,
         c.setIgnorePunctuation(false);
         return c;
     }();
-    for (qsizetype k = 0; k < a.size(); ++k) {
-        const QString& x = a.at(k);
-        const QString& y = b.at(k);
-        if (x.isEmpty() != y.isEmpty())
-            return x.isEmpty() ? 1 : -1;      // what has no value sorts last either way
-        int c = collator.compare(x, y);
+    SortValues values;
+    for (QString key : keys) {
+        // "[F]linders" sorts as Flinders, a title by its words; spaces still part words.
+        key.removeIf([](QChar c) { return c.isPunct(); });
+        values.push_back(key.isEmpty() ? std::nullopt : std::optional(collator.sortKey(key)));
+    }
+    return values;
+}
+
+int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vector<SortKey>& keys)
+{
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        if (a[k].has_value() != b[k].has_value())
+            return a[k] ? -1 : 1;             // what has no value sorts last either way
+        if (!a[k])
+            continue;
+        const int c = a[k]->compare(*b[k]);
         if (c == 0)
             continue;
-        return keys[size_t(k)].descending ? -c : c;
+        return keys[k].descending ? -c : c;
     }
     return 0;
 }
@@ -91,13 +133,22 @@ std::vector<int> Engine::sortedBibliographyOrder()
     const std::vector<SortKey>& keys = style_.bibliography.sort;
     if (keys.empty())
         return order;
-    std::vector<QStringList> sortKeys(items_.size());
+    std::vector<SortValues> sortKeys(items_.size());
     for (int i : order) {
+        const QString state = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
+        QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
+        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
+            sortKeys[size_t(i)] = *it;
+            continue;
+        }
         CiteRef cite;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
+        QStringList texts;
         for (const SortKey& key : keys)
-            sortKeys[size_t(i)] << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
+            texts << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
+        sortKeys[size_t(i)] = sortValues(texts);
+        cache.insert(state, sortKeys[size_t(i)]);
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
         return compareKeys(sortKeys[size_t(x)], sortKeys[size_t(y)], keys) < 0;
@@ -130,6 +181,15 @@ void Engine::prepare()
     prepared_ = true;
 }
 
+QStringList Engine::bibliographyOrder()
+{
+    prepare();
+    QStringList ids;
+    for (int i : bibliographyOrder_)
+        ids << items_[size_t(i)].id;
+    return ids;
+}
+
 QStringList Engine::renderBibliography()
 {
     prepare();
@@ -154,10 +214,24 @@ QStringList Engine::renderBibliography()
         // An author just named is written as the substitute string.
         bool repeated = false;
         if (substitute) {
-            const QString names = bibRenderer_->firstNames(cite, dis);
+            const QString namesKey = u'N' + stateKey(dis, cite.citationNumber);
+            QHash<QString, QString>& cached = entryCache_[size_t(i)];
+            auto found = cached.constFind(namesKey);
+            if (found == cached.constEnd())
+                found = cached.insert(namesKey, bibRenderer_->firstNames(cite, dis));
+            const QString names = *found;
+            // Partial rules differ from complete ones only where some names repeat; a single
+            // repeated name is replaced by all of them.
+            const bool single = !names.contains(u'\x1f') && !names.contains(QStringLiteral(", "));
             repeated = !names.isEmpty() && names == previousNames
-                       && (rule == u"complete-all" || rule == u"complete-each");
+                       && (rule.startsWith(u"complete") || single);
             previousNames = names;
+        }
+        const QString state = stateKey(dis, cite.citationNumber) + (repeated ? QStringLiteral("S") : QString());
+        QHash<QString, QString>& cache = entryCache_[size_t(i)];
+        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
+            out << *it;
+            continue;
         }
         bibRenderer_->substituteFirstNames = repeated ? &substitution : nullptr;
         QString entry;
@@ -172,6 +246,7 @@ QStringList Engine::renderBibliography()
         bibRenderer_->substituteFirstNames = nullptr;
         if (repeated)
             entry = mark::withoutEmptyPairs(entry);
+        cache.insert(state, entry);
         out << entry;
     }
     return out;

@@ -7,11 +7,13 @@
 #include "rich_text.h"
 #include "style.h"
 
+#include <QCollator>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillmere::styles {
@@ -55,6 +57,8 @@ public:
     QStringList renderCitations(const std::vector<Citation>& citations);
     // Every item, or those cited so far, sorted as the style says.
     QStringList renderBibliography();
+    // The ids of the items in the order the bibliography lists them.
+    QStringList bibliographyOrder();
     BibliographyFormat bibliographyFormat() const;
     Quotes quotes() const;
     const Style& style() const { return style_; }
@@ -67,10 +71,25 @@ private:
     void disambiguate();
     QString renderCitation(const Citation& citation, std::vector<CiteRef>& cites);
     QString joinCites(const std::vector<CiteRef>& cites);
-    int compareKeys(const QStringList& a, const QStringList& b, const std::vector<SortKey>& keys) const;
+    // A sort key as the collator compares it; none for an empty value, which sorts last.
+    using SortValues = std::vector<std::optional<QCollatorSortKey>>;
+    static SortValues sortValues(const QStringList& keys);
+    static int compareKeys(const SortValues& a, const SortValues& b, const std::vector<SortKey>& keys);
+
+    // What a rendering of one item depends on besides the item.
+    static QString stateKey(const Disambiguation& dis, int citationNumber);
+    void forget(size_t item);
 
     const Style& style_;
     Locale locale_;
+    // Per item: disambiguation renders, sort keys and bibliography entries by state key.
+    std::vector<QHash<QString, QString>> citeCache_;
+    std::vector<QHash<QString, SortValues>> sortKeyCache_;
+    std::vector<QHash<QString, QString>> entryCache_;
+    struct NameKeys {
+        QString person, family, initials;
+    };
+    std::vector<std::vector<NameKeys>> nameKeys_;
     std::vector<Item> items_;
     QHash<QString, int> index_;
     std::vector<int> registered_;         // cited items in the order first cited
@@ -80,8 +99,6 @@ private:
     bool prepared_ = false;
     bool cited_ = false;
     std::unique_ptr<Renderer> citeRenderer_, bibRenderer_;
-    QStringList bibCache_;
-    std::vector<QString> bibCacheKey_;
 };
 
 }  // namespace quillmere::styles

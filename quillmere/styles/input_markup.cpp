@@ -31,6 +31,12 @@ constexpr Tag kTags[] = {
 
 bool wordChar(QChar c) { return c.isLetterOrNumber(); }
 
+// Small caps, superscript and subscript from the field keep their case under text-case.
+bool keepsCase(char16_t m)
+{
+    return m == mark::SmallCapsOn || m == mark::SupOn || m == mark::SubOn;
+}
+
 // Superscript letters and digits that locales use in ordinals ("1ʳᵉ"), written as a
 // superscript of the plain character so that every writer can show them.
 constexpr std::pair<char16_t, char16_t> kSuperscripts[] = {
@@ -64,7 +70,12 @@ constexpr std::pair<char16_t, char16_t> kSuperscripts[] = {
 char16_t superscriptBase(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x00AA)
+    // Most text has none: only these few blocks are looked up.
+    const bool candidate = u == 0x00AA || u == 0x00B2 || u == 0x00B3 || u == 0x00B9 || u == 0x00BA
+                           || (u >= 0x02B0 && u <= 0x02E4) || (u >= 0x06E5 && u <= 0x06E6)
+                           || (u >= 0x1D2C && u <= 0x1D61) || (u >= 0x2070 && u <= 0x2122)
+                           || (u >= 0x3192 && u <= 0x319F);
+    if (!candidate)
         return 0;
     for (const auto& [sup, base] : kSuperscripts)
         if (sup == u)
@@ -180,6 +191,8 @@ QString markInput(const QString& text)
                     matched = true;
                 } else if (!tag.closing) {
                     out += QChar(tag.mark);
+                    if (keepsCase(tag.mark))
+                        out += QChar(mark::NoCaseOn);
                     open.push_back(tag.mark);
                     matched = true;
                 } else {
@@ -195,6 +208,8 @@ QString markInput(const QString& text)
                                 out += QChar(mark::WeightNormalOff);
                                 out += QChar(mark::RomanOff);
                             } else {
+                                if (keepsCase(*it))
+                                    out += QChar(mark::NoCaseOff);
                                 out += QChar(char16_t(*it + 1));
                             }
                             open.erase(std::next(it).base());
@@ -230,8 +245,11 @@ QString markInput(const QString& text)
             out += QChar(mark::VariantNormalOff);
             out += QChar(mark::WeightNormalOff);
             out += QChar(mark::RomanOff);
-        } else
+        } else {
+            if (keepsCase(*it))
+                out += QChar(mark::NoCaseOff);
             out += QChar(char16_t(*it + 1));
+        }
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "item.h"
 
+#include "input_markup.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -36,9 +38,13 @@ int numberOf(const QJsonValue& v, bool* ok)
     return *ok ? n : 0;
 }
 
+// A particle: "van", "de", and "'t" with its apostrophe.
 bool isLowercaseWord(const QString& word)
 {
-    return !word.isEmpty() && word.at(0).isLower();
+    qsizetype i = 0;
+    while (i < word.size() && (word.at(i) == u'\'' || word.at(i) == u'\u2019'))
+        ++i;
+    return i < word.size() && word.at(i).isLower();
 }
 
 // "van Gogh" and "Alexander von" carry their particles inside family and given when the
@@ -56,6 +62,15 @@ void splitParticles(PersonName& name)
             }
             name.suffix = suffix;
             name.given = name.given.left(comma).trimmed();
+        }
+    }
+    // "al-One" and "d'Aubignac" carry theirs joined to the family name.
+    static const QRegularExpression joined(QStringLiteral(R"(^([a-z]+[-'\x{2019}])(\p{Lu}.*)$)"));
+    if (name.nonDroppingParticle.isEmpty() && !name.family.contains(u' ')) {
+        const auto m = joined.match(name.family);
+        if (m.hasMatch()) {
+            name.nonDroppingParticle = m.captured(1);
+            name.family = m.captured(2);
         }
     }
     if (name.nonDroppingParticle.isEmpty() && name.family.contains(u' ')
@@ -101,6 +116,10 @@ PersonName readName(const QJsonObject& o)
         splitParticles(n);
     if (n.family.isEmpty() && n.given.isEmpty() && n.literal.isEmpty())
         n.literal = textOf(o.value(QStringLiteral("name")));
+    // Names are marked once here, not at every rendering.
+    for (QString* part : {&n.family, &n.given, &n.droppingParticle, &n.nonDroppingParticle,
+                          &n.suffix, &n.literal})
+        *part = markInput(*part);
     return n;
 }
 

@@ -11,6 +11,7 @@
 
 namespace quillmere::styles {
 
+// The parts of a name, marked as markup.h says.
 struct PersonName {
     QString family, given, droppingParticle, nonDroppingParticle, suffix;
     QString literal;                      // an organisation, or a name to print as it is

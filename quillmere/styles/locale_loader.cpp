@@ -35,11 +35,13 @@ QString primaryDialect(const QString& language)
 }
 
 // Locale files are read once a process: the suite and the window load the same few often.
+QMutex localeMutex;
+QHash<QString, std::shared_ptr<const XmlElement>> localeFiles;
+
 std::shared_ptr<const XmlElement> readLocaleFile(const QString& path)
 {
-    static QMutex mutex;
-    static QHash<QString, std::shared_ptr<const XmlElement>> cache;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&localeMutex);
+    auto& cache = localeFiles;
     if (const auto it = cache.constFind(path); it != cache.constEnd())
         return *it;
     std::shared_ptr<const XmlElement> result;
@@ -54,6 +56,12 @@ std::shared_ptr<const XmlElement> readLocaleFile(const QString& path)
 }
 
 }  // namespace
+
+void forgetLocaleFiles()
+{
+    QMutexLocker lock(&localeMutex);
+    localeFiles.clear();
+}
 
 QString defaultLocaleFolder()
 {
@@ -90,7 +98,8 @@ Locale loadLocale(const Style& style, const QString& language, const QString& fo
         locale.overlay(*file, &Style::compileDate);
     }
     if (!found && warnings)
-        *warnings << QStringLiteral("no locale for \"%1\": falling back").arg(lang);
+        *warnings << QStringLiteral("no locale for \"%1\": falling back to %2")
+                         .arg(lang, dialect.isEmpty() ? QStringLiteral("en-US") : dialect);
     // The style's own blocks: those for no language, then the language, then the dialect.
     const QString base = lang.section(u'-', 0, 0);
     for (int pass = 0; pass < 3; ++pass) {

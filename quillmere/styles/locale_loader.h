@@ -17,4 +17,7 @@ QString defaultLocaleFolder();
 Locale loadLocale(const Style& style, const QString& language, const QString& folder,
                   QStringList* warnings = nullptr);
 
+// Locale files are read once a process; this forgets them, so that the next load reads again.
+void forgetLocaleFiles();
+
 }  // namespace quillmere::styles

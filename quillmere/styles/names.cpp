@@ -1,5 +1,6 @@
 #include "names.h"
 
+#include "markup.h"
 #include "renderer.h"
 
 namespace quillmere::styles {
@@ -31,7 +32,19 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
             ++i;
             continue;
         }
-        const QString token = given.mid(start, i - start);
+        // Marks around a word ("<b>John</b>") stay around its initial.
+        QString token = given.mid(start, i - start);
+        qsizetype lead = 0, tail = token.size();
+        while (lead < tail && mark::isMark(token.at(lead)))
+            ++lead;
+        while (tail > lead && mark::isMark(token.at(tail - 1)))
+            --tail;
+        if (lead == tail) {
+            out += token;
+            continue;
+        }
+        const QString opening = token.left(lead), closing = token.mid(tail);
+        token = token.mid(lead, tail - lead);
         const bool period = i < n && given.at(i) == u'.';
         qsizetype j = i;
         while (j < n && given.at(j) == u'.')
@@ -49,15 +62,22 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
             asInitial = true;
         } else if (all && !lowercase) {
             piece = token.at(0).toUpper();
+            // "TSerendorjiin" is written "Ts.": its first sound takes two letters.
+            if (token.size() > 2 && token.at(0).isUpper() && token.at(1).isUpper()
+                && token.at(2).isLower())
+                piece += token.at(1).toLower();
             asInitial = true;
         } else {
             if (!out.isEmpty() && !out.endsWith(u' ') && !out.endsWith(u'-'))
                 out += u' ';
             piece = token;
         }
+        const QString spacing = hyphenAfter || !asInitial ? QString()
+                                                         : with.mid(with.trimmed().size());
         if (asInitial)
-            piece += hyphenAfter ? with.trimmed() : with;
-        else if (!hyphenAfter)
+            piece += with.trimmed();
+        piece = opening + piece + closing + spacing;
+        if (!asInitial && !hyphenAfter)
             piece += u' ';
         if (hyphenAfter && (hyphen || !asInitial))
             piece += u'-';
@@ -67,7 +87,17 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
     return out.trimmed();
 }
 
-NameOptions Renderer::nameOptions(const Node* nameNode) const
+const NameOptions& Renderer::nameOptions(const Node* nameNode)
+{
+    const bool subsequent = !bibliography_ && cite_ && cite_->position != Position::First;
+    const NameOptionsKey key{nameNode, subsequent, sortMode_ ? sortNameOptions_ : nullptr};
+    const auto it = nameOptions_.find(key);
+    if (it != nameOptions_.end())
+        return it->second;
+    return nameOptions_.emplace(key, resolveNameOptions(nameNode)).first->second;
+}
+
+NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
 {
     NameOptions o;
     auto read = [&](const QHash<QString, QString>& a, bool inherited) {
@@ -82,12 +112,17 @@ NameOptions Renderer::nameOptions(const Node* nameNode) const
         if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty()) o.precedesEtAl = v;
         if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty()) o.precedesLast = v;
         if (QString v = get(u"et-al-min"); !v.isEmpty()) o.etAlMin = v.toInt();
-        if (QString v = get(u"et-al-use-first"); !v.isEmpty()) o.etAlUseFirst = v.toInt();
+        if (QString v = get(u"et-al-use-first"); !v.isEmpty()) {
+            o.etAlUseFirst = v.toInt();
+            o.hasEtAlUseFirst = true;
+        }
         if (QString v = get(u"et-al-use-last"); !v.isEmpty()) o.etAlUseLast = v == u"true";
         if (!bibliography_ && cite_ && cite_->position != Position::First) {
             if (QString v = get(u"et-al-subsequent-min"); !v.isEmpty()) o.etAlMin = v.toInt();
-            if (QString v = get(u"et-al-subsequent-use-first"); !v.isEmpty())
+            if (QString v = get(u"et-al-subsequent-use-first"); !v.isEmpty()) {
                 o.etAlUseFirst = v.toInt();
+                o.hasEtAlUseFirst = true;
+            }
         }
         if (QString v = get(u"form", u"name-form"); !v.isEmpty()) o.form = v;
         if (QString v = get(u"initialize"); !v.isEmpty()) o.initialize = v != u"false";
@@ -120,8 +155,10 @@ NameOptions Renderer::nameOptions(const Node* nameNode) const
         const Options& s = *sortNameOptions_;
         if (s.contains(QStringLiteral("names-min")))
             o.etAlMin = s.value(QStringLiteral("names-min")).toInt();
-        if (s.contains(QStringLiteral("names-use-first")))
+        if (s.contains(QStringLiteral("names-use-first"))) {
             o.etAlUseFirst = s.value(QStringLiteral("names-use-first")).toInt();
+            o.hasEtAlUseFirst = true;
+        }
         if (s.contains(QStringLiteral("names-use-last")))
             o.etAlUseLast = s.value(QStringLiteral("names-use-last")) == u"true";
     }

@@ -14,6 +14,7 @@ struct NameOptions {
     QString precedesEtAl = QStringLiteral("contextual");
     QString precedesLast = QStringLiteral("contextual");
     int etAlMin = 0, etAlUseFirst = 0;
+    bool hasEtAlUseFirst = false;         // without it, et-al-min alone shortens nothing
     bool etAlUseLast = false;
     QString form = QStringLiteral("long");
     bool initialize = true;

@@ -26,7 +26,8 @@ QString spaced(std::initializer_list<QString> parts)
     for (const QString& p : parts) {
         if (p.isEmpty())
             continue;
-        if (!out.isEmpty())
+        // An affix that ends in a space of its own (a no-break one) needs no other.
+        if (!out.isEmpty() && !mark::lastVisible(out).isSpace())
             out += u' ';
         out += p;
     }
@@ -50,9 +51,9 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
                           int givenLevel)
 {
     if (n.isLiteral())
-        return markInput(n.literal);
+        return n.literal;
     if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
-        return markInput(n.given);
+        return n.given;
     QString form = o.form;
     bool initializeGiven = o.hasInitializeWith;
     if (givenLevel >= 1 && form == u"short") {
@@ -61,10 +62,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     } else if (givenLevel >= 1) {
         initializeGiven = false;
     }
-    QString family = markInput(n.family);
-    QString nonDropping = markInput(n.nonDroppingParticle);
-    QString dropping = markInput(n.droppingParticle);
-    QString given = markInput(n.given);
+    const QString& family = n.family;
+    const QString& nonDropping = n.nonDroppingParticle;
+    const QString& dropping = n.droppingParticle;
+    QString given = n.given;
     if (initializeGiven && !given.isEmpty())
         given = initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
 
@@ -87,20 +88,36 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     if (form == u"short")
         return part(o.familyPart, joinParticle(nonDropping, family));
 
-    const QString suffix = markInput(n.suffix);
+    const QString& suffix = n.suffix;
     if (!inverted) {
-        QString fam = joinParticle(dropping, joinParticle(nonDropping, family));
+        // The family part's look falls on each particle and the family name, its affixes
+        // around them all and the suffix.
+        auto look = [&](const QString& text) {
+            return o.familyPart ? r.decorate(*o.familyPart, text, true, false) : text;
+        };
+        QString fam = joinParticle(look(dropping), joinParticle(look(nonDropping), look(family)));
         if (!suffix.isEmpty())
             fam += (n.commaSuffix ? QStringLiteral(", ") : QStringLiteral(" ")) + suffix;
-        return spaced({part(o.givenPart, given), part(o.familyPart, fam)});
+        if (o.familyPart && o.familyPart->hasAffixes)
+            fam = o.familyPart->prefix + fam + o.familyPart->suffix;
+        return spaced({part(o.givenPart, given), fam});
     }
+    // Each name part takes its look on its own, the affixes around the group it heads.
+    auto looks = [&](const Node* p, const QString& text) {
+        return p ? r.decorate(*p, text, true, false) : text;
+    };
+    auto affixed = [&](const Node* p, const QString& text) {
+        return p && p->hasAffixes && !text.isEmpty() ? p->prefix + text + p->suffix : text;
+    };
     QString head, tail;
     if (o.demote == u"display-and-sort") {
         head = part(o.familyPart, family);
-        tail = part(o.givenPart, spaced({given, dropping, nonDropping}));
+        tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
+                                            looks(o.givenPart, nonDropping)}));
     } else {
-        head = part(o.familyPart, joinParticle(nonDropping, family));
-        tail = part(o.givenPart, spaced({given, dropping}));
+        head = affixed(o.familyPart, joinParticle(looks(o.familyPart, nonDropping),
+                                                  looks(o.familyPart, family)));
+        tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping)}));
     }
     QString out = head;
     if (!tail.isEmpty())
@@ -141,7 +158,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         ++variableHits;
         return {};
     }
-    const NameOptions o = nameOptions(nameNode);
+    const NameOptions& o = nameOptions(nameNode);
     QString namesDelimiter = node.attributes.contains(QStringLiteral("delimiter"))
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));
@@ -186,8 +203,16 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             QStringList used;
             QStringList* outer = renderedVariables_;
             renderedVariables_ = &used;
+            ++substituting_;
             QString out = c.kind == NodeKind::Names ? renderNames(c, &node) : render(c);
+            --substituting_;
             renderedVariables_ = outer;
+            // A term is the substitute even when the locale leaves it empty.
+            const bool term = c.kind == NodeKind::Text && !c.term.isEmpty();
+            if (out.isEmpty() && term) {
+                ++variableHits;
+                return {};
+            }
             if (out.isEmpty())
                 continue;
             for (const QString& v : used) {
@@ -208,21 +233,22 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     ++variableHits;
 
     QStringList rendered;
+    QStringList bare;                     // the names without their labels, to compare authors
     int totalShown = 0;
     for (const List& list : lists) {
-        if (renderedVariables_)
-            renderedVariables_->push_back(list.variable);
+        noteRendered(list.variable);
         const std::vector<PersonName>& names = *list.names;
         const int count = int(names.size());
-        bool etAl = o.etAlMin > 0 && o.etAlUseFirst > 0 && count >= o.etAlMin;
+        bool etAl = o.etAlMin > 0 && o.hasEtAlUseFirst && count >= o.etAlMin;
         int shown = count;
         if (etAl) {
             shown = std::min(count, o.etAlUseFirst + (dis_ ? dis_->extraNames : 0));
             etAl = shown < count;
         }
+        // Showing none of the names shows nothing at all, et al. included.
+        if (shown == 0)
+            continue;
         totalShown += shown;
-        if (counts_.second == 0 && !firstNamesDone_)
-            counts_ = {shown, count};
         if (o.form == u"count")
             continue;
         const std::vector<int>* levels = nullptr;
@@ -242,8 +268,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         }
         QString out;
         const bool piq = locale_.punctuationInQuote;
+        // An organisation's name is never turned round.
         auto lastInverted = [&](int index) {
-            return o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && index == 0);
+            return !names[size_t(index)].isLiteral()
+                   && (o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && index == 0));
         };
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
@@ -299,6 +327,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 continue;
             out = *substituteFirstNames;
         }
+        bare << out;
         if (labelNode && !sortMode_) {
             const QString form = labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
             const bool plural = labelNode->pluralRule == u"always"
@@ -319,7 +348,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     }
     out = decorate(node, out);
     if (firstNamesOnly_ && !firstNamesDone_) {
-        firstNamesText_ = out;
+        firstNamesText_ = bare.join(u'\x1f');
         firstNamesDone_ = true;
     }
     return out;

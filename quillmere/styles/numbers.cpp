@@ -113,33 +113,63 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
 
 QString formatPageRange(const QString& value, const QString& format, const QString& delimiter)
 {
-    static const QRegularExpression range(QStringLiteral(R"(([a-zA-Z]*)(\d+)\s*(?:-+|\x{2013})\s*([a-zA-Z]*)(\d+))"));
-    QString out;
-    qsizetype at = 0;
-    auto it = range.globalMatch(value);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += QStringView(value).mid(at, m.capturedStart() - at);
-        at = m.capturedEnd();
-        const QString start = m.captured(2);
-        QString end = m.captured(4);
-        if (m.captured(1) == m.captured(3) && end.size() <= start.size()) {
-            if (format == u"expanded")
-                end = expandedEnd(start, end);
-            else if (format == u"minimal")
-                end = minimalEnd(start, expandedEnd(start, end), 1);
-            else if (format == u"minimal-two")
-                end = minimalEnd(start, expandedEnd(start, end), 2);
-            else if (format.startsWith(u"chicago"))
-                end = chicagoEnd(start, expandedEnd(start, end));
-        }
-        out += m.captured(1) + start + delimiter + m.captured(3) + end;
-    }
-    out += QStringView(value).mid(at);
-    // Roman page numbers take the same dash; an escaped hyphen stays a hyphen.
-    static const QRegularExpression roman(QStringLiteral(R"(\b([ivxlcdm]+)-([ivxlcdm]+)\b)"),
+    // Each range of a list: "N110 - N115" with one prefix on both sides takes the dash and the
+    // format; anything else ("123N110 - N5", "110 - N6") keeps a plain hyphen.
+    static const QRegularExpression range(
+        QStringLiteral(R"(^\s*(\S+?)\s*(?<!\\)(?:-+|\x{2013})\s*(\S+)\s*$)"));
+    static const QRegularExpression simple(QStringLiteral(R"(^(.*\D)?(\d+)$)"));
+    static const QRegularExpression roman(QStringLiteral(R"(^[ivxlcdm]+$)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    out.replace(roman, QStringLiteral("\\1") + delimiter + QStringLiteral("\\2"));
+    QStringList parts;
+    QString separators;                   // the comma or ampersand after each part
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= value.size(); ++i) {
+        if (i == value.size() || value.at(i) == u',' || value.at(i) == u'&') {
+            parts << value.mid(from, i - from);
+            if (i < value.size())
+                separators += value.at(i);
+            from = i + 1;
+        }
+    }
+    for (QString& part : parts) {
+        const auto m = range.match(part);
+        if (!m.hasMatch())
+            continue;
+        const QString lead = part.left(part.indexOf(part.trimmed().at(0)));
+        qsizetype stop = part.size();
+        while (stop > 0 && part.at(stop - 1).isSpace())
+            --stop;
+        const QString trail = part.mid(stop);
+        const QString first = m.captured(1), last = m.captured(2);
+        const auto a = simple.match(first), b = simple.match(last);
+        if (a.hasMatch() && b.hasMatch() && a.captured(1) == b.captured(1)) {
+            const QString start = a.captured(2);
+            QString end = b.captured(2);
+            if (end.size() <= start.size()) {
+                if (format == u"expanded")
+                    end = expandedEnd(start, end);
+                else if (format == u"minimal")
+                    end = minimalEnd(start, expandedEnd(start, end), 1);
+                else if (format == u"minimal-two")
+                    end = minimalEnd(start, expandedEnd(start, end), 2);
+                else if (format.startsWith(u"chicago"))
+                    end = chicagoEnd(start, expandedEnd(start, end));
+            }
+            const QString prefix = format.isEmpty() || format == u"expanded" ? b.captured(1) : QString();
+            part = lead + first + delimiter + (end.size() < b.captured(2).size() || !format.isEmpty()
+                                                   ? prefix + end : last) + trail;
+        } else if (roman.match(first).hasMatch() && roman.match(last).hasMatch()) {
+            part = lead + first + delimiter + last + trail;
+        } else {
+            part = lead + first + u'-' + last + trail;
+        }
+    }
+    QString out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        out += parts.at(i);
+        if (i < separators.size())
+            out += separators.at(i);
+    }
     out.replace(QStringLiteral("\\-"), QStringLiteral("-"));
     return out;
 }

@@ -4,7 +4,7 @@
 
 namespace quillmere::styles {
 
-class Locale;
+struct Locale;
 
 // Whether a value reads as a number: "12", "2nd", "12a", "3-5", "2, 4 & 6".
 bool looksNumeric(const QString& value);

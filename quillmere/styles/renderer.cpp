@@ -12,6 +12,9 @@ namespace quillmere::styles {
 namespace {
 
 constexpr int kMaxRenderDepth = 200;
+// Macros that each call the next twice grow without recursion: an entry that takes more
+// nodes than any real style stops there.
+constexpr int kMaxNodesPerEntry = 200000;
 
 QString positionName(Position p)
 {
@@ -74,6 +77,7 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
     firstNamesText_.clear();
     yearSuffixDone_ = false;
     anyOutput_ = false;
+    nodesRendered_ = 0;
 }
 
 QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis)
@@ -97,10 +101,10 @@ std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Dis
             rest.push_back(std::move(part));
     }
     const Node& layout = section_.layout;
-    QString left = markInput(layout.prefix);
+    QString left = layout.prefix;
     appendPunctuated(left, first, locale_.punctuationInQuote);
     QString right = joinPunctuated(rest, {}, locale_.punctuationInQuote);
-    appendPunctuated(right, markInput(layout.suffix), locale_.punctuationInQuote);
+    appendPunctuated(right, layout.suffix, locale_.punctuationInQuote);
     return {left, right};
 }
 
@@ -118,6 +122,7 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     suppressed_.clear();
     yearSuffixDone_ = false;
     firstNamesDone_ = false;
+    nodesRendered_ = 0;
     sortMode_ = true;
     sortNameOptions_ = &key.nameOptions;
     QString out;
@@ -153,16 +158,12 @@ QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis)
     return firstNamesText_;
 }
 
-std::pair<int, int> Renderer::nameCounts(const CiteRef& cite, const Disambiguation& dis)
-{
-    counts_ = {0, 0};
-    firstNames(cite, dis);
-    return counts_;
-}
 
 QString Renderer::render(const Node& node)
 {
     if (firstNamesOnly_ && firstNamesDone_)
+        return {};
+    if (++nodesRendered_ > kMaxNodesPerEntry)
         return {};
     if (++depth_ > kMaxRenderDepth) {
         --depth_;
@@ -187,19 +188,22 @@ QString Renderer::render(const Node& node)
 
 QString Renderer::renderChildren(const Node& node, const QString& delimiter)
 {
-    QStringList parts;
-    parts.reserve(qsizetype(node.children.size()));
+    QString out;
     for (const Node& c : node.children) {
         QString part = render(c);
-        if (!part.isEmpty())
-            parts.push_back(std::move(part));
+        if (part.isEmpty())
+            continue;
+        if (out.isEmpty()) {
+            out = std::move(part);
+            continue;
+        }
+        appendPunctuated(out, delimiter, locale_.punctuationInQuote);
+        appendPunctuated(out, part, locale_.punctuationInQuote);
     }
-    if (parts.size() == 1)
-        return parts.front();
-    return joinPunctuated(parts, delimiter, locale_.punctuationInQuote);
+    return out;
 }
 
-QString Renderer::decorate(const Node& node, QString content, bool applyCase)
+QString Renderer::decorate(const Node& node, QString content, bool applyCase, bool withAffixes)
 {
     if (content.isEmpty() || sortMode_)
         return content;
@@ -211,10 +215,10 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
         content = mark::wrap(mark::QuoteOn, content);
     // A layout's affixes sit inside its formatting, every other element's outside.
     const bool affixesInside = node.kind == NodeKind::Layout;
-    if (affixesInside && node.hasAffixes) {
-        QString out = markInput(node.prefix);
+    if (affixesInside && node.hasAffixes && withAffixes) {
+        QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
-        appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
+        appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
         content = std::move(out);
     }
     const Formatting& f = node.formatting;
@@ -225,10 +229,10 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase)
         content = mark::wrap(f.fontVariant, content);
         content = mark::wrap(f.fontStyle, content);
     }
-    if (node.hasAffixes && !affixesInside) {
-        QString out = markInput(node.prefix);
+    if (node.hasAffixes && !affixesInside && withAffixes) {
+        QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
-        appendPunctuated(out, markInput(node.suffix), locale_.punctuationInQuote);
+        appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
         content = std::move(out);
     }
     return mark::wrap(node.display, content);
@@ -242,7 +246,15 @@ QString Renderer::rangeDelimiter() const
 
 QString Renderer::term(const QString& name, const QString& form, bool plural)
 {
-    return markInput(locale_.text(name, form, plural));
+    // Terms are looked up and marked once per renderer: the locale does not change.
+    QString key = name;
+    key += u'|';
+    key += form;
+    key += plural ? u'p' : u's';
+    const auto it = terms_.constFind(key);
+    if (it != terms_.constEnd())
+        return *it;
+    return *terms_.insert(key, markInput(locale_.text(name, form, plural)));
 }
 
 QString Renderer::variableText(const QString& variable, const QString& form)
@@ -320,8 +332,7 @@ QString Renderer::renderText(const Node& node)
         if (value.isEmpty())
             return {};
         ++variableHits;
-        if (renderedVariables_)
-            renderedVariables_->push_back(node.variable);
+        noteRendered(node.variable);
         return decorate(node, value);
     }
     if (!node.term.isEmpty()) {
@@ -330,7 +341,7 @@ QString Renderer::renderText(const Node& node)
             t[0] = t.at(0).toUpper();
         return decorate(node, t);
     }
-    return decorate(node, markInput(node.value));
+    return decorate(node, node.value);
 }
 
 QString Renderer::rawValue(const QString& variable) const
@@ -359,8 +370,7 @@ QString Renderer::renderNumber(const Node& node)
     if (value.isEmpty())
         return {};
     ++variableHits;
-    if (renderedVariables_)
-        renderedVariables_->push_back(node.variable);
+    noteRendered(node.variable);
     // A number field that is no number is printed as it is, markup and all.
     if (!looksNumeric(value)) {
         QString text = value;
@@ -406,6 +416,9 @@ QString Renderer::renderGroup(const Node& node)
     QString out = renderChildren(node, node.delimiter);
     if (variableCalls > calls && variableHits == hits)
         return {};
+    // A group that stands counts as content for the groups around it.
+    if (!out.isEmpty() && variableHits == hits)
+        ++variableHits;
     return decorate(node, out);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cite.h"
 #include "locale.h"
+#include "names.h"
 #include "style.h"
 
 #include <QSet>
@@ -14,7 +15,6 @@
 
 namespace quillmere::styles {
 
-struct NameOptions;
 
 // Renders one cite or bibliography entry of one item through a section's layout into marked
 // text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
@@ -35,20 +35,15 @@ public:
     // A sort key: the variable's or macro's value, with names in sort order and dates and
     // numbers made to compare as text.
     QString sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis);
-    // The names of the first names element the layout renders, in their short form, for
-    // subsequent-author-substitute and for collapsing by author.
+    // The names of the first names element the layout renders, without their labels, for
+    // subsequent-author-substitute and for grouping cites by author.
     QString firstNames(const CiteRef& cite, const Disambiguation& dis);
-    // How many names the first names element shows, and how many it could show.
-    std::pair<int, int> nameCounts(const CiteRef& cite, const Disambiguation& dis);
-
-    const Locale& locale() const { return locale_; }
-    const Section& section() const { return section_; }
-    bool isEnglish() const { return english_; }
 
     // Renderers for each kind of node, shared by the files that implement them.
     QString render(const Node& node);
     QString renderChildren(const Node& node, const QString& delimiter);
-    QString decorate(const Node& node, QString content, bool applyCase = true);
+    QString decorate(const Node& node, QString content, bool applyCase = true,
+                     bool withAffixes = true);
     QString variableText(const QString& variable, const QString& form);
     QString term(const QString& name, const QString& form, bool plural);
     QString rangeDelimiter() const;
@@ -63,7 +58,7 @@ public:
     bool isNumericValue(const QString& variable);
     // A number variable's text: the cite's locator, or the item's field.
     QString rawValue(const QString& variable) const;
-    NameOptions nameOptions(const Node* nameNode) const;
+    const NameOptions& nameOptions(const Node* nameNode);
 
     // Counters for the rule that a group whose variables are all empty vanishes.
     int variableCalls = 0;
@@ -82,15 +77,41 @@ public:
     bool firstNamesOnly_ = false;        // stop at the first names element
     QString firstNamesText_;
     bool firstNamesDone_ = false;
-    std::pair<int, int> counts_{0, 0};
     QSet<QString> suppressed_;
     QStringList* renderedVariables_ = nullptr;
+    // Inside a substitute, a variable once rendered is used up for the rest of the entry.
+    int substituting_ = 0;
+    void noteRendered(const QString& variable)
+    {
+        if (renderedVariables_)
+            renderedVariables_->push_back(variable);
+        if (substituting_ > 0)
+            suppressed_.insert(variable);
+    }
     int depth_ = 0;
+    int nodesRendered_ = 0;
     bool yearSuffixDone_ = false;
     bool anyOutput_ = false;
     // Set for a cite that opens a citation or follows a full stop: a term it starts with
     // is capitalised.
     bool capitalizeLeadingTerm = false;
+    QHash<QString, QString> terms_;
+    // Name options by name element, whether the cite is a subsequent one, and sort overrides.
+    struct NameOptionsKey {
+        const Node* name;
+        bool subsequent;
+        const Options* sort;
+        bool operator==(const NameOptionsKey&) const = default;
+    };
+    struct NameOptionsHash {
+        size_t operator()(const NameOptionsKey& k) const
+        {
+            return std::hash<const void*>()(k.name) ^ (std::hash<const void*>()(k.sort) << 1)
+                   ^ size_t(k.subsequent);
+        }
+    };
+    std::unordered_map<NameOptionsKey, NameOptions, NameOptionsHash> nameOptions_;
+    NameOptions resolveNameOptions(const Node* nameNode) const;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);

@@ -1,5 +1,6 @@
 #include "style.h"
 
+#include "input_markup.h"
 #include "markup.h"
 
 #include <QFile>
@@ -115,8 +116,9 @@ public:
         node.kind = *kind;
         node.line = e.line;
         node.attributes = e.attributes;
-        node.prefix = e.attribute(QStringLiteral("prefix"));
-        node.suffix = e.attribute(QStringLiteral("suffix"));
+        // Affixes and values may carry markup; they are marked once, here.
+        node.prefix = markInput(e.attribute(QStringLiteral("prefix")));
+        node.suffix = markInput(e.attribute(QStringLiteral("suffix")));
         node.hasAffixes = !node.prefix.isEmpty() || !node.suffix.isEmpty();
         node.delimiter = e.attribute(QStringLiteral("delimiter"));
         Formatting& f = node.formatting;
@@ -136,7 +138,7 @@ public:
         node.stripPeriods = e.attribute(QStringLiteral("strip-periods")) == u"true";
         node.variable = e.attribute(QStringLiteral("variable"));
         node.term = e.attribute(QStringLiteral("term"));
-        node.value = e.attribute(QStringLiteral("value"));
+        node.value = markInput(e.attribute(QStringLiteral("value")));
         node.form = e.attribute(QStringLiteral("form"));
         node.pluralRule = e.attribute(QStringLiteral("plural"));
         node.plural = node.pluralRule == u"true" || node.pluralRule == u"always";

@@ -44,7 +44,7 @@ struct Condition {
 struct Node {
     NodeKind kind = NodeKind::Text;
     QHash<QString, QString> attributes;   // the element's own, for rarely read ones
-    QString prefix, suffix, delimiter;
+    QString prefix, suffix, delimiter;    // prefix and suffix marked (see markup.h)
     Formatting formatting;
     char16_t display = 0;
     TextCase textCase = TextCase::None;
@@ -54,7 +54,7 @@ struct Node {
 
     // Text: one of these is set
     QString variable;                     // also Number, Label, Date, Names (space separated)
-    QString term, value, form;
+    QString term, value, form;            // value marked; a date part's name in value
     int macro = -1;                       // index into Style::macros
     bool plural = false;                  // term plural="true"; Label's plural="always"
     QString pluralRule;                   // Label: contextual, always, never

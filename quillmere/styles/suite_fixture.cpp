@@ -135,10 +135,11 @@ QString runSuiteFixture(const SuiteFixture& fixture, QString* error)
             for (qsizetype i = 0; i < all.size(); ++i)
                 citations.push_back(citationOf(all.at(i).toArray(), int(i) + 1));
         } else {
+            // The suite cites every item in the order the bibliography sorts them.
             Citation all;
-            for (const Item& item : engine.items()) {
+            for (const QString& id : engine.bibliographyOrder()) {
                 CitationItem it;
-                it.id = item.id;
+                it.id = id;
                 all.items.push_back(it);
             }
             citations.push_back(all);

@@ -65,13 +65,15 @@ QString visibleWord(const QString& s, const Word& w)
     return mark::plain(QStringView(s).mid(w.begin, w.end - w.begin));
 }
 
-void upperFirst(QString& s, const Word& w)
+// `latinOnly`: title case is English, so a Greek letter such as the β of "β-carotene" stays.
+void upperFirst(QString& s, const Word& w, bool latinOnly = false)
 {
     for (qsizetype i = w.begin; i < w.end; ++i) {
         if (mark::isMark(s.at(i)))
             continue;
         if (s.at(i).isLetter()) {
-            s[i] = s.at(i).toUpper();
+            if (!latinOnly || s.at(i).script() == QChar::Script_Latin || s.at(i).unicode() < 0x80)
+                s[i] = s.at(i).toUpper();
             return;
         }
         if (s.at(i).isLetterOrNumber())
@@ -126,7 +128,7 @@ void titleCase(QString& s)
                     s[i] = s.at(i).toLower();
             continue;
         }
-        upperFirst(s, w);
+        upperFirst(s, w, true);
         // Each part of a hyphenated word is a word of its own: "Out-of-Fashion".
         const QChar lead = mark::firstVisible(QStringView(s).mid(w.begin, w.end - w.begin));
         for (qsizetype i = w.begin; i < w.end && lead.isLetter(); ++i) {
@@ -137,7 +139,7 @@ void titleCase(QString& s)
                 ++e;
             const Word sub{i + 1, e, false};
             if (!stopWords().contains(visibleWord(s, sub).toLower()))
-                upperFirst(s, sub);
+                upperFirst(s, sub, true);
         }
     }
 }

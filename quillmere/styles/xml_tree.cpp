@@ -45,7 +45,10 @@ XmlReadResult readXmlTree(const QByteArray& data)
             if (!open.empty())
                 open.pop_back();
         } else if (token == QXmlStreamReader::Characters && !open.empty()) {
-            open.back()->text += xml.text();
+            // Indentation between elements is not text: a term's value never is whitespace
+            // alone beside elements.
+            if (!xml.isWhitespace() || open.back()->children.empty())
+                open.back()->text += xml.text();
         }
     }
     if (xml.hasError()) {

@@ -85,4 +85,23 @@ TEST(StyleInput, FieldMarkupBecomesRunsAndHtml)
     EXPECT_TRUE(runs[3].bold && runs[3].italic);
 }
 
+TEST(StyleInput, MacrosThatFanOutStopAtABound)
+{
+    // Each macro calls the next twice: 2^40 texts if nothing stopped it.
+    QByteArray text = "<style><macro name=\"m40\"><text variable=\"title\"/></macro>";
+    for (int i = 39; i >= 0; --i)
+        text += QStringLiteral("<macro name=\"m%1\"><text macro=\"m%2\"/><text macro=\"m%2\"/></macro>")
+                    .arg(i).arg(i + 1).toUtf8();
+    text += "<citation><layout><text macro=\"m0\"/></layout></citation></style>";
+    const StyleResult style = Style::fromText(text, QStringLiteral("fan.csl"));
+    ASSERT_TRUE(style.style) << style.error.toStdString();
+    Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
+    engine.setItems(readItemsJson(R"([{"id": "a", "title": "T"}])").items);
+    Citation citation;
+    CitationItem item;
+    item.id = QStringLiteral("a");
+    citation.items.push_back(item);
+    EXPECT_FALSE(engine.renderCitations({citation}).value(0).isEmpty());
+}
+
 }  // namespace

@@ -1,0 +1,233 @@
+// The style engine on 150 realistic items in APA, each figure against its baseline in the
+// same run: the whole `qmf render` process against `pandoc --citeproc` on the same items;
+// loading apa.csl and its locale against a bare XML pass over the same two files; bringing
+// the bibliography up to date after one item changed against rendering it whole.
+#include "quillmere/styles/engine.h"
+#include "quillmere/styles/locale_loader.h"
+#include "quillmere/styles/style.h"
+#include "quillmere/styles/style_catalogue.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using namespace quillmere::styles;
+
+QJsonObject person(const QString& family, const QString& given)
+{
+    return {{QStringLiteral("family"), family}, {QStringLiteral("given"), given}};
+}
+
+// 150 items of the kinds a student cites: books with editions and editors, chapters, journal
+// articles with DOIs and many authors, reports by organisations, web pages without a date.
+QByteArray itemsJson()
+{
+    static const char16_t* families[] = {u"Smith", u"van den Berg", u"Müller", u"Østergaard",
+                                         u"Nguyen", u"O'Brien", u"García Márquez", u"Lee"};
+    static const char16_t* types[] = {u"book", u"chapter", u"article-journal", u"report",
+                                      u"webpage"};
+    QJsonArray items;
+    for (int i = 0; i < 150; ++i) {
+        QJsonArray authors;
+        for (int a = 0; a <= i % 7; ++a)
+            authors.append(person(QString::fromUtf16(families[(i + a) % 8]),
+                                  QStringLiteral("Anna Maria %1").arg(QChar(u'A' + a))));
+        QJsonObject item{{QStringLiteral("id"), QStringLiteral("item%1").arg(i)},
+                         {QStringLiteral("type"), QString::fromUtf16(types[i % 5])},
+                         {QStringLiteral("title"),
+                          QStringLiteral("On the <i>nature</i> of things, part %1").arg(i)},
+                         {QStringLiteral("author"), authors}};
+        if (i % 5 != 4)
+            item.insert(QStringLiteral("issued"),
+                        QJsonObject{{QStringLiteral("date-parts"),
+                                     QJsonArray{QJsonArray{1990 + i % 30, 1 + i % 12}}}});
+        if (i % 5 == 2) {
+            item.insert(QStringLiteral("container-title"), QStringLiteral("Journal of Studies"));
+            item.insert(QStringLiteral("volume"), QString::number(i));
+            item.insert(QStringLiteral("issue"), QString::number(i % 4 + 1));
+            item.insert(QStringLiteral("page"), QStringLiteral("%1-%2").arg(i * 10).arg(i * 10 + 15));
+            item.insert(QStringLiteral("DOI"), QStringLiteral("10.1000/j.%1").arg(i));
+        } else {
+            item.insert(QStringLiteral("publisher"), QStringLiteral("University Press"));
+            item.insert(QStringLiteral("publisher-place"), QStringLiteral("Oxford"));
+            item.insert(QStringLiteral("edition"), QString::number(i % 3 + 1));
+        }
+        if (i % 5 == 1) {
+            item.insert(QStringLiteral("container-title"), QStringLiteral("A Handbook"));
+            item.insert(QStringLiteral("editor"), QJsonArray{person(QStringLiteral("Roe"), QStringLiteral("Jane"))});
+        }
+        items.append(item);
+    }
+    return QJsonDocument(items).toJson();
+}
+
+struct Fixture {
+    Fixture()
+    {
+        QFile file(itemsPath());
+        file.open(QIODevice::WriteOnly);
+        file.write(itemsJson());
+        QFile input(markdownPath());
+        input.open(QIODevice::WriteOnly);
+        input.write("---\nnocite: '@*'\n---\n");
+    }
+    QString itemsPath() const { return dir.filePath(QStringLiteral("items.json")); }
+    QString markdownPath() const { return dir.filePath(QStringLiteral("cite.md")); }
+    QString stylePath() const { return resolveStyle(QStringLiteral("apa"), defaultStyleFolder()); }
+    QString localePath() const { return defaultLocaleFolder() + QStringLiteral("/locales-en-US.xml"); }
+
+    QTemporaryDir dir;
+};
+
+const Fixture& fixture()
+{
+    static const Fixture f;
+    return f;
+}
+
+void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
+{
+    for (auto _ : state) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        if (process.exitCode() != 0 || process.readAllStandardOutput().isEmpty()) {
+            state.SkipWithError("the process failed");
+            return;
+        }
+    }
+}
+
+void QmfRenderProcess150(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(QMF_BINARY),
+               {QStringLiteral("render"), fixture().itemsPath(), QStringLiteral("--style"),
+                QStringLiteral("apa")});
+}
+BENCHMARK(QmfRenderProcess150)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PandocCiteprocProcess150(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral("pandoc"),
+               {QStringLiteral("--citeproc"), QStringLiteral("--csl"), fixture().stylePath(),
+                QStringLiteral("--bibliography"), fixture().itemsPath(), QStringLiteral("-t"),
+                QStringLiteral("plain"), fixture().markdownPath()});
+}
+BENCHMARK(PandocCiteprocProcess150)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void LoadApaWithLocale(benchmark::State& state)
+{
+    for (auto _ : state) {
+        forgetLocaleFiles();
+        const StyleResult style = Style::fromFile(fixture().stylePath());
+        benchmark::DoNotOptimize(loadLocale(*style.style, {}, defaultLocaleFolder()));
+    }
+}
+BENCHMARK(LoadApaWithLocale)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BareXmlPassOverApaAndLocale(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const QString& path : {fixture().stylePath(), fixture().localePath()}) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            QXmlStreamReader xml(file.readAll());
+            while (!xml.atEnd())
+                benchmark::DoNotOptimize(xml.readNext());
+        }
+    }
+}
+BENCHMARK(BareXmlPassOverApaAndLocale)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+struct Loaded {
+    Loaded()
+        : style(*Style::fromFile(fixture().stylePath()).style),
+          locale(loadLocale(style, {}, defaultLocaleFolder())),
+          items(readItemsJson(itemsJson()).items)
+    {
+    }
+    Style style;
+    Locale locale;
+    std::vector<Item> items;
+};
+
+const Loaded& loaded()
+{
+    static const Loaded l;
+    return l;
+}
+
+void RenderWhole150(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Engine engine(loaded().style, loaded().locale);
+        engine.setItems(loaded().items);
+        benchmark::DoNotOptimize(engine.renderBibliography());
+    }
+}
+BENCHMARK(RenderWhole150)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void RenderAfterOneChange150(benchmark::State& state)
+{
+    Engine engine(loaded().style, loaded().locale);
+    engine.setItems(loaded().items);
+    engine.renderBibliography();
+    Item changed = loaded().items[75];
+    int keystroke = 0;
+    for (auto _ : state) {
+        changed.fields.insert(QStringLiteral("title"), QStringLiteral("Edited title %1").arg(++keystroke));
+        engine.updateItem(changed);
+        benchmark::DoNotOptimize(engine.renderBibliography());
+    }
+}
+BENCHMARK(RenderAfterOneChange150)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Processes are compared by the time a user waits, so every figure here is wall-clock time.
+class RealTimeReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+                realPerIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> realPerIteration;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RealTimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.realPerIteration;
+    auto ratio = [&](const char* a, const char* b) {
+        const auto x = t.find(a), y = t.find(b);
+        return x == t.end() || y == t.end() || y->second <= 0 ? 0.0 : x->second / y->second;
+    };
+    // The figures are in different units per benchmark; the reporter's adjusted times share one.
+    std::printf("\nratios (wall-clock time, same run):\n");
+    std::printf("  pandoc --citeproc / qmf render, 150 items in APA: %.1fx faster (goal: 20x)\n",
+                ratio("PandocCiteprocProcess150", "QmfRenderProcess150"));
+    std::printf("  loading apa.csl and en-US / bare XML pass:        %.2fx (goal: at most 2x)\n",
+                ratio("LoadApaWithLocale", "BareXmlPassOverApaAndLocale"));
+    std::printf("  one item changed / whole list:                    %.3f (goal: at most 0.05)\n",
+                ratio("RenderAfterOneChange150", "RenderWhole150"));
+    benchmark::Shutdown();
+    return 0;
+}
