@@ -8,15 +8,12 @@
 
 namespace qmf {
 
-// Ids follow the position, which is what stays put when a list is sorted or cut to one.
 QJsonArray cslItems(const QList<ReferenceEntry>& entries,
                     const quillmere::BibliographyDocument& document)
 {
     QJsonArray items;
-    for (const ReferenceEntry& entry : entries) {
-        const QString id = QStringLiteral("source%1").arg(entry.position + 1);
-        items.append(quillmere::cslItem(document.slot(entry.source), id));
-    }
+    for (const ReferenceEntry& entry : entries)
+        items.append(*quillmere::cslItemAt(document, entry.position));
     return items;
 }
 

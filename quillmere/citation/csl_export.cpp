@@ -4,7 +4,7 @@
 #include "csl_mapping.h"
 #include "csl_name.h"
 
-#include "quillmere/document/source_slot.h"
+#include "quillmere/document/bibliography_document.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -66,6 +66,24 @@ QJsonObject cslItem(const SourceSlot& slot, const QString& id)
             item.insert(variable.variable, value);
     }
     return item;
+}
+
+std::optional<QJsonObject> cslItemAt(const BibliographyDocument& document, int position)
+{
+    const std::optional<SlotRef> source = document.sourceAt(position);
+    if (!source)
+        return std::nullopt;
+    return cslItem(document.slot(*source), QStringLiteral("source%1").arg(position + 1));
+}
+
+QJsonArray cslItems(const BibliographyDocument& document)
+{
+    QJsonArray items;
+    for (int position = 0; position < document.count(); ++position) {
+        if (const std::optional<QJsonObject> item = cslItemAt(document, position))
+            items.append(*item);
+    }
+    return items;
 }
 
 }  // namespace quillmere

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -239,15 +242,31 @@ TEST_F(WindowStylesTest, ExportBibliographyWritesTheFormatItsNameSays)
         QByteArray start;
     } cases[] = {{"list.rtf", "{\\rtf1"},
                  {"list.html", "<div class=\"csl-bib-body\" style=\"line-height: 2\">"},
-                 {"list.txt", "Adams, B. (1990). Apples. Orchard.\n"}};
+                 {"list.txt", "Adams, B. (1990). Apples. Orchard.\n"},
+                 {"list.ris", "TY  - BOOK"}};
     for (const auto& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         dialogs.answer(path);
         action("MnExportBibliography")->trigger();
         EXPECT_TRUE(fileContents(path).startsWith(c.start)) << c.name;
     }
-    EXPECT_EQ(dialogs.requests.constFirst().nameFilters.size(), 3);
+    // The reference managers' formats follow the three rich ones.
+    EXPECT_EQ(dialogs.requests.constFirst().nameFilters.mid(0, 4),
+              (QStringList{u"Rich Text Format (*.rtf)"_qs, u"Web Page (*.html)"_qs,
+                           u"Plain Text (*.txt)"_qs, u"CSL-JSON (*.json *.csljson)"_qs}));
+    EXPECT_TRUE(dialogs.requests.constFirst().nameFilters.contains(u"BibTeX (*.bib *.bibtex)"_qs));
     EXPECT_TRUE(boxes.texts.isEmpty());
+    // The sources' fields for a reference manager, as pandoc, a reader of its own, reads them.
+    const QString bib = dir.filePath(u"list.bib"_qs);
+    dialogs.answer(bib);
+    action("MnExportBibliography")->trigger();
+    const QJsonArray items =
+        QJsonDocument::fromJson(pandocCslJson(fileContents(bib), u"bibtex"_qs)).array();
+    ASSERT_EQ(items.size(), 3) << fileContents(bib).toStdString();
+    QStringList titles;
+    for (const QJsonValue& item : items)
+        titles << item[u"title"].toString();
+    EXPECT_TRUE(titles.contains(u"Rivers of the North"_qs)) << titles.join(u", ").toStdString();
     EXPECT_TRUE(
         pandocHtml(fileContents(dir.filePath(u"list.rtf"_qs)))
             .contains(u"Miller, R. (1998). <em>Rivers of the North</em>. Harbor Press."_qs));

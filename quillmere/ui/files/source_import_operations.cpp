@@ -1,13 +1,14 @@
 #include "source_import_operations.h"
 
+#include "interchange_filters.h"
 #include "source_import_plan.h"
 #include "structure_operations.h"
 
 #include "quillmere/interchange/interchange.h"
-#include "toolkit/message_box.h"
 #include "toolkit/confirmation_box.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text/bounded_read.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,60 +17,6 @@ namespace quillmere {
 namespace {
 
 namespace interchange = quillmere::interchange;
-
-struct FormatCaption {
-    QStringView name;
-    QStringView caption;
-};
-
-// How the dialog names the formats that have extensions of their own; the XML formats share
-// ".xml" and are told apart by their root element.
-constexpr FormatCaption kCaptions[] = {
-    {u"csl-json", u"CSL-JSON"},
-    {u"bibtex", u"BibTeX"},
-    {u"biblatex", u"BibLaTeX"},
-    {u"ris", u"RIS"},
-    {u"endnote", u"EndNote"},
-    {u"nbib", u"MEDLINE"},
-    {u"mods", u"XML: MODS, EndNote, PubMed or Word 2007"},
-};
-
-QStringView captionOf(QStringView name)
-{
-    const auto* found = std::find_if(std::begin(kCaptions), std::end(kCaptions),
-                                     [name](const FormatCaption& c) { return c.name == name; });
-    return found == std::end(kCaptions) ? name : found->caption;
-}
-
-QString patternsOf(const interchange::InterchangeFormat& format)
-{
-    QStringList patterns;
-    for (const QStringView extension : format.extensions) {
-        if (!extension.isEmpty())
-            patterns << u'*' + extension.toString();
-    }
-    return patterns.join(u' ');
-}
-
-std::optional<QByteArray> readSourceFile(const QString& path, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(interchange::kMaxInputBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > interchange::kMaxInputBytes) {
-        error = QStringLiteral("The file is larger than %1 MB, more than any list of sources.")
-                    .arg(interchange::kMaxInputBytes / (1024 * 1024));
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 QString problemLines(const QList<interchange::InterchangeProblem>& problems)
 {
@@ -80,20 +27,6 @@ QString problemLines(const QList<interchange::InterchangeProblem>& problems)
 }
 
 }  // namespace
-
-QString sourceImportFilter()
-{
-    QStringList all;
-    QStringList each;
-    for (const interchange::InterchangeFormat& format : interchange::interchangeFormats()) {
-        const QString patterns = patternsOf(format);
-        if (!format.readable() || patterns.isEmpty())
-            continue;
-        all << patterns;
-        each << captionOf(format.name).toString() << patterns;
-    }
-    return (QStringList{QStringLiteral("Sources"), all.join(u' ')} + each).join(u'|');
-}
 
 bool isSourceFile(const QString& path) { return interchange::formatForPath(path) != nullptr; }
 
@@ -114,8 +47,10 @@ bool SourceImportOperations::importSources()
 
 bool SourceImportOperations::importSourcesFrom(const QString& path)
 {
-    QString error;
-    const auto bytes = readSourceFile(path, error);
+    const toolkit::BoundedRead read = toolkit::readBounded(path, interchange::kMaxInputBytes);
+    QString error = read.error;
+    const std::optional<QByteArray> bytes =
+        read.failure == toolkit::ReadFailure::None ? std::optional(read.bytes) : std::nullopt;
     const interchange::InterchangeFormat* format =
         bytes ? interchange::formatForFile(path, *bytes) : nullptr;
     if (bytes && !format) {
@@ -127,17 +62,17 @@ bool SourceImportOperations::importSourcesFrom(const QString& path)
                              QStringLiteral("%1 cannot be imported.\n%2").arg(path, error));
         return false;
     }
-    const interchange::ReadItems read = interchange::readItems(*bytes, *format);
-    if (!read.readable) {
+    const interchange::ReadItems items = interchange::readItems(*bytes, *format);
+    if (!items.readable) {
         toolkit::showMessage(m_dialogParent, QStringLiteral("%1 cannot be imported.\n%2")
-                                                 .arg(path, problemLines(read.problems)));
+                                                 .arg(path, problemLines(items.problems)));
         return false;
     }
-    const SourceImport plan = planSourceImport(read.items, m_document);
+    const SourceImport plan = planSourceImport(items.items, m_document);
     QString details = describeSourceImport(plan);
-    if (!read.problems.isEmpty())
+    if (!items.problems.isEmpty())
         details +=
-            QStringLiteral("\n\nLeft out while reading the file:\n") + problemLines(read.problems);
+            QStringLiteral("\n\nLeft out while reading the file:\n") + problemLines(items.problems);
     const toolkit::Confirmation question{
         .heading = QStringLiteral("Import Sources from %1").arg(path),
         .details = details,

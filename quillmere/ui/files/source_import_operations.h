@@ -31,8 +31,6 @@ private:
     toolkit::FileDialog m_dialog;
 };
 
-// The file dialog's filter: every readable format at once first, then each on its own.
-QString sourceImportFilter();
 // Whether a dropped file is one Import Sources… takes, by its extension.
 bool isSourceFile(const QString& path);
 
