@@ -87,7 +87,7 @@ TEST_P(PopularStyle, BibliographyAgreesWithPandoc)
                           || style == u"american-political-science-association";
     if (sortOnly) {
         // These styles demote "van" for sorting only: "van Gogh" sorts under G, between Eco and
-        // Østergaard, as the specification has it; pandoc sorts it under V. The entries
+        // Østergaard, as CSL 1.0.2 has it; pandoc sorts it under V. The entries
         // themselves must agree.
         ASSERT_GE(actual.size(), 3);
         EXPECT_TRUE(actual.at(2).startsWith(gogh)) << actual.at(2).toStdString();
