@@ -18,6 +18,7 @@ constexpr VariableRow kVariables[] = {
     {u"author",                Shape::Names,   u"AUTHOR",        Main,   true},
     {u"editor",                Shape::Names,   u"EDITOR",        Main,   true},
     {u"translator",            Shape::Names,   u"TRANSLATOR",    Main,   true},
+    {u"recipient",             Shape::Names,   u"ADDRESSEE",     Main,   true},
     {u"issued",                Shape::Date,    u"DATE",          Main,   true},
     {u"issued",                Shape::Date,    u"PARTDATE",      Main,   true},
     {u"accessed",              Shape::IsoDate, u"URLDATE",       Main,   true},
