@@ -39,11 +39,9 @@ const FormatTrip kTrips[] = {
      {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD", u"NewspaperNT",
       u"EmailRL", u"EmailRF"}},
     // EndNote writes an encyclopedia entry as a book section; an interview is a generic work
-    // of genre "interview", with no place for the interviewer; a newspaper article's %A is
-    // not read back as its author.
+    // of genre "interview", with no place for the interviewer.
     {u"endnote"_qs,  {ElectronicEncyclopedia, PrintedEncyclopedia, CdRom},
-     {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD", u"NewspaperAL",
-      u"NewspaperAF", u"IntYL", u"IntYF"}},
+     {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD", u"IntYL", u"IntYF"}},
     // MODS keeps every genre; it has no interviewer and no medium of an entry.
     {u"mods"_qs,     {CdRom},
      {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD", u"IntYL", u"IntYF",
