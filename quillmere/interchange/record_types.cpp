@@ -23,6 +23,9 @@ struct TypeRow {
 constexpr QStringView kGenre = u"GENRE:BIBUTILS";
 constexpr QStringView kMarc = u"GENRE:MARC";
 constexpr QStringView kIssuance = u"ISSUANCE";
+// The genre words a reader does not know, kept as they were written (EndNote's %9, MODS'
+// <genre> without an authority, BibLaTeX's type field).
+constexpr QStringView kUnknown = u"GENRE:UNKNOWN";
 
 // What the library's own readers put into a record of each type, and so what its writers
 // look for; then whether the host is edited and whether it is a serial. Rows are tried in
@@ -36,12 +39,23 @@ constexpr TypeRow kTypes[] = {
                              {kGenre, u"magazine", Host}}}, false, true},
     {u"article-newspaper", {{{kGenre, u"newspaper article"}, {kIssuance, u"continuing", Host},
                              {kMarc, u"newspaper", Host}}}, false, true},
+    // Only MODS keeps an entry's own genre; the other formats have no type for it and hold
+    // it as the chapter of an edited book, which it is written as there.
+    {u"entry-encyclopedia", {{{kUnknown, u"encyclopedia entry"}, {kGenre, u"book chapter"},
+                              {kMarc, u"book", Host}, {kIssuance, u"monographic", Host}}},
+     true, false},
     {u"chapter",           {{{kGenre, u"book chapter"}, {kMarc, u"book", Host},
                              {kIssuance, u"monographic", Host}}}, true, false},
     {u"paper-conference",  {{{kMarc, u"conference publication", Host}}}, true, false},
     {u"thesis",            {{{kMarc, u"thesis"}}}},
     {u"report",            {{{kMarc, u"technical report"}}}},
-    {u"webpage",           {{{kMarc, u"web page"}}}},
+    // "electronic" is what RIS (ELEC), BibTeX and BibLaTeX (@Electronic) write a page as,
+    // "web site" what EndNote does (Electronic Source).
+    {u"webpage",           {{{kMarc, u"web site"}, {kMarc, u"electronic"}}}},
+    // RIS (PCOMM), EndNote and MODS; BibTeX and BibLaTeX have no type for it (@Misc).
+    {u"personal_communication", {{{kGenre, u"communication"}}}},
+    // EndNote (as %9) and MODS; RIS, BibTeX and BibLaTeX have no type for it.
+    {u"interview",         {{{kMarc, u"interview"}, {kGenre, u"interview"}}}},
     {u"manuscript",        {{{kGenre, u"unpublished"}}}},
     {u"patent",            {{{kMarc, u"patent"}}}},
     {u"map",               {{{kMarc, u"map"}}}},
@@ -66,6 +80,9 @@ constexpr TypeAlias kAliases[] = {
     {{kMarc, u"periodical", Host},             u"article-journal"},
     {{kIssuance, u"continuing", Host},         u"article-journal"},
     {{kGenre, u"electronic"},                  u"webpage"},
+    {{kMarc, u"electronic"},                   u"webpage"},
+    {{kMarc, u"web page"},                     u"webpage"},
+    {{kUnknown, u"electronic"},                u"webpage"},
     {{kIssuance, u"monographic"},              u"book"},
 };
 // clang-format on

@@ -16,8 +16,11 @@ constexpr VariableRow kVariables[] = {
     {u"container-title-short", Shape::Text,    u"SHORTTITLE",    Host,   false},
     {u"collection-title",      Shape::Title,   u"TITLE",         Series, false},
     {u"author",                Shape::Names,   u"AUTHOR",        Main,   true},
+    // EndNote's reader gives a newspaper article's writers as its reporters.
+    {u"author",                Shape::Names,   u"REPORTER",      Main,   true},
     {u"editor",                Shape::Names,   u"EDITOR",        Main,   true},
     {u"translator",            Shape::Names,   u"TRANSLATOR",    Main,   true},
+    {u"recipient",             Shape::Names,   u"ADDRESSEE",     Main,   true},
     {u"issued",                Shape::Date,    u"DATE",          Main,   true},
     {u"issued",                Shape::Date,    u"PARTDATE",      Main,   true},
     {u"accessed",              Shape::IsoDate, u"URLDATE",       Main,   true},

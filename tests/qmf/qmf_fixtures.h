@@ -24,41 +24,62 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
+struct FilledSource {
+    quillmere::SourceKind kind;
+    std::vector<QStringView> values;
+};
+
 // One source of every kind, in kind order, with the fields of the reference style's worked
-// examples; the first is current.
+// examples.
+inline const std::vector<FilledSource> kEveryKindSources = {
+    {quillmere::SourceKind::Book,
+     {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998",
+      u"BookT=Rivers of the North", u"BookPC=Boston",
+      u"BookPN=Harbor Press"}},
+    {quillmere::SourceKind::WebPage,
+     {u"WebAL=Garcia", u"WebAF=L", u"WebRY=2003", u"WebRM=March",
+      u"WebRD=4", u"WebT=Backyard birds", u"WebTM=May", u"WebTD=10",
+      u"WebTY=2005"}},
+    {quillmere::SourceKind::Newspaper,
+     {u"NewspaperAL=Baker", u"NewspaperAF=T", u"NewspaperPY=2004",
+      u"NewspaperPM=June", u"NewspaperPD=12",
+      u"NewspaperAT=Flood waters rise",
+      u"NewspaperNT=Valley Courier", u"NewspaperPN=A1-A2", u"NewspaperPC=1"}},
+    {quillmere::SourceKind::MonthlyMagazine,
+     {u"MagAL=Chen", u"MagAF=M", u"MagPY=2001", u"MagPM=April", u"MagPD=3",
+      u"MagAT=Gardens at night", u"MagMT=Home Life", u"MagV=12", u"MagI=4",
+      u"MagP=33-35"}},
+    {quillmere::SourceKind::ElectronicEncyclopedia,
+     {u"EncyCDAL=Diaz", u"EncyCDAF=K", u"EncyCDPY=1999",
+      u"EncyCDAT=Volcanoes", u"EncyCDEN=Earth Atlas Encyclopedia",
+      u"EncyCDEF=CD-ROM", u"EncyCDPN=Atlas Media"}},
+    {quillmere::SourceKind::PrintedEncyclopedia,
+     {u"EncyAL=Evans", u"EncyAF=S", u"EncyPY=1997", u"EncyAT=Glaciers",
+      u"EncyEN=Earth Atlas Encyclopedia", u"EncyV=7", u"EncyPP=1",
+      u"EncyP=210-214", u"EncyPC=Chicago", u"EncyPS=IL",
+      u"EncyPN=Atlas Media"}},
+    {quillmere::SourceKind::ElectronicPeriodical,
+     {u"EPerAL=Fox", u"EPerAF=J", u"EPerPY=2002", u"EPerPM=January",
+      u"EPerPD=5", u"EPerAT=Rain forests", u"EPerVN=8", u"EPerIN=2",
+      u"EPerRM=May", u"EPerRD=10", u"EPerRY=2005"}},
+    {quillmere::SourceKind::CdRom,
+     {u"CDAL=Gray", u"CDAF=P", u"CDPY=2000", u"CDPM=October", u"CDPD=9",
+      u"CDAT=Ocean tides", u"CDJT=Marine Notes", u"CDVN=5",
+      u"CDN=Sea Library"}},
+    {quillmere::SourceKind::Interview,
+     {u"IntYL=Hill", u"IntYF=A", u"IntY=2005", u"IntM=May", u"IntD=2",
+      u"IntIF=Nora", u"IntIL=Quinn"}},
+    {quillmere::SourceKind::Email,
+     {u"EmailAL=Irwin", u"EmailAF=B", u"EmailY=2005", u"EmailM=February",
+      u"EmailD=20", u"EmailRF=Carl", u"EmailRL=Jones", u"EmailRA=cjones"}},
+};
+
+// Those sources in one document; the first is current.
 inline quillmere::BibliographyDocument everyKind()
 {
     quillmere::BibliographyDocument document;
-    addFilledSource(document, quillmere::SourceKind::Book, {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998",
-                            u"BookT=Rivers of the North", u"BookPC=Boston",
-                            u"BookPN=Harbor Press"});
-    addFilledSource(document, quillmere::SourceKind::WebPage, {u"WebAL=Garcia", u"WebAF=L", u"WebRY=2003", u"WebRM=March",
-                            u"WebRD=4", u"WebT=Backyard birds", u"WebTM=May", u"WebTD=10",
-                            u"WebTY=2005"});
-    addFilledSource(document, quillmere::SourceKind::Newspaper, {u"NewspaperAL=Baker", u"NewspaperAF=T", u"NewspaperPY=2004",
-                            u"NewspaperPM=June", u"NewspaperPD=12",
-                            u"NewspaperAT=Flood waters rise",
-                            u"NewspaperNT=Valley Courier", u"NewspaperPN=A1-A2", u"NewspaperPC=1"});
-    addFilledSource(document, quillmere::SourceKind::MonthlyMagazine, {u"MagAL=Chen", u"MagAF=M", u"MagPY=2001", u"MagPM=April", u"MagPD=3",
-                            u"MagAT=Gardens at night", u"MagMT=Home Life", u"MagV=12", u"MagI=4",
-                            u"MagP=33-35"});
-    addFilledSource(document, quillmere::SourceKind::ElectronicEncyclopedia, {u"EncyCDAL=Diaz", u"EncyCDAF=K", u"EncyCDPY=1999",
-                            u"EncyCDAT=Volcanoes", u"EncyCDEN=Earth Atlas Encyclopedia",
-                            u"EncyCDEF=CD-ROM", u"EncyCDPN=Atlas Media"});
-    addFilledSource(document, quillmere::SourceKind::PrintedEncyclopedia, {u"EncyAL=Evans", u"EncyAF=S", u"EncyPY=1997", u"EncyAT=Glaciers",
-                            u"EncyEN=Earth Atlas Encyclopedia", u"EncyV=7", u"EncyPP=1",
-                            u"EncyP=210-214", u"EncyPC=Chicago", u"EncyPS=IL",
-                            u"EncyPN=Atlas Media"});
-    addFilledSource(document, quillmere::SourceKind::ElectronicPeriodical, {u"EPerAL=Fox", u"EPerAF=J", u"EPerPY=2002", u"EPerPM=January",
-                            u"EPerPD=5", u"EPerAT=Rain forests", u"EPerVN=8", u"EPerIN=2",
-                            u"EPerRM=May", u"EPerRD=10", u"EPerRY=2005"});
-    addFilledSource(document, quillmere::SourceKind::CdRom, {u"CDAL=Gray", u"CDAF=P", u"CDPY=2000", u"CDPM=October", u"CDPD=9",
-                            u"CDAT=Ocean tides", u"CDJT=Marine Notes", u"CDVN=5",
-                            u"CDN=Sea Library"});
-    addFilledSource(document, quillmere::SourceKind::Interview, {u"IntYL=Hill", u"IntYF=A", u"IntY=2005", u"IntM=May", u"IntD=2",
-                            u"IntIF=Nora", u"IntIL=Quinn"});
-    addFilledSource(document, quillmere::SourceKind::Email, {u"EmailAL=Irwin", u"EmailAF=B", u"EmailY=2005", u"EmailM=February",
-                             u"EmailD=20", u"EmailRF=Carl", u"EmailRL=Jones", u"EmailRA=cjones"});
+    for (const FilledSource& source : kEveryKindSources)
+        addFilledSource(document, source.kind, source.values);
     document.goTo(0);
     return document;
 }
