@@ -5,7 +5,7 @@
 #include "support/pandoc_reader.h"
 
 #include "support/printers.h"
-#include "support/special_files.h"
+#include "support/file_nodes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -366,7 +366,7 @@ TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
 
 TEST_F(QmfCommandTest, OutputThatIsNotARegularFileIsRefusedAndKept)
 {
-    using namespace special_files;
+    using namespace file_nodes;
     const QString file = saved(everyKind());
     ASSERT_TRUE(makeFifo(path(u"fifo"_qs)));
     ASSERT_TRUE(makeSocket(path(u"socket"_qs)));
@@ -431,7 +431,7 @@ TEST_F(QmfCommandTest, InputsAreReadUpToABound)
     const QString longer = path(u"longer.QMF"_qs);
     writeFile(longer, imageOf(everyKind()) + QByteArray(1000, 'z'));
     const QString endless = path(u"endless"_qs);
-    ASSERT_TRUE(special_files::makeFifo(endless));
+    ASSERT_TRUE(file_nodes::makeFifo(endless));
     const QString itemsTooLarge = u": larger than 64 MiB, the most that is read\n"_qs;
     struct Case {
         QStringList arguments;
@@ -453,7 +453,7 @@ TEST_F(QmfCommandTest, InputsAreReadUpToABound)
         if (c.input == endless) {
             const QByteArray first = c.arguments.first() == u"check" ? imageOf(everyKind())
                                                                      : QByteArray();
-            writer = std::thread([&, first] { special_files::feedUntilClosed(endless, first); });
+            writer = std::thread([&, first] { file_nodes::feedUntilClosed(endless, first); });
         }
         const QmfRun run = qmf(QStringList{c.arguments.first(), c.input} + c.arguments.mid(1));
         if (writer.joinable())

@@ -1,7 +1,7 @@
 // Output paths that must not be replaced, and reads that stop at their bound whatever the
 // input: regular files, FIFOs, character devices.
 #include "support/printers.h"
-#include "support/special_files.h"
+#include "support/file_nodes.h"
 #include "toolkit/text/bounded_read.h"
 #include "toolkit/text/file_save.h"
 #include "toolkit/text/output_path.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace special_files;
+using namespace file_nodes;
 
 class FileServicesTest : public ::testing::Test {
 protected:

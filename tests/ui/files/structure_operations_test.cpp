@@ -2,7 +2,7 @@
 #include "quillmere/ui/files/structure_operations.h"
 #include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
-#include "support/special_files.h"
+#include "support/file_nodes.h"
 #include "support/toolkit_doubles.h"
 
 #include <QDir>
@@ -287,8 +287,8 @@ TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)
     document.addSource(SourceKind::WebPage);
 
     // Bytes after record 1999 mean nothing, also when they never end.
-    ASSERT_TRUE(special_files::makeFifo(path("endless.QMF")));
-    std::thread writer([&] { special_files::feedUntilClosed(path("endless.QMF"), image); });
+    ASSERT_TRUE(file_nodes::makeFifo(path("endless.QMF")));
+    std::thread writer([&] { file_nodes::feedUntilClosed(path("endless.QMF"), image); });
     dialog.answer(path("endless.QMF"));
     const bool loaded = operations.loadStructure();
     writer.join();   // ends only once the load has closed its end

@@ -14,7 +14,7 @@
 #include <fcntl.h>
 
 // Files that are not regular files, made in a test's own folder.
-namespace special_files {
+namespace file_nodes {
 
 inline bool makeFifo(const QString& path)
 {
@@ -75,4 +75,4 @@ inline void feedUntilClosed(const QString& path, const QByteArray& first = {})
     ::close(fd);
 }
 
-}  // namespace special_files
+}  // namespace file_nodes
