@@ -40,20 +40,43 @@ void Engine::forget(size_t item)
     nameKeys_[item].clear();
 }
 
+namespace {
+
+// Digits appended in place: state keys are built for every item on every update.
+void appendNumber(QString& key, int number)
+{
+    if (number < 0) {
+        key += u'-';
+        number = -number;
+    }
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (n > 0)
+        key += QChar(digits[--n]);
+}
+
+}  // namespace
+
 QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
 {
-    QString key = QString::number(citationNumber);
+    QString key;
+    key.reserve(32);
+    appendNumber(key, citationNumber);
     key += u':';
-    key += QString::number(dis.extraNames);
+    appendNumber(key, dis.extraNames);
     key += QChar(u'a' + dis.globalGivenLevel);
     key += dis.condition ? u'c' : u'-';
-    key += QString::number(dis.yearSuffix);
-    for (auto it = dis.givenLevels.cbegin(); it != dis.givenLevels.cend(); ++it) {
-        if (std::all_of(it->begin(), it->end(), [](int level) { return level == 0; }))
+    appendNumber(key, dis.yearSuffix);
+    for (const auto& [variable, levels] : dis.givenLevels) {
+        if (std::all_of(levels.begin(), levels.end(), [](int level) { return level == 0; }))
             continue;
         key += u'|';
-        key += it.key();
-        for (int level : *it)
+        key += variable;
+        for (int level : levels)
             key += QChar(u'0' + level);
     }
     return key;
@@ -213,8 +236,9 @@ QStringList Engine::renderBibliography()
         dis.condition = dis_[size_t(i)].condition;
         // An author just named is written as the substitute string.
         bool repeated = false;
+        QString state = stateKey(dis, cite.citationNumber);
         if (substitute) {
-            const QString namesKey = u'N' + stateKey(dis, cite.citationNumber);
+            const QString namesKey = u'N' + state;
             QHash<QString, QString>& cached = entryCache_[size_t(i)];
             auto found = cached.constFind(namesKey);
             if (found == cached.constEnd())
@@ -227,7 +251,8 @@ QStringList Engine::renderBibliography()
                        && (rule.startsWith(u"complete") || single);
             previousNames = names;
         }
-        const QString state = stateKey(dis, cite.citationNumber) + (repeated ? QStringLiteral("S") : QString());
+        if (repeated)
+            state += u'S';
         QHash<QString, QString>& cache = entryCache_[size_t(i)];
         if (const auto it = cache.constFind(state); it != cache.constEnd()) {
             out << *it;

@@ -253,9 +253,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             continue;
         const std::vector<int>* levels = nullptr;
         if (dis_) {
-            const auto it = dis_->givenLevels.constFind(list.variable);
-            if (it != dis_->givenLevels.constEnd())
-                levels = &*it;
+            const auto it = dis_->givenLevels.find(list.variable);
+            if (it != dis_->givenLevels.end())
+                levels = &it->second;
         }
         QStringList formatted;
         for (int i = 0; i < shown; ++i) {
