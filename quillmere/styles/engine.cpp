@@ -30,6 +30,7 @@ void Engine::setItems(std::vector<Item> items)
     sortKeyCache_.assign(items_.size(), {});
     entryCache_.assign(items_.size(), {});
     nameKeys_.assign(items_.size(), {});
+    people_ = {};
 }
 
 void Engine::forget(size_t item)
@@ -37,6 +38,8 @@ void Engine::forget(size_t item)
     citeCache_[item].clear();
     sortKeyCache_[item].clear();
     entryCache_[item].clear();
+    if (people_.built && people_.counted[item])
+        countPeople(item, -1);
     nameKeys_[item].clear();
 }
 
@@ -87,8 +90,8 @@ void Engine::updateItem(const Item& item)
     const auto it = index_.constFind(item.id);
     if (it == index_.constEnd())
         return;
-    items_[size_t(*it)] = item;
     forget(size_t(*it));
+    items_[size_t(*it)] = item;
     prepared_ = false;
 }
 
