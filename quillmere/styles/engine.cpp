@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
@@ -45,11 +46,12 @@ void Engine::forget(size_t item)
 
 namespace {
 
-// Digits appended in place: state keys are built for every item on every update.
-void appendNumber(QString& key, int number)
+// Digits written into a buffer: state keys are built for every item on every update.
+template <typename Buffer>
+void appendNumber(Buffer& key, int number)
 {
     if (number < 0) {
-        key += u'-';
+        key.append(u'-');
         number = -number;
     }
     char16_t digits[12];
@@ -59,30 +61,30 @@ void appendNumber(QString& key, int number)
         number /= 10;
     } while (number > 0);
     while (n > 0)
-        key += QChar(digits[--n]);
+        key.append(digits[--n]);
 }
 
 }  // namespace
 
 QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
 {
-    QString key;
-    key.reserve(32);
+    QVarLengthArray<char16_t, 64> key;
     appendNumber(key, citationNumber);
-    key += u':';
+    key.append(u':');
     appendNumber(key, dis.extraNames);
-    key += QChar(u'a' + dis.globalGivenLevel);
-    key += dis.condition ? u'c' : u'-';
+    key.append(char16_t(u'a' + dis.globalGivenLevel));
+    key.append(dis.condition ? u'c' : u'-');
     appendNumber(key, dis.yearSuffix);
     for (const auto& [variable, levels] : dis.givenLevels) {
         if (std::all_of(levels.begin(), levels.end(), [](int level) { return level == 0; }))
             continue;
-        key += u'|';
-        key += variable;
+        key.append(u'|');
+        for (QChar c : variable)
+            key.append(c.unicode());
         for (int level : levels)
-            key += QChar(u'0' + level);
+            key.append(char16_t(u'0' + level));
     }
-    return key;
+    return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
 }
 
 void Engine::updateItem(const Item& item)
