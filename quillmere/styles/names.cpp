@@ -99,7 +99,7 @@ const NameOptions& Renderer::nameOptions(const Node* nameNode)
 NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
 {
     NameOptions o;
-    auto read = [&](const QHash<QString, QString>& a, bool inherited) {
+    auto read = [&](const auto& a, bool inherited) {
         auto get = [&](const char16_t* key, const char16_t* inheritedKey = nullptr) -> QString {
             const QString k = QString::fromUtf16(inherited && inheritedKey ? inheritedKey : key);
             return a.value(k);
