@@ -161,12 +161,14 @@ std::vector<int> Engine::sortedBibliographyOrder()
     const std::vector<SortKey>& keys = style_.bibliography.sort;
     if (keys.empty())
         return order;
-    std::vector<SortValues> sortKeys(items_.size());
+    // The keys are read where each item's cache holds them: an item's cache grows only by
+    // the key computed for it here, so what is pointed to stays put while sorting.
+    std::vector<const SortValues*> sortKeys(items_.size(), nullptr);
     for (int i : order) {
         const QString state = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
         QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
         if (const auto it = cache.constFind(state); it != cache.constEnd()) {
-            sortKeys[size_t(i)] = *it;
+            sortKeys[size_t(i)] = &*it;
             continue;
         }
         CiteRef cite;
@@ -175,11 +177,10 @@ std::vector<int> Engine::sortedBibliographyOrder()
         QStringList texts;
         for (const SortKey& key : keys)
             texts << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
-        sortKeys[size_t(i)] = sortValues(texts);
-        cache.insert(state, sortKeys[size_t(i)]);
+        sortKeys[size_t(i)] = &*cache.insert(state, sortValues(texts));
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return compareKeys(sortKeys[size_t(x)], sortKeys[size_t(y)], keys) < 0;
+        return compareKeys(*sortKeys[size_t(x)], *sortKeys[size_t(y)], keys) < 0;
     });
     return order;
 }
