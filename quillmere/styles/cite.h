@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 namespace quillmere::styles {
@@ -28,7 +29,9 @@ struct CiteRef {
 // "disambiguate" condition and the year suffix.
 struct Disambiguation {
     int extraNames = 0;
-    QHash<QString, std::vector<int>> givenLevels;   // per name variable, per name
+    // Per name variable, per name. A map: it holds a variable or two and is walked for every
+    // cache key, where a hash would visit all its empty buckets.
+    std::map<QString, std::vector<int>> givenLevels;
     int globalGivenLevel = 0;                        // every name, before the per-name levels
     bool condition = false;
     int yearSuffix = 0;                              // 1 for "a", 0 for none

@@ -60,10 +60,10 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
             for (const Node& own : date.children) {
                 if (own.value != p.value)
                     continue;
-                for (auto it = own.attributes.begin(); it != own.attributes.end(); ++it) {
-                    if (it.key() == u"prefix" || it.key() == u"suffix")
+                for (const auto& [key, value] : own.attributes) {
+                    if (key == u"prefix" || key == u"suffix")
                         continue;
-                    part.attributes.insert(it.key(), it.value());
+                    part.attributes.insert(key, value);
                 }
                 if (!own.form.isEmpty())
                     part.form = own.form;

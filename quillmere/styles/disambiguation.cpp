@@ -27,6 +27,36 @@ QString initialsKey(const PersonName& n)
 
 }  // namespace
 
+const std::vector<Engine::NameKeys>& Engine::nameKeysOf(size_t item)
+{
+    std::vector<NameKeys>& keys = nameKeys_[item];
+    if (keys.empty())
+        for (const auto& [variable, names] : items_[item].names)
+            for (const PersonName& n : names)
+                keys.push_back({personKey(n), familyKey(n), initialsKey(n)});
+    return keys;
+}
+
+void Engine::countPeople(size_t item, int change)
+{
+    auto count = [change](QHash<QString, QHash<QString, int>>& people, const QString& key,
+                          const QString& person) {
+        QHash<QString, int>& sharing = people[key];
+        int& names = sharing[person];
+        names += change;
+        if (names <= 0)
+            sharing.remove(person);
+        if (sharing.isEmpty())
+            people.remove(key);
+    };
+    // Names leave with the keys they were counted by, before the item's new names are read.
+    for (const NameKeys& k : change > 0 ? nameKeysOf(item) : nameKeys_[item]) {
+        count(people_.byFamily, k.family, k.person);
+        count(people_.byInitials, k.initials, k.person);
+    }
+    people_.counted[item] = change > 0;
+}
+
 void Engine::disambiguate()
 {
     const Options& o = style_.citation.options;
@@ -42,37 +72,37 @@ void Engine::disambiguate()
     if (addGiven && rule != u"by-cite") {
         // Names that two different people share are written more fully wherever they appear.
         // Each name's keys are worked out once for as long as its item stays the same.
-        auto keysOf = [&](int i) -> const std::vector<NameKeys>& {
-            std::vector<NameKeys>& keys = nameKeys_[size_t(i)];
-            if (keys.empty())
-                for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
-                    for (const PersonName& n : *it)
-                        keys.push_back({personKey(n), familyKey(n), initialsKey(n)});
-            return keys;
-        };
-        QHash<QString, QSet<QString>> peopleByFamily, peopleByInitials;
+        // Who shares a name is counted once and then item by item as items change.
+        if (!people_.built || people_.registered != registered_) {
+            people_ = {};
+            people_.registered = registered_;
+            people_.counted.assign(items_.size(), false);
+            people_.built = true;
+        }
         for (int i : registered_)
-            for (const NameKeys& k : keysOf(i)) {
-                peopleByFamily[k.family].insert(k.person);
-                peopleByInitials[k.initials].insert(k.person);
-            }
+            if (!people_.counted[size_t(i)])
+                countPeople(size_t(i), 1);
+        auto sharers = [](const QHash<QString, QHash<QString, int>>& people, const QString& key) {
+            const auto it = people.constFind(key);
+            return it == people.constEnd() ? 0 : int(it->size());
+        };
         const bool primaryOnly = rule.startsWith(u"primary-name");
         for (int i : registered_) {
             Disambiguation& d = dis_[size_t(i)];
-            const std::vector<NameKeys>& keys = keysOf(i);
+            const std::vector<NameKeys>& keys = nameKeysOf(size_t(i));
             size_t at = 0;
-            for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it) {
-                std::vector<int>& levels = d.givenLevels[it.key()];
-                levels.assign(it->size(), 0);
+            for (const auto& [variable, names] : items_[size_t(i)].names) {
+                std::vector<int>& levels = d.givenLevels[variable];
+                levels.assign(names.size(), 0);
                 const size_t first = at;
-                at += it->size();
-                for (size_t k = 0; k < it->size(); ++k) {
+                at += names.size();
+                for (size_t k = 0; k < names.size(); ++k) {
                     if (primaryOnly && k > 0)
                         break;
                     const NameKeys& n = keys[first + k];
-                    if (peopleByFamily.value(n.family).size() <= 1)
+                    if (sharers(people_.byFamily, n.family) <= 1)
                         continue;
-                    const bool initialsShared = peopleByInitials.value(n.initials).size() > 1;
+                    const bool initialsShared = sharers(people_.byInitials, n.initials) > 1;
                     // Initials that two people share tell nobody apart.
                     levels[k] = !initialsShared ? 1 : givenCap > 1 ? givenCap : 0;
                 }
@@ -121,8 +151,8 @@ void Engine::disambiguate()
             // Each cite gets the fewest names that set it apart from the others.
             int mostNames = 0;
             for (int i : group)
-                for (const auto& list : items_[size_t(i)].names)
-                    mostNames = std::max(mostNames, int(list.size()));
+                for (const auto& [variable, names] : items_[size_t(i)].names)
+                    mostNames = std::max(mostNames, int(names.size()));
             std::vector<int> unresolved = group;
             // For a cite names cannot set apart: the fewest names with the fewest clashes.
             QHash<int, std::pair<int, int>> fewestClashes;   // item: clashes, names added
@@ -162,12 +192,13 @@ void Engine::disambiguate()
         if (addGiven && best < int(group.size())) {
             QSet<QString> variables;
             for (int i : group)
-                for (auto it = items_[size_t(i)].names.cbegin(); it != items_[size_t(i)].names.cend(); ++it)
-                    variables.insert(it.key());
+                for (const auto& [variable, names] : items_[size_t(i)].names)
+                    variables.insert(variable);
             for (const QString& v : variables) {
                 int most = 0;
                 for (int i : group)
-                    most = std::max(most, int(items_[size_t(i)].names.value(v).size()));
+                    if (const auto it = items_[size_t(i)].names.find(v); it != items_[size_t(i)].names.end())
+                        most = std::max(most, int(it->second.size()));
                 for (int k = 0; k < most && best < int(group.size()); ++k) {
                     for (int level = 1; level <= givenCap; ++level) {
                         std::vector<std::vector<int>> saved;

@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
@@ -30,6 +31,7 @@ void Engine::setItems(std::vector<Item> items)
     sortKeyCache_.assign(items_.size(), {});
     entryCache_.assign(items_.size(), {});
     nameKeys_.assign(items_.size(), {});
+    people_ = {};
 }
 
 void Engine::forget(size_t item)
@@ -37,26 +39,52 @@ void Engine::forget(size_t item)
     citeCache_[item].clear();
     sortKeyCache_[item].clear();
     entryCache_[item].clear();
+    if (people_.built && people_.counted[item])
+        countPeople(item, -1);
     nameKeys_[item].clear();
 }
 
+namespace {
+
+// Digits written into a buffer: state keys are built for every item on every update.
+template <typename Buffer>
+void appendNumber(Buffer& key, int number)
+{
+    if (number < 0) {
+        key.append(u'-');
+        number = -number;
+    }
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (n > 0)
+        key.append(digits[--n]);
+}
+
+}  // namespace
+
 QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
 {
-    QString key = QString::number(citationNumber);
-    key += u':';
-    key += QString::number(dis.extraNames);
-    key += QChar(u'a' + dis.globalGivenLevel);
-    key += dis.condition ? u'c' : u'-';
-    key += QString::number(dis.yearSuffix);
-    for (auto it = dis.givenLevels.cbegin(); it != dis.givenLevels.cend(); ++it) {
-        if (std::all_of(it->begin(), it->end(), [](int level) { return level == 0; }))
+    QVarLengthArray<char16_t, 64> key;
+    appendNumber(key, citationNumber);
+    key.append(u':');
+    appendNumber(key, dis.extraNames);
+    key.append(char16_t(u'a' + dis.globalGivenLevel));
+    key.append(dis.condition ? u'c' : u'-');
+    appendNumber(key, dis.yearSuffix);
+    for (const auto& [variable, levels] : dis.givenLevels) {
+        if (std::all_of(levels.begin(), levels.end(), [](int level) { return level == 0; }))
             continue;
-        key += u'|';
-        key += it.key();
-        for (int level : *it)
-            key += QChar(u'0' + level);
+        key.append(u'|');
+        for (QChar c : variable)
+            key.append(c.unicode());
+        for (int level : levels)
+            key.append(char16_t(u'0' + level));
     }
-    return key;
+    return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
 }
 
 void Engine::updateItem(const Item& item)
@@ -64,8 +92,8 @@ void Engine::updateItem(const Item& item)
     const auto it = index_.constFind(item.id);
     if (it == index_.constEnd())
         return;
-    items_[size_t(*it)] = item;
     forget(size_t(*it));
+    items_[size_t(*it)] = item;
     prepared_ = false;
 }
 
@@ -133,12 +161,14 @@ std::vector<int> Engine::sortedBibliographyOrder()
     const std::vector<SortKey>& keys = style_.bibliography.sort;
     if (keys.empty())
         return order;
-    std::vector<SortValues> sortKeys(items_.size());
+    // The keys are read where each item's cache holds them: an item's cache grows only by
+    // the key computed for it here, so what is pointed to stays put while sorting.
+    std::vector<const SortValues*> sortKeys(items_.size(), nullptr);
     for (int i : order) {
         const QString state = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
         QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
         if (const auto it = cache.constFind(state); it != cache.constEnd()) {
-            sortKeys[size_t(i)] = *it;
+            sortKeys[size_t(i)] = &*it;
             continue;
         }
         CiteRef cite;
@@ -147,11 +177,10 @@ std::vector<int> Engine::sortedBibliographyOrder()
         QStringList texts;
         for (const SortKey& key : keys)
             texts << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
-        sortKeys[size_t(i)] = sortValues(texts);
-        cache.insert(state, sortKeys[size_t(i)]);
+        sortKeys[size_t(i)] = &*cache.insert(state, sortValues(texts));
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return compareKeys(sortKeys[size_t(x)], sortKeys[size_t(y)], keys) < 0;
+        return compareKeys(*sortKeys[size_t(x)], *sortKeys[size_t(y)], keys) < 0;
     });
     return order;
 }
@@ -213,8 +242,9 @@ QStringList Engine::renderBibliography()
         dis.condition = dis_[size_t(i)].condition;
         // An author just named is written as the substitute string.
         bool repeated = false;
+        QString state = stateKey(dis, cite.citationNumber);
         if (substitute) {
-            const QString namesKey = u'N' + stateKey(dis, cite.citationNumber);
+            const QString namesKey = u'N' + state;
             QHash<QString, QString>& cached = entryCache_[size_t(i)];
             auto found = cached.constFind(namesKey);
             if (found == cached.constEnd())
@@ -227,7 +257,8 @@ QStringList Engine::renderBibliography()
                        && (rule.startsWith(u"complete") || single);
             previousNames = names;
         }
-        const QString state = stateKey(dis, cite.citationNumber) + (repeated ? QStringLiteral("S") : QString());
+        if (repeated)
+            state += u'S';
         QHash<QString, QString>& cache = entryCache_[size_t(i)];
         if (const auto it = cache.constFind(state); it != cache.constEnd()) {
             out << *it;

@@ -90,6 +90,17 @@ private:
         QString person, family, initials;
     };
     std::vector<std::vector<NameKeys>> nameKeys_;
+    const std::vector<NameKeys>& nameKeysOf(size_t item);
+    // How many different people of the registered items share each family name, and each
+    // family name with initials: counted once, then item by item as items change.
+    struct PeopleIndex {
+        QHash<QString, QHash<QString, int>> byFamily, byInitials;   // key: person: names
+        std::vector<int> registered;
+        std::vector<bool> counted;
+        bool built = false;
+    };
+    PeopleIndex people_;
+    void countPeople(size_t item, int change);
     std::vector<Item> items_;
     QHash<QString, int> index_;
     std::vector<int> registered_;         // cited items in the order first cited

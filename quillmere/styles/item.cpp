@@ -225,8 +225,8 @@ bool Item::has(const QString& variable) const
 {
     if (fields.contains(variable))
         return !fields.value(variable).isEmpty();
-    if (const auto it = names.constFind(variable); it != names.constEnd())
-        return !it->empty();
+    if (const auto it = names.find(variable); it != names.end())
+        return !it->second.empty();
     if (const auto it = dates.constFind(variable); it != dates.constEnd())
         return !it->empty();
     return false;
@@ -249,7 +249,7 @@ Item readItem(const QJsonObject& object, QStringList& warnings)
                 list.push_back(readName(n.toObject()));
             }
             if (!list.empty())
-                item.names.insert(key, std::move(list));
+                item.names.insert_or_assign(key, std::move(list));
         } else if (v.isObject()) {
             DateValue d = readDate(v.toObject());
             if (!d.empty())

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace quillmere::styles {
@@ -41,7 +42,8 @@ struct Item {
     QString id;
     QString type;
     QHash<QString, QString> fields;
-    QHash<QString, std::vector<PersonName>> names;
+    // An item has a name variable or two, walked on every update: a map walks only those.
+    std::map<QString, std::vector<PersonName>> names;
     QHash<QString, DateValue> dates;
 
     QString field(const QString& name) const { return fields.value(name); }

@@ -18,8 +18,12 @@ bool usesFamilyFirstScript(const PersonName& name)
 QString initialize(const QString& given, const QString& with, bool hyphen, bool all)
 {
     // Words, single letters and abbreviations ("Ph.") with what follows each: a space, a
-    // period or a hyphen.
+    // period or a hyphen. Every name of every rendering passes here, so the pieces are views
+    // appended straight to the result.
+    const QStringView withMark = QStringView(with).trimmed();
+    const QStringView spacingAfter = QStringView(with).mid(withMark.size());
     QString out;
+    out.reserve(given.size() + 8);
     const qsizetype n = given.size();
     qsizetype i = 0;
     while (i < n) {
@@ -33,18 +37,17 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
             continue;
         }
         // Marks around a word ("<b>John</b>") stay around its initial.
-        QString token = given.mid(start, i - start);
-        qsizetype lead = 0, tail = token.size();
-        while (lead < tail && mark::isMark(token.at(lead)))
+        const QStringView word = QStringView(given).mid(start, i - start);
+        qsizetype lead = 0, tail = word.size();
+        while (lead < tail && mark::isMark(word.at(lead)))
             ++lead;
-        while (tail > lead && mark::isMark(token.at(tail - 1)))
+        while (tail > lead && mark::isMark(word.at(tail - 1)))
             --tail;
         if (lead == tail) {
-            out += token;
+            out += word;
             continue;
         }
-        const QString opening = token.left(lead), closing = token.mid(tail);
-        token = token.mid(lead, tail - lead);
+        const QStringView token = word.mid(lead, tail - lead);
         const bool period = i < n && given.at(i) == u'.';
         qsizetype j = i;
         while (j < n && given.at(j) == u'.')
@@ -52,36 +55,32 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
         const bool hyphenAfter = j < n && given.at(j) == u'-';
         const bool initialLetter = token.size() == 1 && token.at(0).isLetter();
         const bool lowercase = token.at(0).isLower();
-        QString piece;
-        bool asInitial = false;
+        const bool asInitial = initialLetter || (period && !lowercase) || (all && !lowercase);
+        if (!asInitial && !out.isEmpty() && !out.endsWith(u' ') && !out.endsWith(u'-'))
+            out += u' ';
+        out += word.left(lead);
         if (initialLetter) {
-            piece = token.toUpper();
-            asInitial = true;
+            out += token.toString().toUpper();
         } else if (period && !lowercase) {
-            piece = token;
-            asInitial = true;
-        } else if (all && !lowercase) {
-            piece = token.at(0).toUpper();
+            out += token;
+        } else if (asInitial) {
+            out += token.at(0).toUpper();
             // "TSerendorjiin" is written "Ts.": its first sound takes two letters.
             if (token.size() > 2 && token.at(0).isUpper() && token.at(1).isUpper()
                 && token.at(2).isLower())
-                piece += token.at(1).toLower();
-            asInitial = true;
+                out += token.at(1).toLower();
         } else {
-            if (!out.isEmpty() && !out.endsWith(u' ') && !out.endsWith(u'-'))
-                out += u' ';
-            piece = token;
+            out += token;
         }
-        const QString spacing = hyphenAfter || !asInitial ? QString()
-                                                         : with.mid(with.trimmed().size());
         if (asInitial)
-            piece += with.trimmed();
-        piece = opening + piece + closing + spacing;
+            out += withMark;
+        out += word.mid(tail);
+        if (asInitial && !hyphenAfter)
+            out += spacingAfter;
         if (!asInitial && !hyphenAfter)
-            piece += u' ';
+            out += u' ';
         if (hyphenAfter && (hyphen || !asInitial))
-            piece += u'-';
-        out += piece;
+            out += u'-';
         i = hyphenAfter ? j + 1 : j;
     }
     return out.trimmed();
@@ -100,7 +99,7 @@ const NameOptions& Renderer::nameOptions(const Node* nameNode)
 NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
 {
     NameOptions o;
-    auto read = [&](const QHash<QString, QString>& a, bool inherited) {
+    auto read = [&](const auto& a, bool inherited) {
         auto get = [&](const char16_t* key, const char16_t* inheritedKey = nullptr) -> QString {
             const QString k = QString::fromUtf16(inherited && inheritedKey ? inheritedKey : key);
             return a.value(k);

@@ -173,9 +173,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (suppressed_.contains(v))
             continue;
         ++variableCalls;
-        const auto it = item_->names.constFind(v);
-        if (it != item_->names.constEnd() && !it->empty())
-            lists.push_back({v, &*it});
+        const auto it = item_->names.find(v);
+        if (it != item_->names.end() && !it->second.empty())
+            lists.push_back({v, &it->second});
     }
     // An editor who also translated is named once, as both.
     if (lists.size() >= 2) {
@@ -253,9 +253,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             continue;
         const std::vector<int>* levels = nullptr;
         if (dis_) {
-            const auto it = dis_->givenLevels.constFind(list.variable);
-            if (it != dis_->givenLevels.constEnd())
-                levels = &*it;
+            const auto it = dis_->givenLevels.find(list.variable);
+            if (it != dis_->givenLevels.end())
+                levels = &it->second;
         }
         QStringList formatted;
         for (int i = 0; i < shown; ++i) {

@@ -32,9 +32,9 @@ QString trigraph(const Item& item)
 {
     const std::vector<PersonName>* names = nullptr;
     for (const char16_t* v : {u"author", u"editor", u"translator"}) {
-        const auto it = item.names.constFind(QString::fromUtf16(v));
-        if (it != item.names.constEnd() && !it->empty()) {
-            names = &*it;
+        const auto it = item.names.find(QString::fromUtf16(v));
+        if (it != item.names.end() && !it->second.empty()) {
+            names = &it->second;
             break;
         }
     }
@@ -128,7 +128,7 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     QString out;
     if (key.macro >= 0) {
         out = renderChildren(style_.macros[size_t(key.macro)].layout, {});
-    } else if (item_->names.contains(key.variable)) {
+    } else if (item_->names.count(key.variable)) {
         Node names;
         names.kind = NodeKind::Names;
         names.variable = key.variable;

@@ -285,7 +285,8 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
                         QStringLiteral("not a CSL style: the root element is <%1>").arg(root.name))};
 
     Style style;
-    style.options = root.attributes;
+    for (const auto& [key, value] : root.attributes)
+        style.options.insert(key, value);
     style.defaultLocale = root.attribute(QStringLiteral("default-locale"));
     style.isNote = root.attribute(QStringLiteral("class")) == u"note";
     if (const XmlElement* info = root.child(QStringLiteral("info"))) {
@@ -347,8 +348,8 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
             Section& section = e.name == u"citation" ? style.citation : style.bibliography;
             section.present = true;
             section.options = style.options;
-            for (auto it = e.attributes.begin(); it != e.attributes.end(); ++it)
-                section.options.insert(it.key(), it.value());
+            for (const auto& [key, value] : e.attributes)
+                section.options.insert(key, value);
             const XmlElement* layout = e.child(QStringLiteral("layout"));
             if (!layout) {
                 compiler.fail(QStringLiteral("<%1> without <layout>").arg(e.name), e.line);

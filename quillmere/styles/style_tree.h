@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xml_tree.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -43,7 +45,7 @@ struct Condition {
 
 struct Node {
     NodeKind kind = NodeKind::Text;
-    QHash<QString, QString> attributes;   // the element's own, for rarely read ones
+    Attributes attributes;                // the element's own, for rarely read ones
     QString prefix, suffix, delimiter;    // prefix and suffix marked (see markup.h)
     Formatting formatting;
     char16_t display = 0;

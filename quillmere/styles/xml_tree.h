@@ -4,15 +4,51 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace quillmere::styles {
+
+// An element's attributes in the order written. An element has a handful: a flat list is
+// searched faster than a hash table is allocated, and styles and locales have thousands of
+// elements.
+class Attributes {
+public:
+    QString value(const QString& key, const QString& fallback = {}) const
+    {
+        const auto it = find(key);
+        return it == items_.end() ? fallback : it->second;
+    }
+    bool contains(const QString& key) const { return find(key) != items_.end(); }
+    // Replaces the value of an attribute already there.
+    void insert(const QString& key, const QString& value)
+    {
+        for (auto& item : items_)
+            if (item.first == key) {
+                item.second = value;
+                return;
+            }
+        items_.emplace_back(key, value);
+    }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<std::pair<QString, QString>>::const_iterator find(const QString& key) const
+    {
+        for (auto it = items_.begin(); it != items_.end(); ++it)
+            if (it->first == key)
+                return it;
+        return items_.end();
+    }
+    std::vector<std::pair<QString, QString>> items_;
+};
 
 // A style or locale file read whole before it is compiled, so that macros can be named before
 // they are defined and errors carry the line they are on.
 struct XmlElement {
     QString name;
-    QHash<QString, QString> attributes;
+    Attributes attributes;
     QString text;                         // the character data directly inside
     int line = 0;
     std::vector<XmlElement> children;
