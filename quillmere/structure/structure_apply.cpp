@@ -5,11 +5,13 @@
 
 #include "quillmere/document/bibliography_document.h"
 
+#include <array>
+
 namespace quillmere {
 namespace {
 
 // The record taken as an integer; a record that is none is noted as a problem.
-std::optional<qint16> integerAt(const std::vector<StructureValue>& records, int record,
+std::optional<qint16> integerAt(std::span<const StructureValue> records, int record,
                                 StructureProblems& problems)
 {
     const IntegerConversion converted = toStructureInteger(records[std::size_t(record)]);
@@ -22,9 +24,58 @@ std::optional<qint16> integerAt(const std::vector<StructureValue>& records, int 
 
 bool outside(int value, int low, int high) { return value < low || value > high; }
 
+// Records 0..413 of a file that is judged before it loads, read as the document would hold
+// them.
+struct RecordNumbers {
+    std::array<qint16, kFirstFieldRecord> values{};
+
+    qint16 count() const { return values[kCountRecord]; }
+    qint16 currentPosition() const { return values[kCurrentRecord]; }
+    qint16 usedSlots(SourceKind kind) const { return values[std::size_t(usedSlotsRecord(kind))]; }
+    qint16 positionKind(int p) const { return values[std::size_t(positionKindRecord(p))]; }
+    qint16 positionSlot(int p) const { return values[std::size_t(positionSlotRecord(p))]; }
+};
+
+// The same judgement for a document and for numbers not yet in one.
+template <typename Numbers>
+StructureProblems checkNumbers(const Numbers& numbers)
+{
+    StructureProblems problems;
+    const int count = numbers.count();
+    const int current = numbers.currentPosition();
+    const bool countSound = !outside(count, 0, kMaxSources);
+    if (!countSound)
+        problems.append({kCountRecord, StructureFault::CountOutOfRange});
+    // -1 is shown as position 0; an empty document stands at 0. Against a count that is
+    // itself wrong only -1 and above can be judged.
+    const bool currentSound =
+        current == -1 || (current >= 0 && (!countSound || current < count || current == 0));
+    if (!currentSound)
+        problems.append({kCurrentRecord, StructureFault::CurrentOutOfRange});
+    for (const KindDef& kind : allKinds()) {
+        if (outside(numbers.usedSlots(kind.kind), 0, kSlotsPerKind))
+            problems.append({usedSlotsRecord(kind.kind), StructureFault::UsedSlotsOutOfRange});
+    }
+    for (int p = 0; p < kStoredPositions; ++p) {
+        const int kind = numbers.positionKind(p);
+        if (outside(kind, 0, kKindCount))
+            problems.append({positionKindRecord(p), StructureFault::KindOutOfRange});
+        else if (kind != 0 && outside(numbers.positionSlot(p), 0, kSlotsPerKind - 1))
+            problems.append({positionSlotRecord(p), StructureFault::SlotOutOfRange});
+    }
+    return problems;
+}
+
+// Whether a field record holds a text box's text, which any value converts to.
+bool holdsText(int record)
+{
+    const std::optional<FieldRecordPlace> place = fieldAtRecord(record);
+    return place && !fieldDef(place->field).isCheckBox();
+}
+
 }  // namespace
 
-StructureProblems applyStructureRecords(const std::vector<StructureValue>& records,
+StructureProblems applyStructureRecords(std::span<const StructureValue> records,
                                         BibliographyDocument& document)
 {
     StructureProblems problems;
@@ -67,30 +118,33 @@ StructureProblems applyStructureRecords(const std::vector<StructureValue>& recor
 
 StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
 {
-    StructureProblems problems;
-    const int count = document.count();
-    const int current = document.currentPosition();
-    const bool countSound = !outside(count, 0, kMaxSources);
-    if (!countSound)
-        problems.append({kCountRecord, StructureFault::CountOutOfRange});
-    // -1 is shown as position 0; an empty document stands at 0. Against a count that is
-    // itself wrong only -1 and above can be judged.
-    const bool currentSound =
-        current == -1 || (current >= 0 && (!countSound || current < count || current == 0));
-    if (!currentSound)
-        problems.append({kCurrentRecord, StructureFault::CurrentOutOfRange});
-    for (const KindDef& kind : allKinds()) {
-        if (outside(document.usedSlots(kind.kind), 0, kSlotsPerKind))
-            problems.append({usedSlotsRecord(kind.kind), StructureFault::UsedSlotsOutOfRange});
+    return checkNumbers(document);
+}
+
+bool structureImageLoads(QByteArrayView image)
+{
+    RecordNumbers numbers;
+    for (int r = 0; r < kRecordCount; ++r) {
+        const QByteArrayView record = structureRecordAt(image, r);
+        // Texts are only decoded where a number is made of one; the spare records and
+        // the text boxes take any value that reads.
+        if (r >= kFirstSpareRecord || holdsText(r)) {
+            if (structureRecordFault(record))
+                return false;
+            continue;
+        }
+        const DecodedRecord decoded = decodeStructureRecord(record);
+        if (decoded.fault)
+            return false;
+        const IntegerConversion converted = toStructureInteger(decoded.value);
+        if (converted.fault)
+            return false;
+        if (r < kFirstFieldRecord)
+            numbers.values[std::size_t(r)] = converted.value;
+        else if (outside(converted.value, 0, 2))   // a check box: clear, ticked or greyed
+            return false;
     }
-    for (int p = 0; p < kStoredPositions; ++p) {
-        const int kind = document.positionKind(p);
-        if (outside(kind, 0, kKindCount))
-            problems.append({positionKindRecord(p), StructureFault::KindOutOfRange});
-        else if (kind != 0 && outside(document.positionSlot(p), 0, kSlotsPerKind - 1))
-            problems.append({positionSlotRecord(p), StructureFault::SlotOutOfRange});
-    }
-    return problems;
+    return checkNumbers(numbers).isEmpty();
 }
 
 }  // namespace quillmere

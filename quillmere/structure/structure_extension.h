@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <vector>
+#include <span>
 
 // The electronic periodical's title and pages and the CD-ROM's pages have no block in the
 // layout. They ride in the spare records that every reader ignores: record 1764 holds a marker
@@ -42,7 +42,7 @@ void sealExtension(QByteArray& image, StagingArray& staging);
 // After a load: the three fields from records 1765..1809 when the marker's checksum matches
 // the file's own records 0..1763, else their initial texts in every slot.
 ExtensionState applyExtensionRecords(QByteArrayView image,
-                                     const std::vector<StructureValue>& records,
+                                     std::span<const StructureValue> records,
                                      BibliographyDocument& document);
 
 // Whether any slot holds something other than the initial text in one of the three fields:
