@@ -4,36 +4,11 @@
 
 #include "quillmere/document/bibliography_document.h"
 
-#include <QtEndian>
-
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace quillmere {
 namespace {
-
-// Eight tables, so that the checksum takes eight bytes a step (slicing by eight): the
-// checked records are 225,792 bytes, and one table lookup a byte made the checksum the
-// largest cost of both save and load.
-using CrcTables = std::array<std::array<quint32, 256>, 8>;
-constexpr CrcTables crcTables()
-{
-    CrcTables tables{};
-    for (quint32 n = 0; n < 256; ++n) {
-        quint32 c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        tables[0][n] = c;
-    }
-    for (quint32 n = 0; n < 256; ++n) {
-        for (std::size_t t = 1; t < tables.size(); ++t)
-            tables[t][n] = (tables[t - 1][n] >> 8) ^ tables[0][tables[t - 1][n] & 0xFFu];
-    }
-    return tables;
-}
-constexpr CrcTables kCrcTables = crcTables();
-static_assert(kCrcTables[0][1] == 0x77073096u && kCrcTables[0][255] == 0x2D02EF8Du);
 
 // "Quillmere extension 1 crc32=" and eight hexadecimal digits: ASCII, so one byte a
 // character, and far inside a record.
@@ -72,24 +47,6 @@ void forEachExtensionRecord(Visit visit)
 }
 
 }  // namespace
-
-quint32 crc32(QByteArrayView bytes)
-{
-    const auto& t = kCrcTables;
-    quint32 crc = 0xFFFFFFFFu;
-    const char* p = bytes.data();
-    qsizetype left = bytes.size();
-    for (; left >= 8; left -= 8, p += 8) {
-        const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
-        const quint32 high = qFromLittleEndian<quint32>(p + 4);
-        crc = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu]
-              ^ t[4][low >> 24] ^ t[3][high & 0xFFu] ^ t[2][(high >> 8) & 0xFFu]
-              ^ t[1][(high >> 16) & 0xFFu] ^ t[0][high >> 24];
-    }
-    for (; left > 0; --left, ++p)
-        crc = t[0][(crc ^ quint8(*p)) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
 
 bool spareRecordsAreOurs(const StagingArray& staging)
 {

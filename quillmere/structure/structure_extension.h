@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crc32.h"
 #include "structure_layout.h"
 
 #include <QByteArray>
@@ -22,9 +23,6 @@ enum class ExtensionState {
     Kept,       // our marker, and records 0..1763 are those it was written with: fields taken
     Outdated,   // our marker, but records 0..1763 have changed since: fields reset
 };
-
-// CRC-32 as zip and PNG compute it.
-quint32 crc32(QByteArrayView bytes);
 
 // Records 1764..1809 are free for the extension when they are all Empty or already ours.
 // Another writer's values there are written back as they are, and the three fields are not.
