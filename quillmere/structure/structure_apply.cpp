@@ -66,13 +66,6 @@ StructureProblems checkNumbers(const Numbers& numbers)
     return problems;
 }
 
-// Whether a field record holds a text box's text, which any value converts to.
-bool holdsText(int record)
-{
-    const std::optional<FieldRecordPlace> place = fieldAtRecord(record);
-    return place && !fieldDef(place->field).isCheckBox();
-}
-
 }  // namespace
 
 StructureProblems applyStructureRecords(std::span<const StructureValue> records,
@@ -123,26 +116,32 @@ StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
 
 bool structureImageLoads(QByteArrayView image)
 {
-    RecordNumbers numbers;
     for (int r = 0; r < kRecordCount; ++r) {
-        const QByteArrayView record = structureRecordAt(image, r);
-        // Texts are only decoded where a number is made of one; the spare records and
-        // the text boxes take any value that reads.
-        if (r >= kFirstSpareRecord || holdsText(r)) {
-            if (structureRecordFault(record))
-                return false;
-            continue;
-        }
-        const DecodedRecord decoded = decodeStructureRecord(record);
-        if (decoded.fault)
+        if (structureRecordFault(structureRecordAt(image, r)))
             return false;
-        const IntegerConversion converted = toStructureInteger(decoded.value);
+    }
+    // Texts are only decoded where a number is made of one: the text boxes and the spare
+    // records take any value that reads.
+    auto integer = [image](int record) {
+        return toStructureInteger(decodeStructureRecord(structureRecordAt(image, record)).value);
+    };
+    RecordNumbers numbers;
+    for (int r = 0; r < kFirstFieldRecord; ++r) {
+        const IntegerConversion converted = integer(r);
         if (converted.fault)
             return false;
-        if (r < kFirstFieldRecord)
-            numbers.values[std::size_t(r)] = converted.value;
-        else if (outside(converted.value, 0, 2))   // a check box: clear, ticked or greyed
-            return false;
+        numbers.values[std::size_t(r)] = converted.value;
+    }
+    const auto blocks = fieldBlocks();
+    for (int b = 0; b < int(blocks.size()); ++b) {
+        if (!fieldDef(blocks[b].field).isCheckBox())
+            continue;
+        for (int s = 0; s < kSlotsPerKind; ++s) {
+            // A check box is clear, ticked or greyed.
+            const IntegerConversion state = integer(fieldRecord(b, s));
+            if (state.fault || outside(state.value, 0, 2))
+                return false;
+        }
     }
     return checkNumbers(numbers).isEmpty();
 }
