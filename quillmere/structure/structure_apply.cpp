@@ -5,11 +5,13 @@
 
 #include "quillmere/document/bibliography_document.h"
 
+#include <array>
+
 namespace quillmere {
 namespace {
 
 // The record taken as an integer; a record that is none is noted as a problem.
-std::optional<qint16> integerAt(const std::vector<StructureValue>& records, int record,
+std::optional<qint16> integerAt(std::span<const StructureValue> records, int record,
                                 StructureProblems& problems)
 {
     const IntegerConversion converted = toStructureInteger(records[std::size_t(record)]);
@@ -22,9 +24,51 @@ std::optional<qint16> integerAt(const std::vector<StructureValue>& records, int 
 
 bool outside(int value, int low, int high) { return value < low || value > high; }
 
+// Records 0..413 of a file that is judged before it loads, read as the document would hold
+// them.
+struct RecordNumbers {
+    std::array<qint16, kFirstFieldRecord> values{};
+
+    qint16 count() const { return values[kCountRecord]; }
+    qint16 currentPosition() const { return values[kCurrentRecord]; }
+    qint16 usedSlots(SourceKind kind) const { return values[std::size_t(usedSlotsRecord(kind))]; }
+    qint16 positionKind(int p) const { return values[std::size_t(positionKindRecord(p))]; }
+    qint16 positionSlot(int p) const { return values[std::size_t(positionSlotRecord(p))]; }
+};
+
+// The same judgement for a document and for numbers not yet in one.
+template <typename Numbers>
+StructureProblems checkNumbers(const Numbers& numbers)
+{
+    StructureProblems problems;
+    const int count = numbers.count();
+    const int current = numbers.currentPosition();
+    const bool countSound = !outside(count, 0, kMaxSources);
+    if (!countSound)
+        problems.append({kCountRecord, StructureFault::CountOutOfRange});
+    // -1 is shown as position 0; an empty document stands at 0. Against a count that is
+    // itself wrong only -1 and above can be judged.
+    const bool currentSound =
+        current == -1 || (current >= 0 && (!countSound || current < count || current == 0));
+    if (!currentSound)
+        problems.append({kCurrentRecord, StructureFault::CurrentOutOfRange});
+    for (const KindDef& kind : allKinds()) {
+        if (outside(numbers.usedSlots(kind.kind), 0, kSlotsPerKind))
+            problems.append({usedSlotsRecord(kind.kind), StructureFault::UsedSlotsOutOfRange});
+    }
+    for (int p = 0; p < kStoredPositions; ++p) {
+        const int kind = numbers.positionKind(p);
+        if (outside(kind, 0, kKindCount))
+            problems.append({positionKindRecord(p), StructureFault::KindOutOfRange});
+        else if (kind != 0 && outside(numbers.positionSlot(p), 0, kSlotsPerKind - 1))
+            problems.append({positionSlotRecord(p), StructureFault::SlotOutOfRange});
+    }
+    return problems;
+}
+
 }  // namespace
 
-StructureProblems applyStructureRecords(const std::vector<StructureValue>& records,
+StructureProblems applyStructureRecords(std::span<const StructureValue> records,
                                         BibliographyDocument& document)
 {
     StructureProblems problems;
@@ -67,30 +111,39 @@ StructureProblems applyStructureRecords(const std::vector<StructureValue>& recor
 
 StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
 {
-    StructureProblems problems;
-    const int count = document.count();
-    const int current = document.currentPosition();
-    const bool countSound = !outside(count, 0, kMaxSources);
-    if (!countSound)
-        problems.append({kCountRecord, StructureFault::CountOutOfRange});
-    // -1 is shown as position 0; an empty document stands at 0. Against a count that is
-    // itself wrong only -1 and above can be judged.
-    const bool currentSound =
-        current == -1 || (current >= 0 && (!countSound || current < count || current == 0));
-    if (!currentSound)
-        problems.append({kCurrentRecord, StructureFault::CurrentOutOfRange});
-    for (const KindDef& kind : allKinds()) {
-        if (outside(document.usedSlots(kind.kind), 0, kSlotsPerKind))
-            problems.append({usedSlotsRecord(kind.kind), StructureFault::UsedSlotsOutOfRange});
+    return checkNumbers(document);
+}
+
+bool structureImageLoads(QByteArrayView image)
+{
+    for (int r = 0; r < kRecordCount; ++r) {
+        if (structureRecordFault(structureRecordAt(image, r)))
+            return false;
     }
-    for (int p = 0; p < kStoredPositions; ++p) {
-        const int kind = document.positionKind(p);
-        if (outside(kind, 0, kKindCount))
-            problems.append({positionKindRecord(p), StructureFault::KindOutOfRange});
-        else if (kind != 0 && outside(document.positionSlot(p), 0, kSlotsPerKind - 1))
-            problems.append({positionSlotRecord(p), StructureFault::SlotOutOfRange});
+    // Texts are only decoded where a number is made of one: the text boxes and the spare
+    // records take any value that reads.
+    auto integer = [image](int record) {
+        return toStructureInteger(decodeStructureRecord(structureRecordAt(image, record)).value);
+    };
+    RecordNumbers numbers;
+    for (int r = 0; r < kFirstFieldRecord; ++r) {
+        const IntegerConversion converted = integer(r);
+        if (converted.fault)
+            return false;
+        numbers.values[std::size_t(r)] = converted.value;
     }
-    return problems;
+    const auto blocks = fieldBlocks();
+    for (int b = 0; b < int(blocks.size()); ++b) {
+        if (!fieldDef(blocks[b].field).isCheckBox())
+            continue;
+        for (int s = 0; s < kSlotsPerKind; ++s) {
+            // A check box is clear, ticked or greyed.
+            const IntegerConversion state = integer(fieldRecord(b, s));
+            if (state.fault || outside(state.value, 0, 2))
+                return false;
+        }
+    }
+    return checkNumbers(numbers).isEmpty();
 }
 
 }  // namespace quillmere

@@ -5,24 +5,10 @@
 #include "quillmere/document/bibliography_document.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace quillmere {
 namespace {
-
-constexpr std::array<quint32, 256> crcTable()
-{
-    std::array<quint32, 256> table{};
-    for (quint32 n = 0; n < 256; ++n) {
-        quint32 c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-constexpr std::array<quint32, 256> kCrcTable = crcTable();
 
 // "Quillmere extension 1 crc32=" and eight hexadecimal digits: ASCII, so one byte a
 // character, and far inside a record.
@@ -62,14 +48,6 @@ void forEachExtensionRecord(Visit visit)
 
 }  // namespace
 
-quint32 crc32(QByteArrayView bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = kCrcTable[(crc ^ quint8(byte)) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
 bool spareRecordsAreOurs(const StagingArray& staging)
 {
     if (markerChecksum(staging[kExtensionMarkerRecord]))
@@ -102,7 +80,7 @@ void sealExtension(QByteArray& image, StagingArray& staging)
 }
 
 ExtensionState applyExtensionRecords(QByteArrayView image,
-                                     const std::vector<StructureValue>& records,
+                                     std::span<const StructureValue> records,
                                      BibliographyDocument& document)
 {
     const std::optional<quint32> checksum = markerChecksum(records[kExtensionMarkerRecord]);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "crc32.h"
 #include "structure_layout.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <vector>
+#include <span>
 
 // The electronic periodical's title and pages and the CD-ROM's pages have no block in the
 // layout. They ride in the spare records that every reader ignores: record 1764 holds a marker
@@ -23,9 +24,6 @@ enum class ExtensionState {
     Outdated,   // our marker, but records 0..1763 have changed since: fields reset
 };
 
-// CRC-32 as zip and PNG compute it.
-quint32 crc32(QByteArrayView bytes);
-
 // Records 1764..1809 are free for the extension when they are all Empty or already ours.
 // Another writer's values there are written back as they are, and the three fields are not.
 bool spareRecordsAreOurs(const StagingArray& staging);
@@ -42,7 +40,7 @@ void sealExtension(QByteArray& image, StagingArray& staging);
 // After a load: the three fields from records 1765..1809 when the marker's checksum matches
 // the file's own records 0..1763, else their initial texts in every slot.
 ExtensionState applyExtensionRecords(QByteArrayView image,
-                                     const std::vector<StructureValue>& records,
+                                     std::span<const StructureValue> records,
                                      BibliographyDocument& document);
 
 // Whether any slot holds something other than the initial text in one of the three fields:

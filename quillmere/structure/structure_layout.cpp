@@ -74,9 +74,4 @@ std::optional<FieldRecordPlace> fieldAtRecord(int record)
     return std::nullopt;
 }
 
-void StagingArray::takeRecords(const std::vector<StructureValue>& records)
-{
-    std::copy_n(records.begin(), kRecordCount, m_values.begin());
-}
-
 }  // namespace quillmere

@@ -78,8 +78,11 @@ public:
     StructureValue& operator[](int index) { return m_values[std::size_t(index)]; }
     const StructureValue& operator[](int index) const { return m_values[std::size_t(index)]; }
 
-    // Takes elements 0..1999 from `records`, which holds at least 2000 values.
-    void takeRecords(const std::vector<StructureValue>& records);
+    // Elements 0..1999: what a file holds.
+    std::span<const StructureValue> records() const
+    {
+        return std::span(m_values).first(kRecordCount);
+    }
 
 private:
     std::vector<StructureValue> m_values;

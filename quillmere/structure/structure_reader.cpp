@@ -8,15 +8,19 @@
 
 namespace quillmere {
 
+QByteArrayView structureRecordAt(QByteArrayView image, int record)
+{
+    const qsizetype offset = std::min(qsizetype(record) * kRecordSize, image.size());
+    const qsizetype length = std::min(qsizetype(kRecordSize), image.size() - offset);
+    return image.sliced(offset, length);
+}
+
 DecodedImage decodeStructureImage(QByteArrayView image)
 {
     DecodedImage decoded;
     decoded.records.resize(kRecordCount);
     for (int i = 0; i < kRecordCount; ++i) {
-        const qsizetype offset = std::min(qsizetype(i) * kRecordSize, image.size());
-        const qsizetype length = std::min(qsizetype(kRecordSize), image.size() - offset);
-        const QByteArrayView record = image.sliced(offset, length);
-        DecodedRecord result = decodeStructureRecord(record);
+        DecodedRecord result = decodeStructureRecord(structureRecordAt(image, i));
         if (result.fault) {
             decoded.problems.append({i, *result.fault});
             if (*result.fault == StructureFault::FileEndsEarly)
@@ -52,18 +56,17 @@ std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
                                                  BibliographyDocument& document,
                                                  StagingArray& staging)
 {
-    const DecodedImage decoded = decodeStructureImage(image);
-    if (!decoded.problems.isEmpty())
+    // Everything that can refuse the file is judged from its bytes first, so that the
+    // staging array and the document can then take it in place: each text decoded once,
+    // its string shared by its element and its slot, and no copy of the document made.
+    if (!structureImageLoads(image))
         return std::nullopt;
-    // Starting from a copy keeps the view, which the file does not hold.
-    BibliographyDocument loaded = document;
-    if (!applyStructureRecords(decoded.records, loaded).isEmpty()
-        || !checkDocumentNumbers(loaded).isEmpty())
-        return std::nullopt;
-    const ExtensionState extension = applyExtensionRecords(image, decoded.records, loaded);
-    staging.takeRecords(decoded.records);
-    loaded.settle();
-    document = std::move(loaded);
+    for (int i = 0; i < kRecordCount; ++i)
+        staging[i] = decodeStructureRecord(structureRecordAt(image, i)).value;
+    // The view and positions 201..250 are not in the file and stay as they are.
+    applyStructureRecords(staging.records(), document);
+    const ExtensionState extension = applyExtensionRecords(image, staging.records(), document);
+    document.settle();
     return extension;
 }
 

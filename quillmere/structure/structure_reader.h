@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quillmere {
@@ -24,11 +25,19 @@ struct DecodedImage {
 // record whose value it cuts.
 DecodedImage decodeStructureImage(QByteArrayView image);
 
+// Record `record` of a file image: its 128 bytes, or fewer where the image ends early.
+QByteArrayView structureRecordAt(QByteArrayView image, int record);
+
 // Hands records 0..1763 out to the document in file order, each converted as its place
 // needs; a record that cannot be converted is a problem and leaves its place as it was.
 // The three fields without a block and positions 201..250 are not touched here.
-StructureProblems applyStructureRecords(const std::vector<StructureValue>& records,
+StructureProblems applyStructureRecords(std::span<const StructureValue> records,
                                         BibliographyDocument& document);
+
+// Whether a file image loads: every record reads, converts as its place needs and gives sound
+// numbers. Judged from the bytes, without decoding a text or touching a document, so that a
+// load can then write straight into the document.
+bool structureImageLoads(QByteArrayView image);
 
 // The numbers the document's operations rely on: count, current position, counters, kind
 // codes and slot numbers, each problem at the record that holds the number.

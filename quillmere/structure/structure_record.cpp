@@ -50,30 +50,41 @@ std::optional<QByteArray> encodeStructureRecord(const StructureValue& value)
     return record;
 }
 
-DecodedRecord decodeStructureRecord(QByteArrayView record)
+std::optional<StructureFault> structureRecordFault(QByteArrayView record)
 {
     if (record.size() < 2)
-        return fault(StructureFault::FileEndsEarly);
+        return StructureFault::FileEndsEarly;
+    const RecordTag tag = RecordTag(uint16At(record, 0));
+    if (tag == RecordTag::Empty)
+        return std::nullopt;
+    if (tag != RecordTag::Integer && tag != RecordTag::Text)
+        return StructureFault::UnknownTag;
+    if (record.size() < 4)
+        return StructureFault::FileEndsEarly;
+    if (tag == RecordTag::Integer)
+        return std::nullopt;
+    const int length = uint16At(record, 2);
+    if (length > kMaxTextBytes)
+        return StructureFault::TextTooLong;
+    if (record.size() < kTextOffset + length)
+        return StructureFault::FileEndsEarly;
+    return std::nullopt;
+}
+
+DecodedRecord decodeStructureRecord(QByteArrayView record)
+{
+    if (const std::optional<StructureFault> what = structureRecordFault(record))
+        return fault(*what);
     switch (RecordTag(uint16At(record, 0))) {
-    case RecordTag::Empty:
-        return {};
     case RecordTag::Integer:
-        if (record.size() < 4)
-            return fault(StructureFault::FileEndsEarly);
         return {StructureValue::integer(qint16(uint16At(record, 2))), std::nullopt};
-    case RecordTag::Text: {
-        if (record.size() < 4)
-            return fault(StructureFault::FileEndsEarly);
-        const int length = uint16At(record, 2);
-        if (length > kMaxTextBytes)
-            return fault(StructureFault::TextTooLong);
-        if (record.size() < kTextOffset + length)
-            return fault(StructureFault::FileEndsEarly);
-        return {StructureValue::text(toolkit::fromWindows1252(record.sliced(kTextOffset, length))),
+    case RecordTag::Text:
+        return {StructureValue::text(
+                    toolkit::fromWindows1252(record.sliced(kTextOffset, uint16At(record, 2)))),
                 std::nullopt};
+    default:
+        return {};
     }
-    }
-    return fault(StructureFault::UnknownTag);
 }
 
 }  // namespace quillmere

@@ -33,6 +33,10 @@ struct DecodedRecord {
     std::optional<StructureFault> fault;   // set when the record holds no value we can read
 };
 
+// Why the value at the start of `record` cannot be read, without decoding a text; nothing
+// when decodeStructureRecord would read it.
+std::optional<StructureFault> structureRecordFault(QByteArrayView record);
+
 // The value at the start of `record`. The bytes after the value are not looked at, so a
 // record may be shorter than 128 bytes as long as its value is whole.
 DecodedRecord decodeStructureRecord(QByteArrayView record);

@@ -35,12 +35,13 @@ UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongText
     UnstorableTexts unstorable;
     file.resize(kFileSize);
     char* const image = file.data();
-    std::fill_n(image, kFileSize, '\0');   // the records' filler
     bool refused = false;
     for (int i = 0; i < kRecordCount; ++i) {
         const StructureValue& value = staging[i];
         char* record = image + qsizetype(i) * kRecordSize;
         if (!value.isText()) {
+            // Each byte is written once: the value, then its record's filler.
+            std::fill_n(record, kRecordSize, '\0');
             putStructureRecord(record, value, {});
             continue;
         }
@@ -58,7 +59,9 @@ UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongText
         }
         if (tooLong)
             refused = refused || overLong == OverLongTexts::Refuse;
-        putTextRecordHeader(record, int(std::min<qsizetype>(text.length, kMaxTextBytes)));
+        const int length = int(std::min<qsizetype>(text.length, kMaxTextBytes));
+        putTextRecordHeader(record, length);
+        std::fill(record + kTextOffset + length, record + kRecordSize, '\0');
     }
     if (refused)
         file.resize(0);   // keeps the buffer for the next save

@@ -13,14 +13,20 @@ struct Faces {
 };
 
 // The face MS Sans Serif resolves to: the first of it and its stand-ins that is installed,
-// as Qt's own matching would pick it. Looking the names up in the font database loads no
-// font engine; asking a QFontInfo would load one at a size the window never uses.
+// as Qt's own matching walks a family and its substitutes. The names are looked up in the
+// list of installed families, fetched once: hasFamily would run each name through the
+// system's alias rules, a fontconfig substitution a name at every start, and asking a
+// QFontInfo would load a font engine at a size the window never uses.
 QString installedSans(const QString& sans, const QStringList& standIns)
 {
-    if (QFontDatabase::hasFamily(sans))
+    const QStringList installed = QFontDatabase::families();
+    auto isInstalled = [&](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
+    if (isInstalled(sans))
         return sans;
     for (const QString& standIn : standIns) {
-        if (QFontDatabase::hasFamily(standIn))
+        if (isInstalled(standIn))
             return standIn;
     }
     // None of them: whatever Qt falls back to.

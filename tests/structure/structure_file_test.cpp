@@ -91,6 +91,11 @@ TEST(StructureFile, Crc32IsTheStandardOne)
 {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);   // the check value of CRC-32/ISO-HDLC
     EXPECT_EQ(crc32(""), 0u);
+    // Long enough for the eight-byte steps and an odd tail; the value is zlib's.
+    QByteArray pattern(1000, '\0');
+    for (int i = 0; i < pattern.size(); ++i)
+        pattern[i] = char(i % 251);
+    EXPECT_EQ(crc32(pattern), 0x721746A6u);
 }
 
 TEST(StructureFile, FieldsWithoutABlockGoIntoTheExtensionRecordsOnly)

@@ -1,0 +1,134 @@
+#include "crc32.h"
+
+#include <QtEndian>
+
+#include <array>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define QUILLMERE_CRC32_CLMUL 1
+#endif
+
+// A save and a load each check 225,792 bytes, so the checksum is a large part of both: with
+// a carry-less multiply the processor folds 64 bytes a step, and without one the bytes go
+// eight at a time through eight tables (slicing by eight).
+namespace quillmere {
+namespace {
+
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+constexpr CrcTables crcTables()
+{
+    CrcTables tables{};
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        tables[0][n] = c;
+    }
+    for (quint32 n = 0; n < 256; ++n) {
+        for (std::size_t t = 1; t < tables.size(); ++t)
+            tables[t][n] = (tables[t - 1][n] >> 8) ^ tables[0][tables[t - 1][n] & 0xFFu];
+    }
+    return tables;
+}
+constexpr CrcTables kCrcTables = crcTables();
+static_assert(kCrcTables[0][1] == 0x77073096u && kCrcTables[0][255] == 0x2D02EF8Du);
+
+// `crc` is the running register, before the final inversion.
+quint32 crcByTables(quint32 crc, const char* p, qsizetype size)
+{
+    const auto& t = kCrcTables;
+    for (; size >= 8; size -= 8, p += 8) {
+        const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
+        const quint32 high = qFromLittleEndian<quint32>(p + 4);
+        crc = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu]
+              ^ t[4][low >> 24] ^ t[3][high & 0xFFu] ^ t[2][(high >> 8) & 0xFFu]
+              ^ t[1][(high >> 16) & 0xFFu] ^ t[0][high >> 24];
+    }
+    for (; size > 0; --size, ++p)
+        crc = t[0][(crc ^ quint8(*p)) & 0xFFu] ^ (crc >> 8);
+    return crc;
+}
+
+#ifdef QUILLMERE_CRC32_CLMUL
+
+#define QUILLMERE_CLMUL_TARGET __attribute__((target("pclmul,sse4.1")))
+
+QUILLMERE_CLMUL_TARGET inline __m128i fold(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(
+        _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
+}
+
+inline __m128i load(const char* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// Folding by carry-less multiplication with the bit-reflected constants x^(k) mod P for the
+// zip polynomial, then a Barrett reduction to 32 bits. `size` is at least 64 and a multiple
+// of 16; `crc` is the running register as for crcByTables.
+QUILLMERE_CLMUL_TARGET quint32 crcByFolding(quint32 crc, const char* p, qsizetype size)
+{
+    const __m128i k1k2 = _mm_set_epi64x(0x01C6E41596, 0x0154442BD4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00CCAA009E, 0x01751997D0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163CD6124);
+    const __m128i poly = _mm_set_epi64x(0x01F7011641, 0x01DB710641);
+
+    __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(int(crc)));
+    __m128i x2 = load(p + 16);
+    __m128i x3 = load(p + 32);
+    __m128i x4 = load(p + 48);
+    p += 64;
+    size -= 64;
+    for (; size >= 64; size -= 64, p += 64) {
+        x1 = fold(x1, k1k2, load(p));
+        x2 = fold(x2, k1k2, load(p + 16));
+        x3 = fold(x3, k1k2, load(p + 32));
+        x4 = fold(x4, k1k2, load(p + 48));
+    }
+    x1 = fold(x1, k3k4, x2);
+    x1 = fold(x1, k3k4, x3);
+    x1 = fold(x1, k3k4, x4);
+    for (; size >= 16; size -= 16, p += 16)
+        x1 = fold(x1, k3k4, load(p));
+
+    // 128 bits to 64, then to 32 by Barrett reduction.
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4),
+                       _mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00));
+    __m128i r = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    r = _mm_clmulepi64_si128(_mm_and_si128(r, low32), poly, 0x00);
+    x1 = _mm_xor_si128(x1, r);
+    return quint32(_mm_extract_epi32(x1, 1));
+}
+
+bool canFold()
+{
+    static const bool supported =
+        __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return supported;
+}
+
+#endif
+
+}  // namespace
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    const char* p = bytes.data();
+    qsizetype size = bytes.size();
+#ifdef QUILLMERE_CRC32_CLMUL
+    if (size >= 64 && canFold()) {
+        const qsizetype folded = size & ~qsizetype(15);
+        crc = crcByFolding(crc, p, folded);
+        p += folded;
+        size -= folded;
+    }
+#endif
+    return crcByTables(crc, p, size) ^ 0xFFFFFFFFu;
+}
+
+}  // namespace quillmere
