@@ -22,14 +22,17 @@ const QByteArray& bibtexEntries()
     static const QByteArray entries = [] {
         QByteArray text;
         for (int i = 0; i < kEntries; ++i) {
-            text += "@article{key" + QByteArray::number(i) + ",\n"
-                    "  author = {M{\\\"u}ller, J{\\\"o}rg and Garc{\\'i}a, Mar{\\'i}a and "
-                    "van der Berg, Anna},\n"
-                    "  title = {Glacier Retreat in the {Alps}: Record " + QByteArray::number(i)
+            text += "@article{key" + QByteArray::number(i)
+                    + ",\n"
+                      "  author = {M{\\\"u}ller, J{\\\"o}rg and Garc{\\'i}a, Mar{\\'i}a and "
+                      "van der Berg, Anna},\n"
+                      "  title = {Glacier Retreat in the {Alps}: Record "
+                    + QByteArray::number(i)
                     + "},\n"
-                    "  journal = {Journal of Glaciology}, year = {2019}, month = mar,\n"
-                    "  volume = {65}, number = {251}, pages = {403--417},\n"
-                    "  doi = {10.1017/jog.2019." + QByteArray::number(i) + "}\n}\n";
+                      "  journal = {Journal of Glaciology}, year = {2019}, month = mar,\n"
+                      "  volume = {65}, number = {251}, pages = {403--417},\n"
+                      "  doi = {10.1017/jog.2019."
+                    + QByteArray::number(i) + "}\n}\n";
         }
         return text;
     }();
@@ -75,6 +78,7 @@ BENCHMARK(WriteBibTeX);
 
 int main(int argc, char** argv)
 {
-    return runBenchmarksWithRatios(argc, argv, {{"ReadBibTeX", "ParseCslJson"},
-                                                {"WriteBibTeX", "WriteCslJson"}});
+    return runBenchmarksWithRatios(argc, argv,
+                                   {{"ReadBibTeX", "ParseCslJson"},
+                                    {"WriteBibTeX", "WriteCslJson"}});
 }

@@ -100,6 +100,7 @@ BENCHMARK(Check150);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return runBenchmarksWithRatios(argc, argv, {{"ExportHtml150", "BaselineLoadFile"},
-                                                {"Check150", "BaselineReadFile"}});
+    return runBenchmarksWithRatios(argc, argv,
+                                   {{"ExportHtml150", "BaselineLoadFile"},
+                                    {"Check150", "BaselineReadFile"}});
 }

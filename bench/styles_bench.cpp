@@ -34,8 +34,9 @@ QJsonObject person(const QString& family, const QString& given)
 // articles with DOIs and many authors, reports by organisations, web pages without a date.
 QByteArray itemsJson()
 {
-    static const char16_t* families[] = {u"Smith", u"van den Berg", u"Müller", u"Østergaard",
-                                         u"Nguyen", u"O'Brien", u"García Márquez", u"Lee"};
+    static const char16_t* families[] = {u"Smith",          u"van den Berg", u"Müller",
+                                         u"Østergaard",     u"Nguyen",       u"O'Brien",
+                                         u"García Márquez", u"Lee"};
     static const char16_t* types[] = {u"book", u"chapter", u"article-journal", u"report",
                                       u"webpage"};
     QJsonArray items;
@@ -57,7 +58,8 @@ QByteArray itemsJson()
             item.insert(QStringLiteral("container-title"), QStringLiteral("Journal of Studies"));
             item.insert(QStringLiteral("volume"), QString::number(i));
             item.insert(QStringLiteral("issue"), QString::number(i % 4 + 1));
-            item.insert(QStringLiteral("page"), QStringLiteral("%1-%2").arg(i * 10).arg(i * 10 + 15));
+            item.insert(QStringLiteral("page"),
+                        QStringLiteral("%1-%2").arg(i * 10).arg(i * 10 + 15));
             item.insert(QStringLiteral("DOI"), QStringLiteral("10.1000/j.%1").arg(i));
         } else {
             item.insert(QStringLiteral("publisher"), QStringLiteral("University Press"));
@@ -66,7 +68,8 @@ QByteArray itemsJson()
         }
         if (i % 5 == 1) {
             item.insert(QStringLiteral("container-title"), QStringLiteral("A Handbook"));
-            item.insert(QStringLiteral("editor"), QJsonArray{person(QStringLiteral("Roe"), QStringLiteral("Jane"))});
+            item.insert(QStringLiteral("editor"),
+                        QJsonArray{person(QStringLiteral("Roe"), QStringLiteral("Jane"))});
         }
         items.append(item);
     }
@@ -86,7 +89,10 @@ struct Fixture {
     QString itemsPath() const { return dir.filePath(QStringLiteral("items.json")); }
     QString markdownPath() const { return dir.filePath(QStringLiteral("cite.md")); }
     QString stylePath() const { return resolveStyle(QStringLiteral("apa"), defaultStyleFolder()); }
-    QString localePath() const { return defaultLocaleFolder() + QStringLiteral("/locales-en-US.xml"); }
+    QString localePath() const
+    {
+        return defaultLocaleFolder() + QStringLiteral("/locales-en-US.xml");
+    }
 
     QTemporaryDir dir;
 };
@@ -153,9 +159,9 @@ BENCHMARK(BareXmlPassOverApaAndLocale)->Unit(benchmark::kMicrosecond)->UseRealTi
 
 struct Loaded {
     Loaded()
-        : style(*Style::fromFile(fixture().stylePath()).style),
-          locale(loadLocale(style, {}, defaultLocaleFolder())),
-          items(readItemsJson(itemsJson()).items)
+        : style(*Style::fromFile(fixture().stylePath()).style)
+        , locale(loadLocale(style, {}, defaultLocaleFolder()))
+        , items(readItemsJson(itemsJson()).items)
     {
     }
     Style style;
@@ -187,7 +193,8 @@ void RenderAfterOneChange150(benchmark::State& state)
     Item changed = loaded().items[75];
     int keystroke = 0;
     for (auto _ : state) {
-        changed.fields.insert(QStringLiteral("title"), QStringLiteral("Edited title %1").arg(++keystroke));
+        changed.fields.insert(QStringLiteral("title"),
+                              QStringLiteral("Edited title %1").arg(++keystroke));
         engine.updateItem(changed);
         benchmark::DoNotOptimize(engine.renderBibliography());
     }

@@ -38,7 +38,7 @@ struct StartupRounds {
     std::vector<double> editorKiB, bareKiB, memoryRatio;
     std::vector<double> editorCpu, bareCpu;
 };
-std::map<std::string, StartupRounds> g_startup;   // by platform
+std::map<std::string, StartupRounds> g_startup;  // by platform
 
 // Each round starts the bare window and the editor one after the other, taking turns at
 // going first, so that a burst of load from elsewhere lands on both alike; the report gives
@@ -55,11 +55,15 @@ void StartToFirstPaint(benchmark::State& state, std::string platform)
         ChildResult editor;
         ChildResult bare;
         if (editorFirst) {
-            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint, platform);
-            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint, platform);
+            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint,
+                                        platform);
+            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint,
+                                      platform);
         } else {
-            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint, platform);
-            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint, platform);
+            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint,
+                                      platform);
+            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint,
+                                        platform);
         }
         editorFirst = !editorFirst;
         if (!editor.ok || !bare.ok) {
@@ -78,9 +82,15 @@ void StartToFirstPaint(benchmark::State& state, std::string platform)
     }
 }
 BENCHMARK_CAPTURE(StartToFirstPaint, offscreen, "offscreen")
-    ->UseManualTime()->Iterations(30)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, xcb, "xcb")
-    ->UseManualTime()->Iterations(30)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A window with a source of each of two kinds, both frames already built.
 class SteppingWindow {
@@ -204,12 +214,12 @@ void printStartupRatios()
     for (const auto& [platform, rounds] : g_startup) {
         if (rounds.wallRatio.empty())
             continue;
-        std::printf("  %-9s time %6.1f ms vs %6.1f ms: %5.3fx   peak memory %6.0f KiB vs %6.0f KiB: "
-                    "%5.3fx   (%zu rounds)\n",
-                    platform.c_str(), median(rounds.editorWall) * 1000,
-                    median(rounds.bareWall) * 1000, median(rounds.wallRatio),
-                    median(rounds.editorKiB), median(rounds.bareKiB), median(rounds.memoryRatio),
-                    rounds.wallRatio.size());
+        std::printf(
+            "  %-9s time %6.1f ms vs %6.1f ms: %5.3fx   peak memory %6.0f KiB vs %6.0f KiB: "
+            "%5.3fx   (%zu rounds)\n",
+            platform.c_str(), median(rounds.editorWall) * 1000, median(rounds.bareWall) * 1000,
+            median(rounds.wallRatio), median(rounds.editorKiB), median(rounds.bareKiB),
+            median(rounds.memoryRatio), rounds.wallRatio.size());
     }
 }
 
@@ -222,10 +232,10 @@ int main(int argc, char** argv)
     // The stepping benchmarks run in this process, on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int result = runBenchmarksWithRatios(
-        argc, argv,
-        {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},
-         {"TypeInEditorField", "BaselineTypeInBareField"}});
+    const int result =
+        runBenchmarksWithRatios(argc, argv,
+                                {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},
+                                 {"TypeInEditorField", "BaselineTypeInBareField"}});
     printStartupRatios();
     printIdleMinute();
     return result;

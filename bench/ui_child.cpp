@@ -1,7 +1,7 @@
 #include "ui_child.h"
 
-#include "quillmere/ui/main_menu.h"
 #include "quillmere/ui/layout/slot_layout.h"
+#include "quillmere/ui/main_menu.h"
 #include "quillmere/ui/main_window.h"
 #include "toolkit/twips.h"
 
@@ -23,7 +23,10 @@ namespace {
 
 constexpr int kIdleMilliseconds = 60 * 1000;
 
-const char* windowArgument(Window window) { return window == Window::Quillmere ? "quillmere" : "bare"; }
+const char* windowArgument(Window window)
+{
+    return window == Window::Quillmere ? "quillmere" : "bare";
+}
 const char* runArgument(Run run) { return run == Run::UntilFirstPaint ? "paint" : "idle"; }
 
 // Ends the process right after the first paint of the watched window has been delivered.
@@ -79,8 +82,7 @@ void buildBareWindow(QMainWindow& window, bool withField)
     if (!withField)
         return;
     // The edit frame's and the book frame's corners, then the field's place in the frame.
-    const quillmere::Place place =
-        quillmere::fieldLayout(quillmere::fieldRef(kFieldName)).place();
+    const quillmere::Place place = quillmere::fieldLayout(quillmere::fieldRef(kFieldName)).place();
     auto* field = new QLineEdit(area);
     field->setObjectName(kFieldName.toString());
     field->setGeometry(toolkit::twipsRect(1920 + quillmere::kFrameLeft + place.left,
@@ -125,7 +127,9 @@ int childMain(int argc, char** argv)
         editor = std::make_unique<quillmere::MainWindow>();
         // An idle editor shows a source, so its preview has a line to keep.
         editor->document().addSource(quillmere::SourceKind::Book);
-        editor->document().slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral("Miller"));
+        editor->document()
+            .slot(quillmere::SourceKind::Book, 0)
+            ->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral("Miller"));
         editor->showDocument();
         window = editor.get();
     }

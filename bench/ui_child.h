@@ -16,7 +16,7 @@ enum class Run { UntilFirstPaint, IdleOneMinute };
 struct ChildResult {
     bool ok = false;
     double wallSeconds = 0;
-    double cpuSeconds = 0;   // user + system
+    double cpuSeconds = 0;  // user + system
     long peakKiB = 0;
 };
 

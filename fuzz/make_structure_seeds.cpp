@@ -44,17 +44,17 @@ int main(int argc, char** argv)
     const QByteArray full = imageOf(document);
 
     QByteArray eachTag = full;
-    patch(eachTag, 1764, 2, 7);                                    // another writer's integer
-    patch(eachTag, 1765, 8, 3, "abc");                             // and text in spare records
-    patch(eachTag, 414, 0, 0);                                     // Empty in a text field
-    patch(eachTag, 1, 8, 3, "150");                                // a number spelled as text
+    patch(eachTag, 1764, 2, 7);  // another writer's integer
+    patch(eachTag, 1765, 8, 3, "abc");  // and text in spare records
+    patch(eachTag, 414, 0, 0);  // Empty in a text field
+    patch(eachTag, 1, 8, 3, "150");  // a number spelled as text
     QByteArray longest = full;
     patch(longest, 1500, 8, 124, QByteArray(124, '\x93'));
     QByteArray tooLong = full;
     patch(tooLong, 1500, 8, 125, QByteArray(124, 'x'));
     const QByteArray noFiller = full.left(kFileSize - kRecordSize + 2);
     const QByteArray cutShort = full.left(kFileSize - kRecordSize + 1);
-    QByteArray outdated = full;                                    // marker no longer matches
+    QByteArray outdated = full;  // marker no longer matches
     patch(outdated, 500, 8, 7, "changed");
 
     const std::pair<const char*, QByteArray> seeds[] = {

@@ -20,9 +20,11 @@ void write(const QString& folder, const QString& name, const QByteArray& bytes)
 QByteArray styleWith(const QByteArray& citationLayout, const QByteArray& options = {})
 {
     return "<style xmlns=\"http://purl.org/net/xbiblio/csl\" version=\"1.0\" class=\"note\">"
-           "<info><title>t</title></info><citation " + options + "><layout delimiter=\"; \">"
-           + citationLayout + "</layout></citation><bibliography><sort><key variable=\"author\"/>"
-           "</sort><layout>" + citationLayout + "</layout></bibliography></style>";
+           "<info><title>t</title></info><citation "
+           + options + "><layout delimiter=\"; \">" + citationLayout
+           + "</layout></citation><bibliography><sort><key variable=\"author\"/>"
+             "</sort><layout>"
+           + citationLayout + "</layout></bibliography></style>";
 }
 
 }  // namespace
@@ -40,7 +42,8 @@ int main(int argc, char** argv)
 
     using quillmere::styles::defaultStyleFolder;
     using quillmere::styles::resolveStyle;
-    for (const char* id : {"apa", "ieee", "chicago-fullnote-bibliography", "modern-language-association"}) {
+    for (const char* id :
+         {"apa", "ieee", "chicago-fullnote-bibliography", "modern-language-association"}) {
         QFile installed(resolveStyle(QString::fromLatin1(id), defaultStyleFolder()));
         if (installed.open(QIODevice::ReadOnly))
             write(styles, QString::fromLatin1(id) + QStringLiteral(".csl"), installed.readAll());

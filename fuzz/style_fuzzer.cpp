@@ -22,7 +22,8 @@ const std::vector<Item>& items()
       {"id": "b", "type": "article-journal", "title": "Second", "container-title": "J",
        "author": [{"family": "Doe", "given": "Jane"}], "issued": {"date-parts": [[2000]]}},
       {"id": "c", "type": "chapter", "title": "Third", "editor": [{"family": "Roe"}]}
-    ])").items;
+    ])")
+                                               .items;
     return fixed;
 }
 

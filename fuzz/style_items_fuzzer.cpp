@@ -15,10 +15,10 @@ using namespace quillmere::styles;
 
 const Style& apa()
 {
-    static const StyleResult result = Style::fromFile(resolveStyle(QStringLiteral("apa"),
-                                                                   defaultStyleFolder()));
+    static const StyleResult result =
+        Style::fromFile(resolveStyle(QStringLiteral("apa"), defaultStyleFolder()));
     if (!result.style)
-        std::abort();   // the fuzz run needs the installed styles
+        std::abort();  // the fuzz run needs the installed styles
     return *result.style;
 }
 

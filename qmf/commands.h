@@ -18,7 +18,7 @@ namespace qmf {
 // parsed the command's own arguments.
 struct Command {
     QStringView name;
-    QStringView synopsis;      // the arguments, as the help shows them after "qmf NAME"
+    QStringView synopsis;  // the arguments, as the help shows them after "qmf NAME"
     QStringView description;
     void (*addOptions)(QCommandLineParser& parser);
     ExitStatus (*run)(const QCommandLineParser& parser, Console& console);

@@ -10,15 +10,19 @@ namespace qmf {
 // What the process tells its caller when it ends.
 enum ExitStatus : int {
     Success = 0,
-    FileUnusable = 1,   // a file that cannot be read, written or used as it stands
-    WrongUsage = 2,     // an unknown command, option or value, a missing argument
+    FileUnusable = 1,  // a file that cannot be read, written or used as it stands
+    WrongUsage = 2,  // an unknown command, option or value, a missing argument
 };
 
 // Standard output and standard error of one run. Messages go to standard error as
 // "qmf: SUBJECT: reason", so that a user sees at once which file a problem belongs to.
 class Console {
 public:
-    Console(QIODevice& out, QIODevice& err) : m_out(out), m_err(err) {}
+    Console(QIODevice& out, QIODevice& err)
+        : m_out(out)
+        , m_err(err)
+    {
+    }
 
     // One line "qmf: subject: reason" (or "qmf: reason" without a subject).
     void message(const QString& subject, const QString& reason);

@@ -42,12 +42,13 @@ void report(const QString& subject, const QList<interchange::InterchangeProblem>
 void addConvertOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The bibliography to read."));
-    parser.addOption({kTo, QStringLiteral("The format to write: %1.")
-                               .arg(interchange::formatNames(true)),
-                      QStringLiteral("FORMAT")});
-    parser.addOption({kFrom, QStringLiteral("The format of IN, when its extension does not say "
-                                            "it: %1.")
-                                 .arg(interchange::formatNames(false)),
+    parser.addOption(
+        {kTo, QStringLiteral("The format to write: %1.").arg(interchange::formatNames(true)),
+         QStringLiteral("FORMAT")});
+    parser.addOption({kFrom,
+                      QStringLiteral("The format of IN, when its extension does not say "
+                                     "it: %1.")
+                          .arg(interchange::formatNames(false)),
                       QStringLiteral("FORMAT")});
     addOutputOption(parser);
 }

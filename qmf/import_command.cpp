@@ -117,8 +117,8 @@ std::optional<QJsonArray> cslJsonItems(const QString& path, const QByteArray& by
 }
 
 // A file whose extension names no other format is read as CSL-JSON, as it always was.
-std::optional<QJsonArray> readItems(const QString& path,
-                                    const interchange::InterchangeFormat* from, Console& console)
+std::optional<QJsonArray> readItems(const QString& path, const interchange::InterchangeFormat* from,
+                                    Console& console)
 {
     const auto bytes = readWholeFile(path, kMaxItemsFileSize, console);
     if (!bytes)

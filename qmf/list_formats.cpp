@@ -12,11 +12,8 @@ namespace qmf {
 namespace {
 
 constexpr ListFormat kFormats[] = {
-    {u"text", writeTextList},
-    {u"rtf", writeRtfList},
-    {u"html", writeHtmlList},
-    {u"json", writeJsonList},
-    {u"csl-json", writeCslList},
+    {u"text", writeTextList}, {u"rtf", writeRtfList},      {u"html", writeHtmlList},
+    {u"json", writeJsonList}, {u"csl-json", writeCslList},
 };
 
 struct Pieces {
@@ -49,8 +46,8 @@ QJsonValue runObject(const quillmere::PreviewContent& content)
     const bool italic = content.run->style == quillmere::RunStyle::Italic;
     return QJsonObject{{QStringLiteral("start"), characterCount(pieces.before)},
                        {QStringLiteral("length"), characterCount(pieces.run)},
-                       {QStringLiteral("style"), italic ? QStringLiteral("italic")
-                                                        : QStringLiteral("underline")}};
+                       {QStringLiteral("style"),
+                        italic ? QStringLiteral("italic") : QStringLiteral("underline")}};
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ const ListFormat* listFormat(QStringView name)
 }
 
 QByteArray writeTextList(const QList<ReferenceEntry>& entries,
-                        const quillmere::BibliographyDocument&)
+                         const quillmere::BibliographyDocument&)
 {
     QString out;
     for (const ReferenceEntry& entry : entries)
@@ -74,7 +71,7 @@ QByteArray writeTextList(const QList<ReferenceEntry>& entries,
 }
 
 QByteArray writeHtmlList(const QList<ReferenceEntry>& entries,
-                        const quillmere::BibliographyDocument&)
+                         const quillmere::BibliographyDocument&)
 {
     // The preview's face and its hanging indent of 500 twips, which are 25 points.
     QString out = QStringLiteral(
@@ -96,7 +93,7 @@ QByteArray writeHtmlList(const QList<ReferenceEntry>& entries,
 }
 
 QByteArray writeJsonList(const QList<ReferenceEntry>& entries,
-                        const quillmere::BibliographyDocument&)
+                         const quillmere::BibliographyDocument&)
 {
     QJsonArray list;
     for (const ReferenceEntry& entry : entries) {

@@ -19,7 +19,7 @@ const QString kFormat = QStringLiteral("format");
 const QString kCite = QStringLiteral("cite");
 
 constexpr qint64 kMaxItemsFileBytes = 64 * 1024 * 1024;
-constexpr int kHangingIndentTwips = 720;   // half an inch, as style guides ask
+constexpr int kHangingIndentTwips = 720;  // half an inch, as style guides ask
 constexpr int kLineTwips = 240;
 
 QByteArray rtfOf(const QStringList& entries, const Engine& engine, bool bibliography)
@@ -75,14 +75,17 @@ void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("ITEMS.json"),
                                  QStringLiteral("CSL-JSON items, as Zotero or pandoc write them."));
-    parser.addOption({kStyle, QStringLiteral("An installed style's id (see qmf styles) or a .csl file."),
+    parser.addOption({kStyle,
+                      QStringLiteral("An installed style's id (see qmf styles) or a .csl file."),
                       QStringLiteral("STYLE")});
-    parser.addOption({kLocale, QStringLiteral("The language, such as de-DE (default: the style's)."),
+    parser.addOption({kLocale,
+                      QStringLiteral("The language, such as de-DE (default: the style's)."),
                       QStringLiteral("xx-XX")});
     parser.addOption({kFormat, QStringLiteral("text, rtf or html (default text)."),
                       QStringLiteral("F"), QStringLiteral("text")});
-    parser.addOption({kCite, QStringLiteral("One in-text citation of these items instead of the "
-                                            "bibliography."),
+    parser.addOption({kCite,
+                      QStringLiteral("One in-text citation of these items instead of the "
+                                     "bibliography."),
                       QStringLiteral("ID[,ID...]")});
     addOutputOption(parser);
 }
@@ -127,8 +130,8 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         console.message(*path, warning);
 
     QStringList warnings;
-    Engine engine(*loaded.style,
-                  loadLocale(*loaded.style, parser.value(kLocale), defaultLocaleFolder(), &warnings));
+    Engine engine(*loaded.style, loadLocale(*loaded.style, parser.value(kLocale),
+                                            defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
     engine.setItems(items.items);
@@ -142,8 +145,9 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
             for (const Item& item : engine.items())
                 ids << item.id;
         for (const QString& id : ids) {
-            const auto known = std::find_if(engine.items().begin(), engine.items().end(),
-                                            [&](const Item& item) { return item.id == id.trimmed(); });
+            const auto known =
+                std::find_if(engine.items().begin(), engine.items().end(),
+                             [&](const Item& item) { return item.id == id.trimmed(); });
             if (known == engine.items().end()) {
                 console.message(*path, QStringLiteral("no item with id '%1'").arg(id.trimmed()));
                 return FileUnusable;

@@ -9,7 +9,8 @@ QByteArray writeRtfList(const QList<ReferenceEntry>& entries,
                         const quillmere::BibliographyDocument&)
 {
     toolkit::RtfDocument document{quillmere::kPreviewFontFamily.toString(),
-                                  quillmere::kPreviewPointSize, {}};
+                                  quillmere::kPreviewPointSize,
+                                  {}};
     for (const ReferenceEntry& entry : entries)
         document.paragraphs << quillmere::previewParagraphs(entry.content);
     return toolkit::writeRtf(document);

@@ -21,7 +21,8 @@ ExitStatus runStyles(const QCommandLineParser& parser, Console& console)
         return console.usageError(QStringLiteral("one word expected, %1 given").arg(words.size()));
     const QString word = words.isEmpty() ? QString() : words.first();
     QString out;
-    for (const auto& style : quillmere::styles::installedStyles(quillmere::styles::defaultStyleFolder())) {
+    for (const auto& style :
+         quillmere::styles::installedStyles(quillmere::styles::defaultStyleFolder())) {
         if (!word.isEmpty() && !style.id.contains(word, Qt::CaseInsensitive)
             && !style.title.contains(word, Qt::CaseInsensitive))
             continue;

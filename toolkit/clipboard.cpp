@@ -25,7 +25,7 @@ public:
         auto* mimeData = new QMimeData;
         for (const QString& type : mimeTypes)
             mimeData->setData(type, data);
-        clipboard->setMimeData(mimeData);   // takes ownership
+        clipboard->setMimeData(mimeData);  // takes ownership
     }
 
     void setFormats(const QList<QPair<QString, QByteArray>>& formats) override
@@ -36,7 +36,7 @@ public:
         auto* mimeData = new QMimeData;
         for (const auto& [type, bytes] : formats)
             mimeData->setData(type, bytes);
-        clipboard->setMimeData(mimeData);   // takes ownership
+        clipboard->setMimeData(mimeData);  // takes ownership
     }
 
 private:

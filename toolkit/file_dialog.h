@@ -12,8 +12,8 @@ namespace toolkit {
 enum class DialogMode { Open, Save };
 
 struct ChosenFile {
-    QString path;    // the full path
-    QString title;   // the file's name with its extension, without the folder
+    QString path;  // the full path
+    QString title;  // the file's name with its extension, without the folder
 };
 
 // Turns a filter string in the form "Quillmere File (*.QMF)|*.QMF" (description, bar,

@@ -24,8 +24,8 @@ RtfParagraph paragraphOf(const QTextBlock& block)
         RtfRun run{fragment.text(), charFormat.fontItalic(), charFormat.fontUnderline()};
         // Neighbouring fragments can differ in formats that RTF does not carry here; one
         // run per style keeps the output, and comparisons of it, independent of that.
-        if (!paragraph.runs.isEmpty() && paragraph.runs.last().italic == run.italic &&
-            paragraph.runs.last().underline == run.underline)
+        if (!paragraph.runs.isEmpty() && paragraph.runs.last().italic == run.italic
+            && paragraph.runs.last().underline == run.underline)
             paragraph.runs.last().text += run.text;
         else
             paragraph.runs << run;

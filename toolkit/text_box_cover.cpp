@@ -24,7 +24,11 @@ bool onTextBoxes(const QWidget& frame, const QRegion& dirty)
 
 class FrameDrawingCopy final : public QObject {
 public:
-    explicit FrameDrawingCopy(QWidget* frame) : QObject(frame), m_frame(frame) {}
+    explicit FrameDrawingCopy(QWidget* frame)
+        : QObject(frame)
+        , m_frame(frame)
+    {
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {

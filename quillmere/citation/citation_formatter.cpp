@@ -4,8 +4,7 @@
 
 namespace quillmere {
 
-CitationFormatter::CitationFormatter(const BibliographyDocument& document,
-                                     CitationPreview& preview)
+CitationFormatter::CitationFormatter(const BibliographyDocument& document, CitationPreview& preview)
     : m_document(document)
     , m_preview(preview)
 {
@@ -13,7 +12,8 @@ CitationFormatter::CitationFormatter(const BibliographyDocument& document,
 
 void CitationFormatter::tick()
 {
-    const std::optional<PreviewContent> content = contentAt(m_document, m_document.currentPosition());
+    const std::optional<PreviewContent> content =
+        contentAt(m_document, m_document.currentPosition());
     if (content && !m_preview.holds(*content))
         m_preview.replaceContent(*content);
 }

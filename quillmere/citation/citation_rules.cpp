@@ -5,7 +5,10 @@ namespace {
 
 using Type = CitationSegment::Type;
 
-constexpr CitationSegment literal(QStringView text) { return {.type = Type::Literal, .text = text}; }
+constexpr CitationSegment literal(QStringView text)
+{
+    return {.type = Type::Literal, .text = text};
+}
 
 consteval CitationSegment field(QStringView controlName)
 {
@@ -14,7 +17,10 @@ consteval CitationSegment field(QStringView controlName)
 
 consteval CitationSegment pages(QStringView checkBox, QStringView clear, QStringView ticked)
 {
-    return {.type = Type::PagePrefix, .field = fieldRef(checkBox), .clear = clear, .ticked = ticked};
+    return {.type = Type::PagePrefix,
+            .field = fieldRef(checkBox),
+            .clear = clear,
+            .ticked = ticked};
 }
 
 // clang-format off

@@ -16,10 +16,10 @@ struct CitationSegment {
     enum class Type { Literal, Field, PagePrefix };
 
     Type type;
-    QStringView text = {};   // the literal
-    FieldRef field = {SourceKind::Book, 0};   // the text field, or the page prefix's check box
-    QStringView clear = {};    // page prefix while the check box is clear
-    QStringView ticked = {};   // page prefix while it is ticked or greyed
+    QStringView text = {};  // the literal
+    FieldRef field = {SourceKind::Book, 0};  // the text field, or the page prefix's check box
+    QStringView clear = {};  // page prefix while the check box is clear
+    QStringView ticked = {};  // page prefix while it is ticked or greyed
 };
 
 struct CitationRule {

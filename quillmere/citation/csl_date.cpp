@@ -5,9 +5,9 @@
 namespace quillmere {
 namespace {
 
-constexpr QStringView kMonths[] = {u"January", u"February", u"March",     u"April",
-                                   u"May",     u"June",     u"July",      u"August",
-                                   u"September", u"October", u"November", u"December"};
+constexpr QStringView kMonths[] = {u"January",   u"February", u"March",    u"April",
+                                   u"May",       u"June",     u"July",     u"August",
+                                   u"September", u"October",  u"November", u"December"};
 
 // A whole number in min..max written with ASCII digits alone (and a minus for a year).
 std::optional<int> wholeNumber(QStringView text, int min, int max)
@@ -75,7 +75,7 @@ std::optional<QJsonObject> cslDate(const DateFields& fields)
     const auto month = fields.month.isEmpty() ? std::optional<int>(0) : monthNumber(fields.month);
     const auto day = fields.day.isEmpty() ? std::optional<int>(0) : wholeNumber(fields.day, 1, 31);
     const bool parsed = year && month && day;
-    if (!parsed || (*month == 0 && *day != 0))   // a day without a month is no date either
+    if (!parsed || (*month == 0 && *day != 0))  // a day without a month is no date either
         return QJsonObject{{QStringLiteral("literal"), literalOf(fields)}};
     QJsonArray parts{*year};
     if (*month)
@@ -93,7 +93,8 @@ DateFields dateFields(const QJsonValue& cslDate)
         const QJsonValue literal = date.value(QStringLiteral("literal"));
         return {literal.isString() ? literal.toString()
                                    : date.value(QStringLiteral("raw")).toString(),
-                {}, {}};
+                {},
+                {}};
     }
     DateFields fields{partText(parts.at(0)), {}, {}};
     if (parts.size() > 1) {

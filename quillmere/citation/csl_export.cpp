@@ -38,9 +38,9 @@ QJsonValue variableValue(const CslVariable& variable, const SourceSlot& slot)
         return name ? QJsonValue(QJsonArray{*name}) : QJsonValue();
     }
     case CslShape::Date: {
-        const auto date = cslDate({fieldText(slot, variable.first),
-                                   fieldText(slot, variable.second),
-                                   fieldText(slot, variable.third)});
+        const auto date =
+            cslDate({fieldText(slot, variable.first), fieldText(slot, variable.second),
+                     fieldText(slot, variable.third)});
         return date ? QJsonValue(*date) : QJsonValue();
     }
     case CslShape::Place: {

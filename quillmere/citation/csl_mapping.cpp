@@ -14,24 +14,37 @@ consteval CslVariable text(QStringView variable, QStringView field)
 }
 consteval CslVariable name(QStringView variable, QStringView family, QStringView given)
 {
-    return {.variable = variable, .shape = Name, .first = fieldRef(family), .second = fieldRef(given)};
+    return {.variable = variable,
+            .shape = Name,
+            .first = fieldRef(family),
+            .second = fieldRef(given)};
 }
 consteval CslVariable date(QStringView variable, QStringView year)
 {
     return {.variable = variable, .shape = Date, .first = fieldRef(year)};
 }
-consteval CslVariable date(QStringView variable, QStringView year, QStringView month, QStringView day)
+consteval CslVariable date(QStringView variable, QStringView year, QStringView month,
+                           QStringView day)
 {
-    return {.variable = variable, .shape = Date, .first = fieldRef(year), .second = fieldRef(month),
+    return {.variable = variable,
+            .shape = Date,
+            .first = fieldRef(year),
+            .second = fieldRef(month),
             .third = fieldRef(day)};
 }
 consteval CslVariable pages(QStringView variable, QStringView pages, QStringView severalBox)
 {
-    return {.variable = variable, .shape = Pages, .first = fieldRef(pages), .second = fieldRef(severalBox)};
+    return {.variable = variable,
+            .shape = Pages,
+            .first = fieldRef(pages),
+            .second = fieldRef(severalBox)};
 }
 consteval CslVariable place(QStringView variable, QStringView city, QStringView state)
 {
-    return {.variable = variable, .shape = Place, .first = fieldRef(city), .second = fieldRef(state)};
+    return {.variable = variable,
+            .shape = Place,
+            .first = fieldRef(city),
+            .second = fieldRef(state)};
 }
 consteval CslVariable fixed(QStringView variable, QStringView constant)
 {
@@ -151,12 +164,12 @@ struct TypeAlias {
     QStringView ours;
 };
 constexpr TypeAlias kAliases[] = {
-    {u"post-weblog",            u"webpage"},
-    {u"post",                   u"webpage"},
-    {u"entry-dictionary",       u"entry-encyclopedia"},
+    {u"post-weblog", u"webpage"},
+    {u"post", u"webpage"},
+    {u"entry-dictionary", u"entry-encyclopedia"},
     {u"personal-communication", u"personal_communication"},
     // A paper in proceedings keeps its proceedings, volume and pages as a periodical's do.
-    {u"paper-conference",       u"article-journal"},
+    {u"paper-conference", u"article-journal"},
 };
 }  // namespace
 

@@ -12,26 +12,26 @@
 namespace quillmere {
 
 enum class CslShape {
-    Text,      // one field as a string variable
-    Name,      // a name variable: family from the first field, given from the second
-    Date,      // a date variable: year, month and day fields (month and day may be absent)
-    Place,     // publisher-place from a city field and a state field, "City, ST"
-    Pages,     // a page field; the second field is the "More Than One Page" check box
-    Fixed,     // a constant value that marks the kind, no field at all
+    Text,  // one field as a string variable
+    Name,  // a name variable: family from the first field, given from the second
+    Date,  // a date variable: year, month and day fields (month and day may be absent)
+    Place,  // publisher-place from a city field and a state field, "City, ST"
+    Pages,  // a page field; the second field is the "More Than One Page" check box
+    Fixed,  // a constant value that marks the kind, no field at all
 };
 
 struct CslVariable {
-    QStringView variable;   // the CSL variable name
+    QStringView variable;  // the CSL variable name
     CslShape shape;
     std::optional<FieldRef> first = {};
     std::optional<FieldRef> second = {};
     std::optional<FieldRef> third = {};
-    QStringView constant = {};   // Fixed only
+    QStringView constant = {};  // Fixed only
 };
 
 struct CslKind {
     SourceKind kind;
-    QStringView type;       // CSL item type
+    QStringView type;  // CSL item type
     std::span<const CslVariable> variables;
 };
 

@@ -21,7 +21,9 @@ QList<toolkit::RtfParagraph> previewParagraphs(const PreviewContent& content)
     const qsizetype runEnd = run.start + run.length;
     QList<toolkit::RtfParagraph> paragraphs;
     const auto addParagraph = [&](qsizetype from, qsizetype to) {
-        toolkit::RtfParagraph paragraph{content.hangingIndentTwips, -content.hangingIndentTwips, {}};
+        toolkit::RtfParagraph paragraph{content.hangingIndentTwips,
+                                        -content.hangingIndentTwips,
+                                        {}};
         const auto addRun = [&](qsizetype begin, qsizetype end, RunStyle style) {
             if (begin < end) {
                 paragraph.runs << toolkit::RtfRun{text.sliced(begin, end - begin).toString(),

@@ -128,7 +128,7 @@ HandedOutText builtInInTextCitation(const BibliographyDocument& document)
     QStringList parts{firstFamilyName(item), year(item)};
     parts.removeAll(QString());
     if (parts.isEmpty())
-        return {};   // neither name nor year: nothing that would point to this source
+        return {};  // neither name nor year: nothing that would point to this source
     const QString citation = u'(' + parts.join(QStringLiteral(", ")) + u')';
     toolkit::RtfDocument rtf{kPreviewFontFamily.toString(),
                              kPreviewPointSize,

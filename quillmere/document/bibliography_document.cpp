@@ -116,12 +116,14 @@ void BibliographyDocument::setPositionSlot(int position, qint16 slot)
 
 SourceSlot* BibliographyDocument::slot(SourceKind kind, int slot)
 {
-    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)] : nullptr;
+    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)]
+                        : nullptr;
 }
 
 const SourceSlot* BibliographyDocument::slot(SourceKind kind, int slot) const
 {
-    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)] : nullptr;
+    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)]
+                        : nullptr;
 }
 
 }  // namespace quillmere

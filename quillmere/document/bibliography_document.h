@@ -11,7 +11,7 @@
 
 namespace quillmere {
 
-inline constexpr int kPositionCount = 251;   // positions 0..250
+inline constexpr int kPositionCount = 251;  // positions 0..250
 inline constexpr int kMaxSources = kKindCount * kSlotsPerKind;
 
 // One slot of one kind: where a source's values live.
@@ -26,7 +26,7 @@ struct SlotRef {
 // over the positions and the position text ("3 of 7").
 struct DocumentDisplay {
     std::optional<SlotRef> shownSlot;
-    int scrollMaximum = 0;   // count - 1: -1 once the list has been emptied
+    int scrollMaximum = 0;  // count - 1: -1 once the list has been emptied
     int scrollValue = 0;
     QString positionText;
 
@@ -89,11 +89,11 @@ public:
 private:
     qint16 m_count = 0;
     qint16 m_current = 0;
-    bool m_started = false;   // an operation or a load has run
+    bool m_started = false;  // an operation or a load has run
     std::array<qint16, kKindCount> m_used{};
     std::array<qint16, kPositionCount> m_kinds{};
     std::array<qint16, kPositionCount> m_slots{};
-    std::vector<SourceSlot> m_slotStore;   // kind-major, 15 per kind
+    std::vector<SourceSlot> m_slotStore;  // kind-major, 15 per kind
 };
 
 }  // namespace quillmere

@@ -45,18 +45,18 @@ constexpr std::optional<SourceKind> sourceKind(int code)
 enum class InputType { TextBox, CheckBox };
 
 struct FieldDef {
-    QStringView code;                       // the field's name within its kind
+    QStringView code;  // the field's name within its kind
     InputType input = InputType::TextBox;
-    int limit = 0;                          // maximum characters, 0 for none
-    QStringView initial = {};               // what a new slot holds
+    int limit = 0;  // maximum characters, 0 for none
+    QStringView initial = {};  // what a new slot holds
 
     constexpr bool isCheckBox() const { return input == InputType::CheckBox; }
 };
 
 struct KindDef {
     SourceKind kind;
-    QStringView prefix;                     // control names are prefix + code: BookAL
-    std::span<const FieldDef> fields;       // in reading order
+    QStringView prefix;  // control names are prefix + code: BookAL
+    std::span<const FieldDef> fields;  // in reading order
 };
 
 // Whether a table of one row a kind, looked up by kind index, holds every kind once and in
@@ -76,7 +76,7 @@ constexpr bool isKindTable(const Row (&rows)[N], RowCheck rowIsSound)
 // One field of one kind.
 struct FieldRef {
     SourceKind kind;
-    int index;   // into the kind's fields
+    int index;  // into the kind's fields
 
     friend constexpr bool operator==(FieldRef, FieldRef) = default;
 };
@@ -178,7 +178,10 @@ constexpr std::optional<FieldRef> findField(QStringView controlName)
 
 // All ten kinds in code order.
 constexpr std::span<const KindDef> allKinds() { return catalogue_data::kKinds; }
-constexpr const KindDef& kindDef(SourceKind kind) { return catalogue_data::kKinds[kindIndex(kind)]; }
+constexpr const KindDef& kindDef(SourceKind kind)
+{
+    return catalogue_data::kKinds[kindIndex(kind)];
+}
 constexpr const FieldDef& fieldDef(FieldRef field)
 {
     return kindDef(field.kind).fields[std::size_t(field.index)];

@@ -31,10 +31,7 @@ bool SourceSlot::isCheck(int index) const
     return index >= 0 && index < m_checks.size() && def().fields[std::size_t(index)].isCheckBox();
 }
 
-QString SourceSlot::text(int index) const
-{
-    return isText(index) ? m_texts[index] : QString();
-}
+QString SourceSlot::text(int index) const { return isText(index) ? m_texts[index] : QString(); }
 
 void SourceSlot::setText(int index, const QString& value)
 {
@@ -48,10 +45,7 @@ void SourceSlot::setText(FieldRef field, const QString& value)
         setText(field.index, value);
 }
 
-int SourceSlot::checkState(int index) const
-{
-    return isCheck(index) ? m_checks[index] : 0;
-}
+int SourceSlot::checkState(int index) const { return isCheck(index) ? m_checks[index] : 0; }
 
 bool SourceSlot::setCheckState(int index, int state)
 {

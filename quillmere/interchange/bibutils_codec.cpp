@@ -24,7 +24,9 @@ std::mutex& libraryLock()
 
 class CapturedStderr {
 public:
-    CapturedStderr() : m_saved(stderr), m_stream(open_memstream(&m_buffer, &m_size))
+    CapturedStderr()
+        : m_saved(stderr)
+        , m_stream(open_memstream(&m_buffer, &m_size))
     {
         if (m_stream)
             stderr = m_stream;

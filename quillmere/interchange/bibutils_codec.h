@@ -14,8 +14,8 @@ namespace quillmere::interchange {
 
 struct RecordsRead {
     QList<TaggedRecord> records;
-    QStringList notes;      // the library's warnings, one a line, in order
-    QString error;          // why nothing could be read; empty on success
+    QStringList notes;  // the library's warnings, one a line, in order
+    QString error;  // why nothing could be read; empty on success
 };
 
 struct BytesWritten {

@@ -35,9 +35,9 @@ ReadItems readCslJson(QByteArrayView bytes)
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (json.isNull()) {
-        read.problems.append({0, QStringLiteral("not JSON: %1 at byte %2")
-                                     .arg(error.errorString())
-                                     .arg(error.offset)});
+        read.problems.append(
+            {0,
+             QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset)});
         return read;
     }
     if (!json.isArray()) {
@@ -61,11 +61,11 @@ ReadItems readThroughBibutils(QByteArrayView bytes, const InterchangeFormat& for
     ReadItems read;
     const int depth = format.xml ? elementDepth(bytes) : format.latex ? braceDepth(bytes) : 0;
     if (depth > kMaxNesting) {
-        read.problems.append({0, QStringLiteral("%1 nested %2 levels deep, more than %3; not read")
-                                     .arg(format.xml ? QStringLiteral("elements")
-                                                     : QStringLiteral("braces"))
-                                     .arg(depth)
-                                     .arg(kMaxNesting)});
+        read.problems.append(
+            {0, QStringLiteral("%1 nested %2 levels deep, more than %3; not read")
+                    .arg(format.xml ? QStringLiteral("elements") : QStringLiteral("braces"))
+                    .arg(depth)
+                    .arg(kMaxNesting)});
         return read;
     }
     const RecordsRead records = readRecords(bytes, format);
@@ -100,8 +100,9 @@ ReadItems readItems(QByteArrayView bytes, const InterchangeFormat& format)
 {
     if (bytes.size() > kMaxInputBytes) {
         ReadItems tooLarge;
-        tooLarge.problems.append({0, QStringLiteral("larger than %1 MiB, not read")
-                                         .arg(kMaxInputBytes / (1024 * 1024))});
+        tooLarge.problems.append(
+            {0,
+             QStringLiteral("larger than %1 MiB, not read").arg(kMaxInputBytes / (1024 * 1024))});
         return tooLarge;
     }
     return format.engine == Engine::CslJson ? readCslJson(bytes)

@@ -15,7 +15,7 @@ namespace quillmere::interchange {
 inline constexpr qsizetype kMaxInputBytes = 64 * 1024 * 1024;
 
 struct InterchangeProblem {
-    int entry = 0;        // the entry's number, from 1; 0 for the file as a whole
+    int entry = 0;  // the entry's number, from 1; 0 for the file as a whole
     QString message;
 
     friend bool operator==(const InterchangeProblem&, const InterchangeProblem&) = default;
@@ -24,7 +24,7 @@ struct InterchangeProblem {
 struct ReadItems {
     QJsonArray items;
     QList<InterchangeProblem> problems;
-    bool readable = false;    // false when nothing of the input could be read at all
+    bool readable = false;  // false when nothing of the input could be read at all
 };
 
 struct WrittenItems {

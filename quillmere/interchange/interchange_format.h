@@ -14,14 +14,14 @@ namespace quillmere::interchange {
 enum class Engine { CslJson, Bibutils };
 
 struct InterchangeFormat {
-    QStringView name;                        // as the command line spells it
-    std::array<QStringView, 2> extensions;   // lower case with the dot; empty where unused
+    QStringView name;  // as the command line spells it
+    std::array<QStringView, 2> extensions;  // lower case with the dot; empty where unused
     Engine engine = Engine::Bibutils;
-    int bibutilsIn = 0;                      // libbibutils' reader code, 0 when it has none
-    int bibutilsOut = 0;                     // libbibutils' writer code, 0 when it has none
-    bool latex = false;                      // texts carry LaTeX accents and braces
-    bool xml = false;                        // an XML document
-    std::array<QStringView, 2> roots = {};   // its root elements, by which a file is known
+    int bibutilsIn = 0;  // libbibutils' reader code, 0 when it has none
+    int bibutilsOut = 0;  // libbibutils' writer code, 0 when it has none
+    bool latex = false;  // texts carry LaTeX accents and braces
+    bool xml = false;  // an XML document
+    std::array<QStringView, 2> roots = {};  // its root elements, by which a file is known
 
     constexpr bool readable() const { return engine == Engine::CslJson || bibutilsIn != 0; }
     constexpr bool writable() const { return engine == Engine::CslJson || bibutilsOut != 0; }

@@ -63,8 +63,7 @@ void markTitleCapitals(TaggedRecord& record, bool serialHost)
     for (const TaggedField& field : record.fields()) {
         const bool recased = (field.tag == u"TITLE" || field.tag == u"SUBTITLE")
                              && !(serialHost && field.level == Level::Host);
-        markedRecord.add(field.tag, recased ? markCapitals(field.value) : field.value,
-                         field.level);
+        markedRecord.add(field.tag, recased ? markCapitals(field.value) : field.value, field.level);
     }
     record = markedRecord;
 }

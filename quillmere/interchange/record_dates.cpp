@@ -9,9 +9,8 @@
 namespace quillmere::interchange {
 namespace {
 
-constexpr std::array<QStringView, 12> kMonths = {u"jan", u"feb", u"mar", u"apr", u"may",
-                                                 u"jun", u"jul", u"aug", u"sep", u"oct",
-                                                 u"nov", u"dec"};
+constexpr std::array<QStringView, 12> kMonths = {u"jan", u"feb", u"mar", u"apr", u"may", u"jun",
+                                                 u"jul", u"aug", u"sep", u"oct", u"nov", u"dec"};
 
 std::optional<int> number(const QString& text, int low, int high)
 {

@@ -11,7 +11,7 @@ namespace quillmere::interchange {
 
 struct TaggedName {
     QString value;
-    bool literal = false;   // an organisation, kept whole
+    bool literal = false;  // an organisation, kept whole
 };
 
 // A CSL name: family with its particles apart ("van der" of "van der Berg"), given, suffix;

@@ -102,8 +102,8 @@ QJsonValue readVariable(const TaggedRecord& record, const VariableRow& row, cons
         if (row.csl != u"publisher" || names.isNull())
             return names;
         const QJsonObject first = names.toArray().first().toObject();
-        return first.value(QLatin1StringView("literal")).toString(
-            first.value(QLatin1StringView("family")).toString());
+        return first.value(QLatin1StringView("literal"))
+            .toString(first.value(QLatin1StringView("family")).toString());
     }
     case Shape::Date:
         return readDate(record, row, type);
@@ -148,8 +148,8 @@ QJsonObject itemFromRecord(const TaggedRecord& record)
         const bool masters = record.has(u"GENRE:BIBUTILS", u"Masters thesis", Level::Main);
         const bool doctoral = record.has(u"GENRE:BIBUTILS", u"Ph.D. thesis", Level::Main);
         if (masters || doctoral)
-            item.insert(QLatin1StringView("genre"), masters ? QStringLiteral("Master's thesis")
-                                                            : QStringLiteral("PhD thesis"));
+            item.insert(QLatin1StringView("genre"),
+                        masters ? QStringLiteral("Master's thesis") : QStringLiteral("PhD thesis"));
     }
     return item;
 }

@@ -15,7 +15,7 @@ struct TypeHint {
 
 struct TypeRow {
     QStringView cslType;
-    std::array<TypeHint, 4> hints;   // the first one is what a record of this type is known by
+    std::array<TypeHint, 4> hints;  // the first one is what a record of this type is known by
     bool editedHost = false;
     bool serialHost = false;
 };
@@ -149,8 +149,8 @@ void addTypeHints(const QString& cslType, const QString& genre, TaggedRecord& re
     }
     if (row->cslType == u"thesis") {
         const bool masters = genre.contains(u"master", Qt::CaseInsensitive);
-        record.add(kGenre, masters ? QStringLiteral("Masters thesis")
-                                   : QStringLiteral("Ph.D. thesis"));
+        record.add(kGenre,
+                   masters ? QStringLiteral("Masters thesis") : QStringLiteral("Ph.D. thesis"));
     }
     record.add(u"RESOURCE", QStringLiteral("text"));
 }

@@ -14,13 +14,13 @@ namespace quillmere::interchange {
 
 // How a CSL variable travels in a record.
 enum class Shape {
-    Text,       // one tag, one value
-    Title,      // TITLE with its SUBTITLE, joined by ": "
-    Names,      // tag, tag:ASIS and tag:CORP, each a person or an organisation
-    Date,       // tag:YEAR, tag:MONTH, tag:DAY
-    IsoDate,    // one text, "2021-02-03"
-    Pages,      // PAGES:START and PAGES:STOP, "100-120"
-    List,       // the tag once per entry, CSL's comma-separated text
+    Text,  // one tag, one value
+    Title,  // TITLE with its SUBTITLE, joined by ": "
+    Names,  // tag, tag:ASIS and tag:CORP, each a person or an organisation
+    Date,  // tag:YEAR, tag:MONTH, tag:DAY
+    IsoDate,  // one text, "2021-02-03"
+    Pages,  // PAGES:START and PAGES:STOP, "100-120"
+    List,  // the tag once per entry, CSL's comma-separated text
 };
 
 struct VariableRow {
@@ -28,7 +28,7 @@ struct VariableRow {
     Shape shape;
     QStringView tag;
     Level level;
-    bool anyLevel;     // read from whichever level holds it: readers disagree on where
+    bool anyLevel;  // read from whichever level holds it: readers disagree on where
 };
 
 // Every fact once. Where two rows give the same CSL variable, the first that finds a value

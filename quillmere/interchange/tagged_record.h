@@ -9,14 +9,14 @@
 namespace quillmere::interchange {
 
 enum class Level : int {
-    Main = 0,     // the work itself: an article, a chapter, a book
-    Host = 1,     // what contains it: the journal, the edited book, the proceedings
-    Series = 2,   // the series the host belongs to
+    Main = 0,  // the work itself: an article, a chapter, a book
+    Host = 1,  // what contains it: the journal, the edited book, the proceedings
+    Series = 2,  // the series the host belongs to
 };
 
 struct TaggedField {
-    QString tag;      // "TITLE", "AUTHOR", "PARTDATE:YEAR", "GENRE:MARC"...
-    QString value;    // UTF-8 text as the library holds it
+    QString tag;  // "TITLE", "AUTHOR", "PARTDATE:YEAR", "GENRE:MARC"...
+    QString value;  // UTF-8 text as the library holds it
     Level level = Level::Main;
 
     friend bool operator==(const TaggedField&, const TaggedField&) = default;

@@ -56,8 +56,9 @@ quint32 crcByTables(quint32 crc, const char* p, qsizetype size)
 
 QUILLMERE_CLMUL_TARGET inline __m128i fold(__m128i x, __m128i k, __m128i next)
 {
-    return _mm_xor_si128(
-        _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11),
+                                       _mm_clmulepi64_si128(x, k, 0x00)),
+                         next);
 }
 
 inline __m128i load(const char* at)

@@ -11,7 +11,7 @@ namespace quillmere {
 // spells a decimal number rounded to the nearest integer (a half to the even neighbour).
 struct IntegerConversion {
     qint16 value = 0;
-    std::optional<StructureFault> fault;   // NotANumber or NumberOutOfRange
+    std::optional<StructureFault> fault;  // NotANumber or NumberOutOfRange
 };
 IntegerConversion toStructureInteger(const StructureValue& value);
 

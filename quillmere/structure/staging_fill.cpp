@@ -11,7 +11,8 @@ void fillStagingArray(const BibliographyDocument& document, StagingArray& stagin
     staging[kCurrentRecord] = StructureValue::integer(document.currentPosition());
     staging[kCountRecord] = StructureValue::integer(document.count());
     for (const KindDef& kind : allKinds())
-        staging[usedSlotsRecord(kind.kind)] = StructureValue::integer(document.usedSlots(kind.kind));
+        staging[usedSlotsRecord(kind.kind)] =
+            StructureValue::integer(document.usedSlots(kind.kind));
     for (int p = 0; p < kStoredPositions; ++p) {
         staging[positionKindRecord(p)] = StructureValue::integer(document.positionKind(p));
         staging[positionSlotRecord(p)] = StructureValue::integer(document.positionSlot(p));
@@ -22,9 +23,9 @@ void fillStagingArray(const BibliographyDocument& document, StagingArray& stagin
         const bool isCheck = fieldDef(field).isCheckBox();
         for (int s = 0; s < kSlotsPerKind; ++s) {
             const SourceSlot& slot = *document.slot(field.kind, s);
-            staging[fieldRecord(b, s)] = isCheck
-                                             ? StructureValue::integer(qint16(slot.checkState(field)))
-                                             : StructureValue::text(slot.text(field));
+            staging[fieldRecord(b, s)] =
+                isCheck ? StructureValue::integer(qint16(slot.checkState(field)))
+                        : StructureValue::text(slot.text(field));
         }
     }
 }

@@ -20,9 +20,9 @@ constexpr qsizetype kCheckedBytes = qsizetype(kFirstSpareRecord) * kRecordSize;
 
 StructureValue marker(quint32 checksum)
 {
-    return StructureValue::text(kMarkerPrefix.toString()
-                                + QStringLiteral("%1").arg(checksum, kChecksumDigits, 16,
-                                                           QLatin1Char('0')));
+    return StructureValue::text(
+        kMarkerPrefix.toString()
+        + QStringLiteral("%1").arg(checksum, kChecksumDigits, 16, QLatin1Char('0')));
 }
 
 std::optional<quint32> markerChecksum(const StructureValue& value)
@@ -79,15 +79,14 @@ void sealExtension(QByteArray& image, StagingArray& staging)
     putStructureRecord(record, sealed, sealed.textValue().toLatin1());
 }
 
-ExtensionState applyExtensionRecords(QByteArrayView image,
-                                     std::span<const StructureValue> records,
+ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const StructureValue> records,
                                      BibliographyDocument& document)
 {
     const std::optional<quint32> checksum = markerChecksum(records[kExtensionMarkerRecord]);
     ExtensionState state = ExtensionState::Absent;
     if (checksum)
         state = *checksum == crc32(image.first(kCheckedBytes)) ? ExtensionState::Kept
-                                                                : ExtensionState::Outdated;
+                                                               : ExtensionState::Outdated;
     forEachExtensionRecord([&](FieldRef field, int slot, int record) {
         const QString text = state == ExtensionState::Kept
                                  ? toStructureText(records[std::size_t(record)])

@@ -19,9 +19,9 @@ class BibliographyDocument;
 
 // What a loaded file's spare records said about the three fields.
 enum class ExtensionState {
-    Absent,     // no marker of ours: another writer's file, or one written before the extension
-    Kept,       // our marker, and records 0..1763 are those it was written with: fields taken
-    Outdated,   // our marker, but records 0..1763 have changed since: fields reset
+    Absent,  // no marker of ours: another writer's file, or one written before the extension
+    Kept,  // our marker, and records 0..1763 are those it was written with: fields taken
+    Outdated,  // our marker, but records 0..1763 have changed since: fields reset
 };
 
 // Records 1764..1809 are free for the extension when they are all Empty or already ours.
@@ -39,8 +39,7 @@ void sealExtension(QByteArray& image, StagingArray& staging);
 
 // After a load: the three fields from records 1765..1809 when the marker's checksum matches
 // the file's own records 0..1763, else their initial texts in every slot.
-ExtensionState applyExtensionRecords(QByteArrayView image,
-                                     std::span<const StructureValue> records,
+ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const StructureValue> records,
                                      BibliographyDocument& document);
 
 // Whether any slot holds something other than the initial text in one of the three fields:

@@ -30,7 +30,9 @@ StructureSave StructureFile::write(const BibliographyDocument& document, OverLon
 {
     EncodedStructure encoded = encodeDocument(document, m_staging, overLong, std::move(m_image));
     m_image = std::move(encoded.image);
-    StructureSave result{StructureSave::Status::Saved, {}, std::move(encoded.unstorable),
+    StructureSave result{StructureSave::Status::Saved,
+                         {},
+                         std::move(encoded.unstorable),
                          encoded.extensionBlocked && extensionFieldsHoldText(document)};
     if (m_image.isEmpty()) {
         result.status = StructureSave::Status::TextsTooLong;

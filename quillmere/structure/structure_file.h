@@ -16,8 +16,8 @@ class BibliographyDocument;
 struct StructureSave {
     enum class Status { Saved, TextsTooLong, WriteFailed };
     Status status = Status::Saved;
-    QString error;                // WriteFailed: why, for the user
-    UnstorableTexts unstorable;   // the texts that went in shortened or with '?', or were refused
+    QString error;  // WriteFailed: why, for the user
+    UnstorableTexts unstorable;  // the texts that went in shortened or with '?', or were refused
     // Another writer's values in the spare records were kept, so the texts of the electronic
     // periodical's title and pages and the CD-ROM's pages could not go in.
     bool extensionFieldsLost = false;
@@ -27,9 +27,9 @@ struct StructureSave {
 
 struct StructureLoad {
     bool loaded = false;
-    QString error;                 // the file could not be read
-    StructureProblems problems;    // or it could, and this is why it was refused
-    ExtensionState extension = ExtensionState::Absent;   // what became of the three spare fields
+    QString error;  // the file could not be read
+    StructureProblems problems;  // or it could, and this is why it was refused
+    ExtensionState extension = ExtensionState::Absent;  // what became of the three spare fields
 };
 
 // The structure file a document is bound to: its path, its staging array, and how it is
@@ -57,7 +57,7 @@ private:
     void bindTo(const QString& path);
 
     StagingArray m_staging;
-    QByteArray m_image;   // the file image of the last save, its buffer kept for the next
+    QByteArray m_image;  // the file image of the last save, its buffer kept for the next
     QString m_path;
     QString m_title;
     bool m_hasFile = false;

@@ -16,12 +16,12 @@
 namespace quillmere {
 
 inline constexpr int kRecordCount = 2000;
-inline constexpr int kFileSize = kRecordCount * kRecordSize;   // 256,000 bytes
-inline constexpr int kStagingSize = kRecordCount + 1;          // element 2000 is never stored
+inline constexpr int kFileSize = kRecordCount * kRecordSize;  // 256,000 bytes
+inline constexpr int kStagingSize = kRecordCount + 1;  // element 2000 is never stored
 
 inline constexpr int kCurrentRecord = 0;
 inline constexpr int kCountRecord = 1;
-inline constexpr int kStoredPositions = 201;                   // positions 0..200
+inline constexpr int kStoredPositions = 201;  // positions 0..200
 inline constexpr int kFirstFieldRecord = 414;
 inline constexpr int kFieldBlockCount = 90;
 // 1764..1999 carry nothing of the document's bookkeeping or blocks, and every reader of the
@@ -44,7 +44,7 @@ constexpr int extensionFieldRecord(int block, int slot)
 {
     return kFirstExtensionFieldRecord + kSlotsPerKind * block + slot;
 }
-inline constexpr int kExtensionEnd = extensionFieldRecord(kExtensionBlockCount, 0);   // 1810
+inline constexpr int kExtensionEnd = extensionFieldRecord(kExtensionBlockCount, 0);  // 1810
 
 // One field block: 15 records, slots 0..14 of one field of one kind.
 struct FieldBlock {
@@ -73,7 +73,10 @@ std::optional<FieldRecordPlace> fieldAtRecord(int record);
 // written back by the next save.
 class StagingArray {
 public:
-    StagingArray() : m_values(kStagingSize) {}
+    StagingArray()
+        : m_values(kStagingSize)
+    {
+    }
 
     StructureValue& operator[](int index) { return m_values[std::size_t(index)]; }
     const StructureValue& operator[](int index) const { return m_values[std::size_t(index)]; }

@@ -24,7 +24,7 @@ DecodedImage decodeStructureImage(QByteArrayView image)
         if (result.fault) {
             decoded.problems.append({i, *result.fault});
             if (*result.fault == StructureFault::FileEndsEarly)
-                break;   // every later record is missing too
+                break;  // every later record is missing too
             continue;
         }
         decoded.records[std::size_t(i)] = std::move(result.value);

@@ -16,8 +16,8 @@ class BibliographyDocument;
 class StagingArray;
 
 struct DecodedImage {
-    std::vector<StructureValue> records;   // 2000 values, Empty where a record is unreadable
-    StructureProblems problems;            // in record order
+    std::vector<StructureValue> records;  // 2000 values, Empty where a record is unreadable
+    StructureProblems problems;  // in record order
 };
 
 // Decodes records 0..1999 of a file image; bytes after record 1999 are ignored, and so is

@@ -30,7 +30,7 @@ std::optional<QByteArray> encodeStructureRecord(const StructureValue& value);
 
 struct DecodedRecord {
     StructureValue value;
-    std::optional<StructureFault> fault;   // set when the record holds no value we can read
+    std::optional<StructureFault> fault;  // set when the record holds no value we can read
 };
 
 // Why the value at the start of `record` cannot be read, without decoding a text; nothing

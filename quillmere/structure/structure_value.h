@@ -34,7 +34,10 @@ public:
 
 private:
     using Storage = std::variant<std::monostate, qint16, QString>;
-    explicit StructureValue(Storage value) : m_value(std::move(value)) {}
+    explicit StructureValue(Storage value)
+        : m_value(std::move(value))
+    {
+    }
 
     Storage m_value;
 };

@@ -47,8 +47,8 @@ UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongText
         }
         // The bytes go straight into their place, as many as the record holds; with one byte
         // a character, a text too long is cut at a character boundary.
-        const toolkit::Windows1252Written text = toolkit::writeWindows1252(
-            value.textView(), record + kTextOffset, kMaxTextBytes);
+        const toolkit::Windows1252Written text =
+            toolkit::writeWindows1252(value.textView(), record + kTextOffset, kMaxTextBytes);
         const bool tooLong = text.length > kMaxTextBytes;
         if (const std::optional<FieldRecordPlace> place = fieldAtRecord(i)) {
             using Reason = UnstorableText::Reason;
@@ -64,7 +64,7 @@ UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongText
         std::fill(record + kTextOffset + length, record + kRecordSize, '\0');
     }
     if (refused)
-        file.resize(0);   // keeps the buffer for the next save
+        file.resize(0);  // keeps the buffer for the next save
     return unstorable;
 }
 

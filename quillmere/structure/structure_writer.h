@@ -15,14 +15,14 @@ class StagingArray;
 
 // What to do with a text longer than its record can hold.
 enum class OverLongTexts {
-    Refuse,    // write nothing at all
-    Shorten,   // write it cut to fit, and every other record as it is
+    Refuse,  // write nothing at all
+    Shorten,  // write it cut to fit, and every other record as it is
 };
 
 struct EncodedStructure {
-    QByteArray image;             // the 256,000 bytes; empty when a text was refused
-    UnstorableTexts unstorable;   // every field text its record could not take as it stands
-    bool extensionBlocked = false;   // another writer's values kept the three spare fields out
+    QByteArray image;  // the 256,000 bytes; empty when a text was refused
+    UnstorableTexts unstorable;  // every field text its record could not take as it stands
+    bool extensionBlocked = false;  // another writer's values kept the three spare fields out
 };
 
 // What a save writes for `document`, through `staging`: elements 0..1763 from the document,
@@ -44,7 +44,7 @@ UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongText
 
 struct FileWriteResult {
     bool written = false;
-    QString error;   // why not, for the user
+    QString error;  // why not, for the user
 };
 
 // Writes a file image to a temporary file beside the target and puts it in the target's place

@@ -9,8 +9,8 @@ namespace quillmere {
 // A field text that its record cannot hold as it stands.
 struct UnstorableText {
     enum class Reason {
-        TooLong,     // over 124 bytes: refused, or shortened to fit
-        Replaced,    // holds characters outside the code page, stored as '?'
+        TooLong,  // over 124 bytes: refused, or shortened to fit
+        Replaced,  // holds characters outside the code page, stored as '?'
     };
     FieldRef field;
     int slot;

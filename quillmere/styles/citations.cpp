@@ -43,7 +43,8 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
     prepare();
 
     const int nearDistance =
-        style_.citation.options.value(QStringLiteral("near-note-distance"), QStringLiteral("5")).toInt();
+        style_.citation.options.value(QStringLiteral("near-note-distance"), QStringLiteral("5"))
+            .toInt();
     QHash<int, int> firstNote, lastNote;
     QSet<int> citedBefore;
     std::vector<CiteRef> previous;
@@ -59,8 +60,9 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             CiteRef c;
             c.item = &items_[size_t(idx)];
             c.locator = it.locator;
-            c.label = it.label.isEmpty() && !it.locator.isEmpty() ? QStringLiteral("page") : it.label;
-            c.label.replace(u' ', u'-');   // "sub verbo" is the term sub-verbo
+            c.label =
+                it.label.isEmpty() && !it.locator.isEmpty() ? QStringLiteral("page") : it.label;
+            c.label.replace(u' ', u'-');  // "sub verbo" is the term sub-verbo
             c.prefix = it.prefix;
             c.suffix = it.suffix;
             c.suppressAuthor = it.suppressAuthor;
@@ -97,13 +99,15 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             } else {
                 const bool newNote = citation.noteIndex > 0 && citation.noteIndex != previousNote;
                 const std::vector<CiteRef>& last = newNote ? previousNoteCites : previous;
-                const bool alone = !last.empty() && std::all_of(last.begin(), last.end(), [&](const CiteRef& p) {
-                    return p.item == last.front().item;
-                });
+                const bool alone =
+                    !last.empty() && std::all_of(last.begin(), last.end(), [&](const CiteRef& p) {
+                        return p.item == last.front().item;
+                    });
                 const CiteRef* before = k > 0 ? &cites[k - 1] : (alone ? &last.back() : nullptr);
                 if (before && before->item == c.item) {
                     if (c.locator.isEmpty())
-                        c.position = before->locator.isEmpty() ? Position::Ibid : Position::Subsequent;
+                        c.position =
+                            before->locator.isEmpty() ? Position::Ibid : Position::Subsequent;
                     else
                         c.position = c.locator == before->locator && c.label == before->label
                                          ? Position::Ibid
@@ -147,11 +151,12 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
     const QString delimiter = style_.citation.layout.delimiter;
     const QString collapse = o.value(QStringLiteral("collapse"));
     const bool grouping = !collapse.isEmpty() || o.contains(QStringLiteral("cite-group-delimiter"));
-    const QString groupDelimiter = o.value(QStringLiteral("cite-group-delimiter"), QStringLiteral(", "));
+    const QString groupDelimiter =
+        o.value(QStringLiteral("cite-group-delimiter"), QStringLiteral(", "));
     const QString afterCollapse = o.value(QStringLiteral("after-collapse-delimiter"), delimiter);
-    const QString suffixDelimiter = o.value(
-        QStringLiteral("year-suffix-delimiter"),
-        o.contains(QStringLiteral("cite-group-delimiter")) ? groupDelimiter : delimiter);
+    const QString suffixDelimiter =
+        o.value(QStringLiteral("year-suffix-delimiter"),
+                o.contains(QStringLiteral("cite-group-delimiter")) ? groupDelimiter : delimiter);
 
     auto disOf = [&](const CiteRef& c) -> const Disambiguation& {
         return dis_[size_t(index_.value(c.item->id))];
@@ -161,8 +166,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         while (prefix.endsWith(u'\u201D') || prefix.endsWith(u'"') || prefix.endsWith(u'\u2019'))
             prefix.chop(1);
         // A one-word prefix ending in a period is an abbreviation, not a sentence.
-        const bool sentence = prefix.contains(u' ') && (prefix.endsWith(u'.') || prefix.endsWith(u'!')
-                                                        || prefix.endsWith(u'?'));
+        const bool sentence =
+            prefix.contains(u' ')
+            && (prefix.endsWith(u'.') || prefix.endsWith(u'!') || prefix.endsWith(u'?'));
         r.capitalizeLeadingTerm =
             style_.isNote && ((&c == &cites.front() && prefix.isEmpty()) || sentence);
         QString text;
@@ -221,7 +227,8 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             const QChar lead = c.prefix.isEmpty() ? QChar() : c.prefix.at(0);
             const bool ownDelimiter = lead == u',' || lead == u'.' || lead == u';' || lead == u':';
             const QString before = k > 0 ? cites[k - 1].suffix.trimmed() : QString();
-            const bool endsInPunctuation = !before.isEmpty() && QStringView(u",.;:!?").contains(before.back());
+            const bool endsInPunctuation =
+                !before.isEmpty() && QStringView(u",.;:!?").contains(before.back());
             if (k > 0 && endsInPunctuation && !delimiter.isEmpty())
                 appendPunctuated(out, QStringLiteral(" "), piq);
             else if (k > 0 && !ownDelimiter && !endsInPunctuation)
@@ -257,7 +264,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         QString previousBare;
         int previousSuffix = -1, runStart = -1;
         bool ranging = false;
-        bool suffixRun = false;           // the last year was written with more than one suffix
+        bool suffixRun = false;  // the last year was written with more than one suffix
         for (size_t m = 0; m < group.size(); ++m) {
             const CiteRef& c = cites[group[m]];
             const Disambiguation& d = disOf(c);
@@ -273,8 +280,9 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                             ranging = true;
                         }
                         // A range of three or more letters is written with a dash.
-                        const bool more = m + 1 < group.size()
-                                          && disOf(cites[group[m + 1]]).yearSuffix == d.yearSuffix + 1;
+                        const bool more =
+                            m + 1 < group.size()
+                            && disOf(cites[group[m + 1]]).yearSuffix == d.yearSuffix + 1;
                         if (!more) {
                             if (d.yearSuffix - runStart >= 2)
                                 text += QStringLiteral("\u2013") + suffixLetters(d.yearSuffix);
@@ -295,19 +303,21 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             }
             const QString piece = renderOne(c, skip, d);
             if (piece.isEmpty())
-                continue;   // nothing but the author, who is already written
+                continue;  // nothing but the author, who is already written
             if (m > 0) {
                 // After a collapsed run, or a cite with its own locator, the group goes on
                 // with the delimiter that follows collapsed cites.
                 const bool afterRun = suffixRun || !cites[group[m - 1]].locator.isEmpty();
-                appendPunctuated(text, afterRun && collapsing ? afterCollapse : groupDelimiter, piq);
+                appendPunctuated(text, afterRun && collapsing ? afterCollapse : groupDelimiter,
+                                 piq);
             }
             suffixRun = false;
             appendPunctuated(text, piece, piq);
             Disambiguation bare = d;
             bare.yearSuffix = 0;
             previousBare = collapse.startsWith(u"year-suffix")
-                               ? mark::plain(renderOne(c, true, bare)) : QString();
+                               ? mark::plain(renderOne(c, true, bare))
+                               : QString();
             previousSuffix = d.yearSuffix;
             ranging = false;
         }

@@ -32,9 +32,9 @@ struct Disambiguation {
     // Per name variable, per name. A map: it holds a variable or two and is walked for every
     // cache key, where a hash would visit all its empty buckets.
     std::map<QString, std::vector<int>> givenLevels;
-    int globalGivenLevel = 0;                        // every name, before the per-name levels
+    int globalGivenLevel = 0;  // every name, before the per-name levels
     bool condition = false;
-    int yearSuffix = 0;                              // 1 for "a", 0 for none
+    int yearSuffix = 0;  // 1 for "a", 0 for none
 };
 
 }  // namespace quillmere::styles

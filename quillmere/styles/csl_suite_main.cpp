@@ -35,7 +35,9 @@ QString firstDifference(const QString& expected, const QString& actual)
     auto around = [&](const QString& s) {
         return s.mid(from, 60).replace(u'\n', QStringLiteral("\\n"));
     };
-    return QStringLiteral("at %1: expected \"%2\" got \"%3\"").arg(i).arg(around(expected), around(actual));
+    return QStringLiteral("at %1: expected \"%2\" got \"%3\"")
+        .arg(i)
+        .arg(around(expected), around(actual));
 }
 
 QHash<QString, QString> readSkips(const QString& path)

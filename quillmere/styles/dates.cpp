@@ -7,10 +7,7 @@
 namespace quillmere::styles {
 namespace {
 
-int levelOf(const QString& part)
-{
-    return part == u"year" ? 0 : part == u"month" ? 1 : 2;
-}
+int levelOf(const QString& part) { return part == u"year" ? 0 : part == u"month" ? 1 : 2; }
 
 // A part shows when the date has it: no day without a month, no month without a year.
 bool hasPart(const std::array<int, 3>& ymd, int season, int level)
@@ -116,8 +113,7 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
             text = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
         } else {
             text = term(QStringLiteral("month-%1").arg(month, 2, 10, QLatin1Char('0')),
-                        form == u"short" ? QStringLiteral("short") : QStringLiteral("long"),
-                        false);
+                        form == u"short" ? QStringLiteral("short") : QStringLiteral("long"), false);
         }
     } else {
         const int day = ymd[2];
@@ -125,8 +121,8 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
             text = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
         else if (form == u"ordinal" && (!locale_.limitDayOrdinalsToDay1 || day == 1))
             text = QString::number(day) + markInput(locale_.ordinalSuffix(day, [&] {
-                       const Term* t = locale_.term(QStringLiteral("month-%1").arg(
-                           ymd[1], 2, 10, QLatin1Char('0')));
+                       const Term* t = locale_.term(
+                           QStringLiteral("month-%1").arg(ymd[1], 2, 10, QLatin1Char('0')));
                        return t ? t->gender : QString();
                    }()));
         else
@@ -168,10 +164,9 @@ QString Renderer::renderDate(const Node& node)
 
     const std::vector<Node>& parts = datePartsOf(node);
     const bool localized = node.form == u"text" || node.form == u"numeric";
-    const std::optional<Node>& format = node.form == u"text" ? locale_.dateText
-                                                             : locale_.dateNumeric;
-    const QString delimiter =
-        localized && format ? format->delimiter : node.delimiter;
+    const std::optional<Node>& format =
+        node.form == u"text" ? locale_.dateText : locale_.dateNumeric;
+    const QString delimiter = localized && format ? format->delimiter : node.delimiter;
     const bool piq = locale_.punctuationInQuote;
 
     std::vector<const Node*> shown;
@@ -206,7 +201,8 @@ QString Renderer::renderDate(const Node& node)
         }
         QString rangeDelimiter = QStringLiteral("\u2013");
         for (const Node* p : shown)
-            if (levelOf(p->value) == diff && p->attributes.contains(QStringLiteral("range-delimiter")))
+            if (levelOf(p->value) == diff
+                && p->attributes.contains(QStringLiteral("range-delimiter")))
                 rangeDelimiter = p->attribute(QStringLiteral("range-delimiter"));
         for (int i = 0; i < first; ++i)
             pieces << renderDatePart(*shown[size_t(i)], d.from, d.season);

@@ -19,7 +19,10 @@ QString personKey(const PersonName& n)
     given.remove(u'.');
     return n.family + u'\x1f' + given + u'\x1f' + n.literal;
 }
-QString familyKey(const PersonName& n) { return n.nonDroppingParticle + u' ' + n.family + n.literal; }
+QString familyKey(const PersonName& n)
+{
+    return n.nonDroppingParticle + u' ' + n.family + n.literal;
+}
 QString initialsKey(const PersonName& n)
 {
     return familyKey(n) + u'\x1f' + initialize(n.given, {}, false, true);
@@ -63,8 +66,8 @@ void Engine::disambiguate()
     const bool addNames = o.value(QStringLiteral("disambiguate-add-names")) == u"true";
     const bool addGiven = o.value(QStringLiteral("disambiguate-add-givenname")) == u"true";
     const bool addYear = o.value(QStringLiteral("disambiguate-add-year-suffix")) == u"true";
-    const QString rule = o.value(QStringLiteral("givenname-disambiguation-rule"),
-                                 QStringLiteral("by-cite"));
+    const QString rule =
+        o.value(QStringLiteral("givenname-disambiguation-rule"), QStringLiteral("by-cite"));
     Renderer& r = *citeRenderer_;
     // The "with-initials" rules never spell a given name out.
     const int givenCap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
@@ -155,7 +158,7 @@ void Engine::disambiguate()
                     mostNames = std::max(mostNames, int(names.size()));
             std::vector<int> unresolved = group;
             // For a cite names cannot set apart: the fewest names with the fewest clashes.
-            QHash<int, std::pair<int, int>> fewestClashes;   // item: clashes, names added
+            QHash<int, std::pair<int, int>> fewestClashes;  // item: clashes, names added
             for (int i : group)
                 fewestClashes.insert(i, {int(group.size()), 0});
             for (int extra = 1; extra <= mostNames && !unresolved.empty(); ++extra) {
@@ -197,7 +200,8 @@ void Engine::disambiguate()
             for (const QString& v : variables) {
                 int most = 0;
                 for (int i : group)
-                    if (const auto it = items_[size_t(i)].names.find(v); it != items_[size_t(i)].names.end())
+                    if (const auto it = items_[size_t(i)].names.find(v);
+                        it != items_[size_t(i)].names.end())
                         most = std::max(most, int(it->second.size()));
                 for (int k = 0; k < most && best < int(group.size()); ++k) {
                     for (int level = 1; level <= givenCap; ++level) {

@@ -13,7 +13,9 @@
 
 namespace quillmere::styles {
 
-Engine::Engine(const Style& style, Locale locale) : style_(style), locale_(std::move(locale))
+Engine::Engine(const Style& style, Locale locale)
+    : style_(style)
+    , locale_(std::move(locale))
 {
     citeRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.citation, false);
     bibRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.bibliography, true);
@@ -119,7 +121,8 @@ BibliographyFormat Engine::bibliographyFormat() const
     f.hangingIndent = o.value(QStringLiteral("hanging-indent")) == u"true";
     f.secondFieldAlign = o.value(QStringLiteral("second-field-align"));
     f.lineSpacing = std::max(1, o.value(QStringLiteral("line-spacing")).toInt());
-    f.entrySpacing = std::max(0, o.value(QStringLiteral("entry-spacing"), QStringLiteral("1")).toInt());
+    f.entrySpacing =
+        std::max(0, o.value(QStringLiteral("entry-spacing"), QStringLiteral("1")).toInt());
     return f;
 }
 
@@ -144,7 +147,7 @@ int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vec
 {
     for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
         if (a[k].has_value() != b[k].has_value())
-            return a[k] ? -1 : 1;             // what has no value sorts last either way
+            return a[k] ? -1 : 1;  // what has no value sorts last either way
         if (!a[k])
             continue;
         const int c = a[k]->compare(*b[k]);

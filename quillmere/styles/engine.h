@@ -29,14 +29,14 @@ struct CitationItem {
 
 struct Citation {
     QString id;
-    int noteIndex = 0;                    // the footnote it sits in, 0 for running text
+    int noteIndex = 0;  // the footnote it sits in, 0 for running text
     std::vector<CitationItem> items;
 };
 
 // The bibliography's layout options, for writers that lay out paragraphs.
 struct BibliographyFormat {
     bool hangingIndent = false;
-    QString secondFieldAlign;             // "", "flush" or "margin"
+    QString secondFieldAlign;  // "", "flush" or "margin"
     int lineSpacing = 1;
     int entrySpacing = 1;
 };
@@ -74,7 +74,8 @@ private:
     // A sort key as the collator compares it; none for an empty value, which sorts last.
     using SortValues = std::vector<std::optional<QCollatorSortKey>>;
     static SortValues sortValues(const QStringList& keys);
-    static int compareKeys(const SortValues& a, const SortValues& b, const std::vector<SortKey>& keys);
+    static int compareKeys(const SortValues& a, const SortValues& b,
+                           const std::vector<SortKey>& keys);
 
     // What a rendering of one item depends on besides the item.
     static QString stateKey(const Disambiguation& dis, int citationNumber);
@@ -94,7 +95,7 @@ private:
     // How many different people of the registered items share each family name, and each
     // family name with initials: counted once, then item by item as items change.
     struct PeopleIndex {
-        QHash<QString, QHash<QString, int>> byFamily, byInitials;   // key: person: names
+        QHash<QString, QHash<QString, int>> byFamily, byInitials;  // key: person: names
         std::vector<int> registered;
         std::vector<bool> counted;
         bool built = false;
@@ -103,7 +104,7 @@ private:
     void countPeople(size_t item, int change);
     std::vector<Item> items_;
     QHash<QString, int> index_;
-    std::vector<int> registered_;         // cited items in the order first cited
+    std::vector<int> registered_;  // cited items in the order first cited
     std::vector<Disambiguation> dis_;
     std::vector<int> citationNumber_;
     std::vector<int> bibliographyOrder_;

@@ -12,16 +12,21 @@ constexpr char16_t kNoDecoration = 0xFFFF;
 
 struct Tag {
     const char16_t* text;
-    char16_t mark;                        // 0: a closing </span>
+    char16_t mark;  // 0: a closing </span>
     bool closing;
 };
 
 constexpr Tag kTags[] = {
-    {u"<i>", mark::ItalicOn, false},     {u"</i>", mark::ItalicOff, true},
-    {u"<b>", mark::BoldOn, false},       {u"</b>", mark::BoldOff, true},
-    {u"<sup>", mark::SupOn, false},      {u"</sup>", mark::SupOff, true},
-    {u"<sub>", mark::SubOn, false},      {u"</sub>", mark::SubOff, true},
-    {u"<sc>", mark::SmallCapsOn, false}, {u"</sc>", mark::SmallCapsOff, true},
+    {u"<i>", mark::ItalicOn, false},
+    {u"</i>", mark::ItalicOff, true},
+    {u"<b>", mark::BoldOn, false},
+    {u"</b>", mark::BoldOff, true},
+    {u"<sup>", mark::SupOn, false},
+    {u"</sup>", mark::SupOff, true},
+    {u"<sub>", mark::SubOn, false},
+    {u"</sub>", mark::SubOff, true},
+    {u"<sc>", mark::SmallCapsOn, false},
+    {u"</sc>", mark::SmallCapsOff, true},
     {u"<span style=\"font-variant:small-caps;\">", mark::SmallCapsOn, false},
     {u"<span style=\"font-variant: small-caps;\">", mark::SmallCapsOn, false},
     {u"<span class=\"nocase\">", mark::NoCaseOn, false},
@@ -40,31 +45,32 @@ bool keepsCase(char16_t m)
 // Superscript letters and digits that locales use in ordinals ("1ʳᵉ"), written as a
 // superscript of the plain character so that every writer can show them.
 constexpr std::pair<char16_t, char16_t> kSuperscripts[] = {
-    {u'\u00AA', u'a'}, {u'\u00B2', u'2'}, {u'\u00B3', u'3'}, {u'\u00B9', u'1'}, {u'\u00BA', u'o'},
-    {u'\u02B0', u'h'}, {u'\u02B1', u'\u0266'}, {u'\u02B2', u'j'}, {u'\u02B3', u'r'},
-    {u'\u02B4', u'\u0279'}, {u'\u02B5', u'\u027B'}, {u'\u02B6', u'\u0281'}, {u'\u02B7', u'w'},
-    {u'\u02B8', u'y'}, {u'\u02E0', u'\u0263'}, {u'\u02E1', u'l'}, {u'\u02E2', u's'},
-    {u'\u02E3', u'x'}, {u'\u02E4', u'\u0295'}, {u'\u1D2C', u'A'}, {u'\u1D2D', u'\u00C6'},
-    {u'\u1D2E', u'B'}, {u'\u1D30', u'D'}, {u'\u1D31', u'E'}, {u'\u1D32', u'\u018E'},
-    {u'\u1D33', u'G'}, {u'\u1D34', u'H'}, {u'\u1D35', u'I'}, {u'\u1D36', u'J'}, {u'\u1D37', u'K'},
-    {u'\u1D38', u'L'}, {u'\u1D39', u'M'}, {u'\u1D3A', u'N'}, {u'\u1D3C', u'O'}, {u'\u1D3D', u'\u0222'},
-    {u'\u1D3E', u'P'}, {u'\u1D3F', u'R'}, {u'\u1D40', u'T'}, {u'\u1D41', u'U'}, {u'\u1D42', u'W'},
-    {u'\u1D43', u'a'}, {u'\u1D44', u'\u0250'}, {u'\u1D45', u'\u0251'}, {u'\u1D46', u'\u1D02'},
-    {u'\u1D47', u'b'}, {u'\u1D48', u'd'}, {u'\u1D49', u'e'}, {u'\u1D4A', u'\u0259'},
-    {u'\u1D4B', u'\u025B'}, {u'\u1D4C', u'\u025C'}, {u'\u1D4D', u'g'}, {u'\u1D4F', u'k'},
-    {u'\u1D50', u'm'}, {u'\u1D51', u'\u014B'}, {u'\u1D52', u'o'}, {u'\u1D53', u'\u0254'},
-    {u'\u1D54', u'\u1D16'}, {u'\u1D55', u'\u1D17'}, {u'\u1D56', u'p'}, {u'\u1D57', u't'},
-    {u'\u1D58', u'u'}, {u'\u1D59', u'\u1D1D'}, {u'\u1D5A', u'\u026F'}, {u'\u1D5B', u'v'},
+    {u'\u00AA', u'a'},      {u'\u00B2', u'2'},      {u'\u00B3', u'3'},      {u'\u00B9', u'1'},
+    {u'\u00BA', u'o'},      {u'\u02B0', u'h'},      {u'\u02B1', u'\u0266'}, {u'\u02B2', u'j'},
+    {u'\u02B3', u'r'},      {u'\u02B4', u'\u0279'}, {u'\u02B5', u'\u027B'}, {u'\u02B6', u'\u0281'},
+    {u'\u02B7', u'w'},      {u'\u02B8', u'y'},      {u'\u02E0', u'\u0263'}, {u'\u02E1', u'l'},
+    {u'\u02E2', u's'},      {u'\u02E3', u'x'},      {u'\u02E4', u'\u0295'}, {u'\u1D2C', u'A'},
+    {u'\u1D2D', u'\u00C6'}, {u'\u1D2E', u'B'},      {u'\u1D30', u'D'},      {u'\u1D31', u'E'},
+    {u'\u1D32', u'\u018E'}, {u'\u1D33', u'G'},      {u'\u1D34', u'H'},      {u'\u1D35', u'I'},
+    {u'\u1D36', u'J'},      {u'\u1D37', u'K'},      {u'\u1D38', u'L'},      {u'\u1D39', u'M'},
+    {u'\u1D3A', u'N'},      {u'\u1D3C', u'O'},      {u'\u1D3D', u'\u0222'}, {u'\u1D3E', u'P'},
+    {u'\u1D3F', u'R'},      {u'\u1D40', u'T'},      {u'\u1D41', u'U'},      {u'\u1D42', u'W'},
+    {u'\u1D43', u'a'},      {u'\u1D44', u'\u0250'}, {u'\u1D45', u'\u0251'}, {u'\u1D46', u'\u1D02'},
+    {u'\u1D47', u'b'},      {u'\u1D48', u'd'},      {u'\u1D49', u'e'},      {u'\u1D4A', u'\u0259'},
+    {u'\u1D4B', u'\u025B'}, {u'\u1D4C', u'\u025C'}, {u'\u1D4D', u'g'},      {u'\u1D4F', u'k'},
+    {u'\u1D50', u'm'},      {u'\u1D51', u'\u014B'}, {u'\u1D52', u'o'},      {u'\u1D53', u'\u0254'},
+    {u'\u1D54', u'\u1D16'}, {u'\u1D55', u'\u1D17'}, {u'\u1D56', u'p'},      {u'\u1D57', u't'},
+    {u'\u1D58', u'u'},      {u'\u1D59', u'\u1D1D'}, {u'\u1D5A', u'\u026F'}, {u'\u1D5B', u'v'},
     {u'\u1D5C', u'\u1D25'}, {u'\u1D5D', u'\u03B2'}, {u'\u1D5E', u'\u03B3'}, {u'\u1D5F', u'\u03B4'},
-    {u'\u1D60', u'\u03C6'}, {u'\u1D61', u'\u03C7'}, {u'\u2070', u'0'}, {u'\u2071', u'i'},
-    {u'\u2074', u'4'}, {u'\u2075', u'5'}, {u'\u2076', u'6'}, {u'\u2077', u'7'}, {u'\u2078', u'8'},
-    {u'\u2079', u'9'}, {u'\u207A', u'+'}, {u'\u207B', u'\u2212'}, {u'\u207C', u'='}, {u'\u207D', u'('},
-    {u'\u207E', u')'}, {u'\u207F', u'n'}, {u'\u2120', u'S'}, {u'\u2122', u'T'}, {u'\u3192', u'\u4E00'},
-    {u'\u3193', u'\u4E8C'}, {u'\u3194', u'\u4E09'}, {u'\u3195', u'\u56DB'}, {u'\u3196', u'\u4E0A'},
-    {u'\u3197', u'\u4E2D'}, {u'\u3198', u'\u4E0B'}, {u'\u3199', u'\u7532'}, {u'\u319A', u'\u4E59'},
-    {u'\u319B', u'\u4E19'}, {u'\u319C', u'\u4E01'}, {u'\u319D', u'\u5929'}, {u'\u319E', u'\u5730'},
-    {u'\u319F', u'\u4EBA'}, {u'\u02C0', u'\u0294'}, {u'\u02C1', u'\u0295'}, {u'\u06E5', u'\u0648'},
-    {u'\u06E6', u'\u064A'},
+    {u'\u1D60', u'\u03C6'}, {u'\u1D61', u'\u03C7'}, {u'\u2070', u'0'},      {u'\u2071', u'i'},
+    {u'\u2074', u'4'},      {u'\u2075', u'5'},      {u'\u2076', u'6'},      {u'\u2077', u'7'},
+    {u'\u2078', u'8'},      {u'\u2079', u'9'},      {u'\u207A', u'+'},      {u'\u207B', u'\u2212'},
+    {u'\u207C', u'='},      {u'\u207D', u'('},      {u'\u207E', u')'},      {u'\u207F', u'n'},
+    {u'\u2120', u'S'},      {u'\u2122', u'T'},      {u'\u3192', u'\u4E00'}, {u'\u3193', u'\u4E8C'},
+    {u'\u3194', u'\u4E09'}, {u'\u3195', u'\u56DB'}, {u'\u3196', u'\u4E0A'}, {u'\u3197', u'\u4E2D'},
+    {u'\u3198', u'\u4E0B'}, {u'\u3199', u'\u7532'}, {u'\u319A', u'\u4E59'}, {u'\u319B', u'\u4E19'},
+    {u'\u319C', u'\u4E01'}, {u'\u319D', u'\u5929'}, {u'\u319E', u'\u5730'}, {u'\u319F', u'\u4EBA'},
+    {u'\u02C0', u'\u0294'}, {u'\u02C1', u'\u0295'}, {u'\u06E5', u'\u0648'}, {u'\u06E6', u'\u064A'},
 };
 
 char16_t superscriptBase(QChar c)
@@ -83,7 +89,14 @@ char16_t superscriptBase(QChar c)
     return 0;
 }
 
-enum class QuoteRole : std::uint8_t { Literal, Apostrophe, OpenDouble, CloseDouble, OpenSingle, CloseSingle };
+enum class QuoteRole : std::uint8_t {
+    Literal,
+    Apostrophe,
+    OpenDouble,
+    CloseDouble,
+    OpenSingle,
+    CloseSingle
+};
 
 bool opensAfter(QChar before)
 {
@@ -98,7 +111,7 @@ bool opensAfter(QChar before)
 std::vector<QuoteRole> quoteRoles(const QString& text)
 {
     std::vector<QuoteRole> roles(size_t(text.size()), QuoteRole::Literal);
-    std::vector<std::pair<qsizetype, bool>> open;   // position, single
+    std::vector<std::pair<qsizetype, bool>> open;  // position, single
     auto closeIfOpen = [&](qsizetype i, bool single) {
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
             if (it->second != single)
@@ -133,7 +146,7 @@ std::vector<QuoteRole> quoteRoles(const QString& text)
                 continue;
             if (c != u'\u2019' && (canOpen || c == u'\u2018')) {
                 open.push_back({i, true});
-                roles[size_t(i)] = QuoteRole::Apostrophe;   // unless a closing one comes
+                roles[size_t(i)] = QuoteRole::Apostrophe;  // unless a closing one comes
             } else {
                 roles[size_t(i)] = QuoteRole::Apostrophe;
             }
@@ -160,7 +173,7 @@ QString markInput(const QString& text)
 
     QString out;
     out.reserve(text.size() + 8);
-    std::vector<char16_t> open;           // marks opened, to close spans and drop strays
+    std::vector<char16_t> open;  // marks opened, to close spans and drop strays
     const std::vector<QuoteRole> roles = quoteRoles(text);
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -168,7 +181,7 @@ QString markInput(const QString& text)
         if (mark::isMark(c))
             continue;
         if (c == u'\\' && i + 1 < n && text.at(i + 1) == u'-') {
-            continue;   // an escaped hyphen: no range, printed as it is
+            continue;  // an escaped hyphen: no range, printed as it is
         }
         if (const char16_t base = superscriptBase(c)) {
             out += QChar(mark::SupOn);
@@ -231,12 +244,24 @@ QString markInput(const QString& text)
             continue;
         }
         switch (roles[size_t(i)]) {
-        case QuoteRole::OpenDouble: out += QChar(mark::QuoteOn); break;
-        case QuoteRole::CloseDouble: out += QChar(mark::QuoteOff); break;
-        case QuoteRole::OpenSingle: out += QChar(mark::SingleQuoteOn); break;
-        case QuoteRole::CloseSingle: out += QChar(mark::SingleQuoteOff); break;
-        case QuoteRole::Apostrophe: out += QChar(u'\u2019'); break;
-        case QuoteRole::Literal: out += c; break;
+        case QuoteRole::OpenDouble:
+            out += QChar(mark::QuoteOn);
+            break;
+        case QuoteRole::CloseDouble:
+            out += QChar(mark::QuoteOff);
+            break;
+        case QuoteRole::OpenSingle:
+            out += QChar(mark::SingleQuoteOn);
+            break;
+        case QuoteRole::CloseSingle:
+            out += QChar(mark::SingleQuoteOff);
+            break;
+        case QuoteRole::Apostrophe:
+            out += QChar(u'\u2019');
+            break;
+        case QuoteRole::Literal:
+            out += c;
+            break;
         }
     }
     for (auto it = open.rbegin(); it != open.rend(); ++it) {

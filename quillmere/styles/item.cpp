@@ -117,8 +117,8 @@ PersonName readName(const QJsonObject& o)
     if (n.family.isEmpty() && n.given.isEmpty() && n.literal.isEmpty())
         n.literal = textOf(o.value(QStringLiteral("name")));
     // Names are marked once here, not at every rendering.
-    for (QString* part : {&n.family, &n.given, &n.droppingParticle, &n.nonDroppingParticle,
-                          &n.suffix, &n.literal})
+    for (QString* part :
+         {&n.family, &n.given, &n.droppingParticle, &n.nonDroppingParticle, &n.suffix, &n.literal})
         *part = markInput(*part);
     return n;
 }
@@ -197,9 +197,12 @@ void readNoteFields(Item& item)
         return;
     static const QRegularExpression line(QStringLiteral(R"(^\s*([a-z][a-z-]+):\s*(.+?)\s*$)"),
                                          QRegularExpression::MultilineOption);
-    static const QSet<QString> dateVariables = {
-        QStringLiteral("accessed"), QStringLiteral("available-date"), QStringLiteral("event-date"),
-        QStringLiteral("issued"), QStringLiteral("original-date"), QStringLiteral("submitted")};
+    static const QSet<QString> dateVariables = {QStringLiteral("accessed"),
+                                                QStringLiteral("available-date"),
+                                                QStringLiteral("event-date"),
+                                                QStringLiteral("issued"),
+                                                QStringLiteral("original-date"),
+                                                QStringLiteral("submitted")};
     auto it = line.globalMatch(note);
     while (it.hasNext()) {
         const auto m = it.next();
@@ -288,7 +291,10 @@ ItemsResult readItemsJson(const QByteArray& json)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return {{}, {}, QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset)};
+        return {
+            {},
+            {},
+            QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset)};
     // pandoc's YAML-turned-JSON keeps the list under "items".
     const QJsonValue wrapped = doc.object().value(QStringLiteral("items"));
     if (doc.isObject() && wrapped.isArray())

@@ -15,7 +15,7 @@ namespace quillmere::styles {
 // The parts of a name, marked as markup.h says.
 struct PersonName {
     QString family, given, droppingParticle, nonDroppingParticle, suffix;
-    QString literal;                      // an organisation, or a name to print as it is
+    QString literal;  // an organisation, or a name to print as it is
     bool commaSuffix = false;
     bool staticOrdering = false;
 
@@ -23,14 +23,14 @@ struct PersonName {
 };
 
 struct DateValue {
-    std::array<int, 3> from{};            // year, month, day; 0 for missing (year 0 is kept)
+    std::array<int, 3> from{};  // year, month, day; 0 for missing (year 0 is kept)
     std::array<int, 3> to{};
     bool hasYear = false;
     bool isRange = false;
     bool circa = false;
-    int season = 0;                       // 1 … 4
+    int season = 0;  // 1 … 4
     int endSeason = 0;
-    bool openEnd = false;                 // a range with no end yet: "1987–"
+    bool openEnd = false;  // a range with no end yet: "1987–"
     QString literal;
 
     bool empty() const { return !hasYear && literal.isEmpty(); }
@@ -52,8 +52,8 @@ struct Item {
 
 struct ItemsResult {
     std::vector<Item> items;
-    QStringList warnings;                 // values left out, each with its item and key
-    QString error;                        // set when the input is not a list of items
+    QStringList warnings;  // values left out, each with its item and key
+    QString error;  // set when the input is not a list of items
 };
 
 // Bounds that keep hostile input from costing more than a real library would.

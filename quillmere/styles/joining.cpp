@@ -76,7 +76,8 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
     if (punctuationInQuote && (next == u'.' || next == u',' || next == u'!' || next == u'?')) {
         // Move the period or comma before the first closing quote that follows the text.
         for (qsizetype i = last + 1; i < text.size(); ++i) {
-            if (text.at(i).unicode() != mark::QuoteOff && text.at(i).unicode() != mark::SingleQuoteOff)
+            if (text.at(i).unicode() != mark::QuoteOff
+                && text.at(i).unicode() != mark::SingleQuoteOff)
                 continue;
             text.insert(i, next);
             text += QStringView(piece).left(first);

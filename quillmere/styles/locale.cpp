@@ -14,8 +14,7 @@ QString Locale::termKey(const QString& name, const QString& form, const QString&
     return key;
 }
 
-const Term* Locale::term(const QString& name, const QString& form,
-                         const QString& genderForm) const
+const Term* Locale::term(const QString& name, const QString& form, const QString& genderForm) const
 {
     QString f = form.isEmpty() ? QStringLiteral("long") : form;
     for (;;) {
@@ -116,8 +115,7 @@ void Locale::overlay(const XmlElement& locale,
                 } else {
                     term.single = term.multiple = t.text;
                 }
-                terms.insert(termKey(name, form, t.attribute(QStringLiteral("gender-form"))),
-                             term);
+                terms.insert(termKey(name, form, t.attribute(QStringLiteral("gender-form"))), term);
             }
         } else if (part.name == u"date") {
             const QString form = part.attribute(QStringLiteral("form"));

@@ -15,14 +15,14 @@ namespace quillmere::styles {
 
 struct Term {
     QString single, multiple;
-    QString gender;                       // of a noun term: masculine, feminine or empty
-    QString match;                        // of an ordinal: last-digit, last-two-digits, whole-number
+    QString gender;  // of a noun term: masculine, feminine or empty
+    QString match;  // of an ordinal: last-digit, last-two-digits, whole-number
 };
 
 // The merged terms, date formats and options of one language.
 struct Locale {
     QString language;
-    QHash<QString, Term> terms;           // key: termKey(name, form, genderForm)
+    QHash<QString, Term> terms;  // key: termKey(name, form, genderForm)
     std::optional<Node> dateText, dateNumeric;
     bool punctuationInQuote = false;
     bool limitDayOrdinalsToDay1 = false;

@@ -33,7 +33,8 @@ QString withoutEmptyPairs(const QString& marked)
     QString out;
     out.reserve(marked.size());
     for (QChar c : marked) {
-        if (isMark(c) && !isOpening(c) && !out.isEmpty() && out.back().unicode() == c.unicode() - 1) {
+        if (isMark(c) && !isOpening(c) && !out.isEmpty()
+            && out.back().unicode() == c.unicode() - 1) {
             out.chop(1);
             continue;
         }

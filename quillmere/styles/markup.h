@@ -10,25 +10,44 @@ namespace quillmere::styles::mark {
 
 enum : char16_t {
     First = 0xE000,
-    ItalicOn = First, ItalicOff,
-    RomanOn, RomanOff,            // font-style="normal": undoes the italic around it
-    BoldOn, BoldOff,
-    WeightNormalOn, WeightNormalOff,
-    LightOn, LightOff,
-    SmallCapsOn, SmallCapsOff,
-    VariantNormalOn, VariantNormalOff,
-    UnderlineOn, UnderlineOff,
-    NoDecorationOn, NoDecorationOff,
-    SupOn, SupOff,
-    SubOn, SubOff,
-    BaselineOn, BaselineOff,
-    QuoteOn, QuoteOff,            // the locale's quotes, inner ones when nested
-    NoCaseOn, NoCaseOff,          // text that case changes leave alone
-    BlockOn, BlockOff,
-    LeftMarginOn, LeftMarginOff,
-    RightInlineOn, RightInlineOff,
-    IndentOn, IndentOff,
-    SingleQuoteOn, SingleQuoteOff,  // quotes a field wrote as single ones
+    ItalicOn = First,
+    ItalicOff,
+    RomanOn,
+    RomanOff,  // font-style="normal": undoes the italic around it
+    BoldOn,
+    BoldOff,
+    WeightNormalOn,
+    WeightNormalOff,
+    LightOn,
+    LightOff,
+    SmallCapsOn,
+    SmallCapsOff,
+    VariantNormalOn,
+    VariantNormalOff,
+    UnderlineOn,
+    UnderlineOff,
+    NoDecorationOn,
+    NoDecorationOff,
+    SupOn,
+    SupOff,
+    SubOn,
+    SubOff,
+    BaselineOn,
+    BaselineOff,
+    QuoteOn,
+    QuoteOff,  // the locale's quotes, inner ones when nested
+    NoCaseOn,
+    NoCaseOff,  // text that case changes leave alone
+    BlockOn,
+    BlockOff,
+    LeftMarginOn,
+    LeftMarginOff,
+    RightInlineOn,
+    RightInlineOff,
+    IndentOn,
+    IndentOff,
+    SingleQuoteOn,
+    SingleQuoteOff,  // quotes a field wrote as single ones
     Last = SingleQuoteOff,
 };
 

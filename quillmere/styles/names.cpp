@@ -9,7 +9,8 @@ bool usesFamilyFirstScript(const PersonName& name)
 {
     for (QChar c : name.family) {
         const char16_t u = c.unicode();
-        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF))
+        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF)
+            || (u >= 0xAC00 && u <= 0xD7AF))
             return true;
     }
     return false;
@@ -108,28 +109,36 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
             o.andWord = v == u"symbol" ? QStringLiteral("&") : locale_.text(QStringLiteral("and"));
         if (a.contains(QString::fromUtf16(inherited ? u"name-delimiter" : u"delimiter")))
             o.delimiter = get(u"delimiter", u"name-delimiter");
-        if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty()) o.precedesEtAl = v;
-        if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty()) o.precedesLast = v;
-        if (QString v = get(u"et-al-min"); !v.isEmpty()) o.etAlMin = v.toInt();
+        if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty())
+            o.precedesEtAl = v;
+        if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty())
+            o.precedesLast = v;
+        if (QString v = get(u"et-al-min"); !v.isEmpty())
+            o.etAlMin = v.toInt();
         if (QString v = get(u"et-al-use-first"); !v.isEmpty()) {
             o.etAlUseFirst = v.toInt();
             o.hasEtAlUseFirst = true;
         }
-        if (QString v = get(u"et-al-use-last"); !v.isEmpty()) o.etAlUseLast = v == u"true";
+        if (QString v = get(u"et-al-use-last"); !v.isEmpty())
+            o.etAlUseLast = v == u"true";
         if (!bibliography_ && cite_ && cite_->position != Position::First) {
-            if (QString v = get(u"et-al-subsequent-min"); !v.isEmpty()) o.etAlMin = v.toInt();
+            if (QString v = get(u"et-al-subsequent-min"); !v.isEmpty())
+                o.etAlMin = v.toInt();
             if (QString v = get(u"et-al-subsequent-use-first"); !v.isEmpty()) {
                 o.etAlUseFirst = v.toInt();
                 o.hasEtAlUseFirst = true;
             }
         }
-        if (QString v = get(u"form", u"name-form"); !v.isEmpty()) o.form = v;
-        if (QString v = get(u"initialize"); !v.isEmpty()) o.initialize = v != u"false";
+        if (QString v = get(u"form", u"name-form"); !v.isEmpty())
+            o.form = v;
+        if (QString v = get(u"initialize"); !v.isEmpty())
+            o.initialize = v != u"false";
         if (a.contains(QStringLiteral("initialize-with"))) {
             o.hasInitializeWith = true;
             o.initializeWith = a.value(QStringLiteral("initialize-with"));
         }
-        if (QString v = get(u"name-as-sort-order"); !v.isEmpty()) o.nameAsSortOrder = v;
+        if (QString v = get(u"name-as-sort-order"); !v.isEmpty())
+            o.nameAsSortOrder = v;
         if (a.contains(QStringLiteral("sort-separator")))
             o.sortSeparator = a.value(QStringLiteral("sort-separator"));
     };

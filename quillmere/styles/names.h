@@ -9,12 +9,12 @@ namespace quillmere::styles {
 
 // The attributes of one cs:name once inheritance from the style and section is resolved.
 struct NameOptions {
-    QString andWord;                      // the text before the last name, empty for none
+    QString andWord;  // the text before the last name, empty for none
     QString delimiter = QStringLiteral(", ");
     QString precedesEtAl = QStringLiteral("contextual");
     QString precedesLast = QStringLiteral("contextual");
     int etAlMin = 0, etAlUseFirst = 0;
-    bool hasEtAlUseFirst = false;         // without it, et-al-min alone shortens nothing
+    bool hasEtAlUseFirst = false;  // without it, et-al-min alone shortens nothing
     bool etAlUseLast = false;
     QString form = QStringLiteral("long");
     bool initialize = true;

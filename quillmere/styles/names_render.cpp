@@ -77,9 +77,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
             return spaced({family, joinParticle(dropping, nonDropping), given, n.suffix});
         return spaced({joinParticle(nonDropping, family), dropping, given, n.suffix});
     }
-    auto part = [&](const Node* p, const QString& text) {
-        return p ? r.decorate(*p, text) : text;
-    };
+    auto part = [&](const Node* p, const QString& text) { return p ? r.decorate(*p, text) : text; };
     if (usesFamilyFirstScript(n)) {
         if (form == u"short")
             return part(o.familyPart, family);
@@ -115,9 +113,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
                                             looks(o.givenPart, nonDropping)}));
     } else {
-        head = affixed(o.familyPart, joinParticle(looks(o.familyPart, nonDropping),
-                                                  looks(o.familyPart, family)));
-        tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping)}));
+        head = affixed(o.familyPart,
+                       joinParticle(looks(o.familyPart, nonDropping), looks(o.familyPart, family)));
+        tail =
+            affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping)}));
     }
     QString out = head;
     if (!tail.isEmpty())
@@ -181,12 +180,15 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     if (lists.size() >= 2) {
         for (size_t i = 0; i + 1 < lists.size(); ++i) {
             for (size_t j = i + 1; j < lists.size(); ++j) {
-                const bool pair = (lists[i].variable == u"editor" && lists[j].variable == u"translator")
-                                  || (lists[i].variable == u"translator" && lists[j].variable == u"editor");
+                const bool pair =
+                    (lists[i].variable == u"editor" && lists[j].variable == u"translator")
+                    || (lists[i].variable == u"translator" && lists[j].variable == u"editor");
                 const QString labelForm = labelNode && !labelNode->form.isEmpty()
-                                              ? labelNode->form : QStringLiteral("long");
+                                              ? labelNode->form
+                                              : QStringLiteral("long");
                 const bool termExists =
-                    !labelNode || !locale_.text(QStringLiteral("editortranslator"), labelForm).isEmpty();
+                    !labelNode
+                    || !locale_.text(QStringLiteral("editortranslator"), labelForm).isEmpty();
                 if (pair && termExists && namesEqual(*lists[i].names, *lists[j].names)) {
                     lists[i].variable = QStringLiteral("editortranslator");
                     lists.erase(lists.begin() + std::ptrdiff_t(j));
@@ -233,7 +235,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     ++variableHits;
 
     QStringList rendered;
-    QStringList bare;                     // the names without their labels, to compare authors
+    QStringList bare;  // the names without their labels, to compare authors
     int totalShown = 0;
     for (const List& list : lists) {
         noteRendered(list.variable);
@@ -259,8 +261,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         }
         QStringList formatted;
         for (int i = 0; i < shown; ++i) {
-            const bool inverted =
-                sortMode_ || o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && i == 0);
+            const bool inverted = sortMode_ || o.nameAsSortOrder == u"all"
+                                  || (o.nameAsSortOrder == u"first" && i == 0);
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
@@ -271,7 +273,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         // An organisation's name is never turned round.
         auto lastInverted = [&](int index) {
             return !names[size_t(index)].isLiteral()
-                   && (o.nameAsSortOrder == u"all" || (o.nameAsSortOrder == u"first" && index == 0));
+                   && (o.nameAsSortOrder == u"all"
+                       || (o.nameAsSortOrder == u"first" && index == 0));
         };
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
@@ -329,7 +332,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         }
         bare << out;
         if (labelNode && !sortMode_) {
-            const QString form = labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
+            const QString form =
+                labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
             const bool plural = labelNode->pluralRule == u"always"
                                 || (labelNode->pluralRule != u"never" && count > 1);
             QString label = decorate(*labelNode, term(list.variable, form, plural));

@@ -52,8 +52,9 @@ bool looksNumeric(const QString& value) { return numericPattern().match(value).h
 
 bool looksPlural(const QString& value)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"((?:\d|\b[ivxlcdm]+\b)\s*(?:(?<!\\)[-\x{2013},&]|and|et)(?:\s*(?:and|et|&))?\s*(?:\S*\d|[ivxlcdm]+\b))"),
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"((?:\d|\b[ivxlcdm]+\b)\s*(?:(?<!\\)[-\x{2013},&]|and|et)(?:\s*(?:and|et|&))?\s*(?:\S*\d|[ivxlcdm]+\b))"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(value).hasMatch();
 }
@@ -62,9 +63,11 @@ QString toRoman(int n)
 {
     if (n <= 0 || n >= 4000)
         return QString::number(n);
-    static const std::pair<int, const char16_t*> table[] = {
-        {1000, u"m"}, {900, u"cm"}, {500, u"d"}, {400, u"cd"}, {100, u"c"}, {90, u"xc"},
-        {50, u"l"}, {40, u"xl"}, {10, u"x"}, {9, u"ix"}, {5, u"v"}, {4, u"iv"}, {1, u"i"}};
+    static const std::pair<int, const char16_t*> table[] = {{1000, u"m"}, {900, u"cm"}, {500, u"d"},
+                                                            {400, u"cd"}, {100, u"c"},  {90, u"xc"},
+                                                            {50, u"l"},   {40, u"xl"},  {10, u"x"},
+                                                            {9, u"ix"},   {5, u"v"},    {4, u"iv"},
+                                                            {1, u"i"}};
     QString out;
     for (const auto& [v, s] : table)
         while (n >= v) {
@@ -77,7 +80,8 @@ QString toRoman(int n)
 QString formatNumber(const QString& value, const QString& form, const Locale& locale,
                      const QString& genderForm, const QString& rangeDelimiter)
 {
-    static const QRegularExpression token(QStringLiteral(R"(\d+|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
+    static const QRegularExpression token(
+        QStringLiteral(R"(\d+|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
     QString out;
     auto it = token.globalMatch(value);
     while (it.hasNext()) {
@@ -102,8 +106,7 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
         else if (trimmed == u"&") {
             const QString symbol = locale.text(QStringLiteral("and"), QStringLiteral("symbol"));
             out += u' ' + (symbol.isEmpty() ? QStringLiteral("&") : symbol) + u' ';
-        }
-        else if (trimmed == u"and")
+        } else if (trimmed == u"and")
             out += QStringLiteral(" and ");
         else
             out += t;
@@ -121,7 +124,7 @@ QString formatPageRange(const QString& value, const QString& format, const QStri
     static const QRegularExpression roman(QStringLiteral(R"(^[ivxlcdm]+$)"),
                                           QRegularExpression::CaseInsensitiveOption);
     QStringList parts;
-    QString separators;                   // the comma or ampersand after each part
+    QString separators;  // the comma or ampersand after each part
     qsizetype from = 0;
     for (qsizetype i = 0; i <= value.size(); ++i) {
         if (i == value.size() || value.at(i) == u',' || value.at(i) == u'&') {
@@ -155,9 +158,11 @@ QString formatPageRange(const QString& value, const QString& format, const QStri
                 else if (format.startsWith(u"chicago"))
                     end = chicagoEnd(start, expandedEnd(start, end));
             }
-            const QString prefix = format.isEmpty() || format == u"expanded" ? b.captured(1) : QString();
-            part = lead + first + delimiter + (end.size() < b.captured(2).size() || !format.isEmpty()
-                                                   ? prefix + end : last) + trail;
+            const QString prefix =
+                format.isEmpty() || format == u"expanded" ? b.captured(1) : QString();
+            part = lead + first + delimiter
+                   + (end.size() < b.captured(2).size() || !format.isEmpty() ? prefix + end : last)
+                   + trail;
         } else if (roman.match(first).hasMatch() && roman.match(last).hasMatch()) {
             part = lead + first + delimiter + last + trail;
         } else {

@@ -19,10 +19,14 @@ constexpr int kMaxNodesPerEntry = 200000;
 QString positionName(Position p)
 {
     switch (p) {
-    case Position::First: return QStringLiteral("first");
-    case Position::Subsequent: return QStringLiteral("subsequent");
-    case Position::Ibid: return QStringLiteral("ibid");
-    case Position::IbidWithLocator: return QStringLiteral("ibid-with-locator");
+    case Position::First:
+        return QStringLiteral("first");
+    case Position::Subsequent:
+        return QStringLiteral("subsequent");
+    case Position::Ibid:
+        return QStringLiteral("ibid");
+    case Position::IbidWithLocator:
+        return QStringLiteral("ibid-with-locator");
     }
     return {};
 }
@@ -58,7 +62,10 @@ QString trigraph(const Item& item)
 
 Renderer::Renderer(const Style& style, const Locale& locale, const Section& section,
                    bool bibliography)
-    : style_(style), locale_(locale), section_(section), bibliography_(bibliography)
+    : style_(style)
+    , locale_(locale)
+    , section_(section)
+    , bibliography_(bibliography)
 {
 }
 
@@ -68,8 +75,7 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
     dis_ = &dis;
     item_ = cite.item;
     const QString language = item_->field(QStringLiteral("language"));
-    english_ = language.isEmpty() ? locale_.language.startsWith(u"en")
-                                  : language.startsWith(u"en");
+    english_ = language.isEmpty() ? locale_.language.startsWith(u"en") : language.startsWith(u"en");
     suppressed_.clear();
     variableCalls = variableHits = 0;
     depth_ = 0;
@@ -158,7 +164,6 @@ QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis)
     return firstNamesText_;
 }
 
-
 QString Renderer::render(const Node& node)
 {
     if (firstNamesOnly_ && firstNamesDone_)
@@ -171,14 +176,29 @@ QString Renderer::render(const Node& node)
     }
     QString out;
     switch (node.kind) {
-    case NodeKind::Text: out = renderText(node); break;
-    case NodeKind::Number: out = renderNumber(node); break;
-    case NodeKind::Label: out = renderLabel(node); break;
-    case NodeKind::Date: out = renderDate(node); break;
-    case NodeKind::Names: out = renderNames(node); break;
-    case NodeKind::Group: out = renderGroup(node); break;
-    case NodeKind::Choose: out = renderChoose(node); break;
-    default: break;
+    case NodeKind::Text:
+        out = renderText(node);
+        break;
+    case NodeKind::Number:
+        out = renderNumber(node);
+        break;
+    case NodeKind::Label:
+        out = renderLabel(node);
+        break;
+    case NodeKind::Date:
+        out = renderDate(node);
+        break;
+    case NodeKind::Names:
+        out = renderNames(node);
+        break;
+    case NodeKind::Group:
+        out = renderGroup(node);
+        break;
+    case NodeKind::Choose:
+        out = renderChoose(node);
+        break;
+    default:
+        break;
     }
     --depth_;
     if (!out.isEmpty())
@@ -279,7 +299,8 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         QString label = item_->field(variable);
         if (label.isEmpty())
             label = trigraph(*item_);
-        if (!label.isEmpty() && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_) {
+        if (!label.isEmpty() && dis_->yearSuffix > 0 && !style_.rendersYearSuffix
+            && !yearSuffixDone_) {
             yearSuffixDone_ = true;
             label += variableText(QStringLiteral("year-suffix"), {});
         }
@@ -440,16 +461,26 @@ bool Renderer::test(const Node& branch)
         for (const QString& v : c.values) {
             bool r = false;
             switch (c.kind) {
-            case Condition::Type: r = item_->type == v; break;
-            case Condition::Variable:
-                if (v == u"locator") r = !cite_->locator.isEmpty();
-                else if (v == u"citation-number") r = cite_->citationNumber > 0;
-                else if (v == u"year-suffix") r = dis_->yearSuffix > 0;
-                else if (v == u"first-reference-note-number") r = cite_->firstNoteNumber > 0;
-                else if (v == u"citation-label") r = true;
-                else r = !suppressed_.contains(v) && item_->has(v);
+            case Condition::Type:
+                r = item_->type == v;
                 break;
-            case Condition::IsNumeric: r = isNumericValue(v); break;
+            case Condition::Variable:
+                if (v == u"locator")
+                    r = !cite_->locator.isEmpty();
+                else if (v == u"citation-number")
+                    r = cite_->citationNumber > 0;
+                else if (v == u"year-suffix")
+                    r = dis_->yearSuffix > 0;
+                else if (v == u"first-reference-note-number")
+                    r = cite_->firstNoteNumber > 0;
+                else if (v == u"citation-label")
+                    r = true;
+                else
+                    r = !suppressed_.contains(v) && item_->has(v);
+                break;
+            case Condition::IsNumeric:
+                r = isNumericValue(v);
+                break;
             case Condition::IsUncertainDate: {
                 const auto it = item_->dates.constFind(v);
                 r = it != item_->dates.constEnd() && it->circa;
@@ -476,15 +507,20 @@ bool Renderer::test(const Node& branch)
                     r = positionName(cite_->position) == v;
                 }
                 break;
-            case Condition::Disambiguate: r = dis_->condition == (v == u"true"); break;
+            case Condition::Disambiguate:
+                r = dis_->condition == (v == u"true");
+                break;
             }
             (r ? trues : falses)++;
         }
     }
     switch (branch.match) {
-    case Match::All: return falses == 0;
-    case Match::Any: return trues > 0;
-    case Match::None: return trues == 0;
+    case Match::All:
+        return falses == 0;
+    case Match::Any:
+        return trues > 0;
+    case Match::None:
+        return trues == 0;
     }
     return false;
 }

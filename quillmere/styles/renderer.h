@@ -7,14 +7,13 @@
 
 #include <QSet>
 
-#include <array>
 #include <QString>
+#include <array>
 
 #include <unordered_map>
 #include <vector>
 
 namespace quillmere::styles {
-
 
 // Renders one cite or bibliography entry of one item through a section's layout into marked
 // text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
@@ -74,7 +73,7 @@ public:
     const Item* item_ = nullptr;
     bool sortMode_ = false;
     const Options* sortNameOptions_ = nullptr;
-    bool firstNamesOnly_ = false;        // stop at the first names element
+    bool firstNamesOnly_ = false;  // stop at the first names element
     QString firstNamesText_;
     bool firstNamesDone_ = false;
     QSet<QString> suppressed_;

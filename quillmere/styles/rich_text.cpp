@@ -18,10 +18,14 @@ struct Looks {
 QString escapeHtml(QChar c)
 {
     switch (c.unicode()) {
-    case u'&': return QStringLiteral("&#38;");
-    case u'<': return QStringLiteral("&#60;");
-    case u'>': return QStringLiteral("&#62;");
-    default: return QString(c);
+    case u'&':
+        return QStringLiteral("&#38;");
+    case u'<':
+        return QStringLiteral("&#60;");
+    case u'>':
+        return QStringLiteral("&#62;");
+    default:
+        return QString(c);
     }
 }
 
@@ -123,20 +127,36 @@ QString toHtml(QStringView marked, const Quotes& quotes)
                 open = u"<span style=\"text-decoration:none;\">";
                 close = u"</span>";
                 break;
-            case SupOn: open = u"<sup>"; close = u"</sup>"; break;
-            case SubOn: open = u"<sub>"; close = u"</sub>"; break;
+            case SupOn:
+                open = u"<sup>";
+                close = u"</sup>";
+                break;
+            case SubOn:
+                open = u"<sub>";
+                close = u"</sub>";
+                break;
             case BaselineOn:
                 open = u"<span style=\"baseline\">";
                 close = u"</span>";
                 break;
-            case BlockOn: open = u"<div class=\"csl-block\">"; close = u"</div>"; break;
-            case LeftMarginOn: open = u"<div class=\"csl-left-margin\">"; close = u"</div>"; break;
+            case BlockOn:
+                open = u"<div class=\"csl-block\">";
+                close = u"</div>";
+                break;
+            case LeftMarginOn:
+                open = u"<div class=\"csl-left-margin\">";
+                close = u"</div>";
+                break;
             case RightInlineOn:
                 open = u"<div class=\"csl-right-inline\">";
                 close = u"</div>";
                 break;
-            case IndentOn: open = u"<div class=\"csl-indent\">"; close = u"</div>"; break;
-            default: break;
+            case IndentOn:
+                open = u"<div class=\"csl-indent\">";
+                close = u"</div>";
+                break;
+            default:
+                break;
             }
             out += QString::fromUtf16(open);
             closers.push_back(close);
@@ -168,7 +188,7 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
             if (const QString* q = quoting.handle(c.unicode(), quotes))
                 out += *q;
         } else if (c.unicode() == RightInlineOn && !out.isEmpty() && !out.back().isSpace()) {
-            out += u' ';   // the margin column of "[1] Doe" without its layout
+            out += u' ';  // the margin column of "[1] Doe" without its layout
         }
     }
     return out.trimmed();
@@ -203,18 +223,44 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
                 append(QStringLiteral("\t"));
             stack.push_back(look);
             switch (m) {
-            case ItalicOn: look.italic = !look.italic; break;
-            case RomanOn: look.italic = false; break;
-            case BoldOn: look.bold = !look.bold; break;
-            case WeightNormalOn: case LightOn: look.bold = false; break;
-            case SmallCapsOn: look.smallCaps = !look.smallCaps; break;
-            case VariantNormalOn: look.smallCaps = false; break;
-            case UnderlineOn: look.underline = true; break;
-            case NoDecorationOn: look.underline = false; break;
-            case SupOn: look.superscript = true; look.subscript = false; break;
-            case SubOn: look.subscript = true; look.superscript = false; break;
-            case BaselineOn: look.superscript = look.subscript = false; break;
-            default: break;
+            case ItalicOn:
+                look.italic = !look.italic;
+                break;
+            case RomanOn:
+                look.italic = false;
+                break;
+            case BoldOn:
+                look.bold = !look.bold;
+                break;
+            case WeightNormalOn:
+            case LightOn:
+                look.bold = false;
+                break;
+            case SmallCapsOn:
+                look.smallCaps = !look.smallCaps;
+                break;
+            case VariantNormalOn:
+                look.smallCaps = false;
+                break;
+            case UnderlineOn:
+                look.underline = true;
+                break;
+            case NoDecorationOn:
+                look.underline = false;
+                break;
+            case SupOn:
+                look.superscript = true;
+                look.subscript = false;
+                break;
+            case SubOn:
+                look.subscript = true;
+                look.superscript = false;
+                break;
+            case BaselineOn:
+                look.superscript = look.subscript = false;
+                break;
+            default:
+                break;
             }
         } else if (!stack.empty()) {
             look = stack.back();
@@ -243,7 +289,8 @@ QString bibliographyToHtml(const QStringList& entries, const Quotes& quotes)
             out += QStringLiteral("  <div class=\"csl-entry\">\n    ") + html
                    + QStringLiteral("\n  </div>\n");
         else
-            out += QStringLiteral("  <div class=\"csl-entry\">") + html + QStringLiteral("</div>\n");
+            out +=
+                QStringLiteral("  <div class=\"csl-entry\">") + html + QStringLiteral("</div>\n");
     }
     out += QStringLiteral("</div>");
     return out;

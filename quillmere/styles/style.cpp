@@ -46,8 +46,8 @@ char16_t formattingMark(const QString& attribute, const QString& value)
 {
     if (attribute == u"font-style")
         return value == u"italic" || value == u"oblique" ? mark::ItalicOn
-               : value == u"normal"                       ? mark::RomanOn
-                                                          : 0;
+               : value == u"normal"                      ? mark::RomanOn
+                                                         : 0;
     if (attribute == u"font-variant")
         return value == u"small-caps" ? mark::SmallCapsOn
                : value == u"normal"   ? mark::VariantNormalOn
@@ -71,12 +71,18 @@ char16_t formattingMark(const QString& attribute, const QString& value)
 
 TextCase textCaseOf(const QString& value)
 {
-    if (value == u"lowercase") return TextCase::Lowercase;
-    if (value == u"uppercase") return TextCase::Uppercase;
-    if (value == u"capitalize-first") return TextCase::CapitalizeFirst;
-    if (value == u"capitalize-all") return TextCase::CapitalizeAll;
-    if (value == u"sentence") return TextCase::Sentence;
-    if (value == u"title") return TextCase::Title;
+    if (value == u"lowercase")
+        return TextCase::Lowercase;
+    if (value == u"uppercase")
+        return TextCase::Uppercase;
+    if (value == u"capitalize-first")
+        return TextCase::CapitalizeFirst;
+    if (value == u"capitalize-all")
+        return TextCase::CapitalizeAll;
+    if (value == u"sentence")
+        return TextCase::Sentence;
+    if (value == u"title")
+        return TextCase::Title;
     return TextCase::None;
 }
 
@@ -122,11 +128,16 @@ public:
         node.hasAffixes = !node.prefix.isEmpty() || !node.suffix.isEmpty();
         node.delimiter = e.attribute(QStringLiteral("delimiter"));
         Formatting& f = node.formatting;
-        f.fontStyle = formattingMark(QStringLiteral("font-style"), e.attribute(QStringLiteral("font-style")));
-        f.fontVariant = formattingMark(QStringLiteral("font-variant"), e.attribute(QStringLiteral("font-variant")));
-        f.fontWeight = formattingMark(QStringLiteral("font-weight"), e.attribute(QStringLiteral("font-weight")));
-        f.textDecoration = formattingMark(QStringLiteral("text-decoration"), e.attribute(QStringLiteral("text-decoration")));
-        f.verticalAlign = formattingMark(QStringLiteral("vertical-align"), e.attribute(QStringLiteral("vertical-align")));
+        f.fontStyle =
+            formattingMark(QStringLiteral("font-style"), e.attribute(QStringLiteral("font-style")));
+        f.fontVariant = formattingMark(QStringLiteral("font-variant"),
+                                       e.attribute(QStringLiteral("font-variant")));
+        f.fontWeight = formattingMark(QStringLiteral("font-weight"),
+                                      e.attribute(QStringLiteral("font-weight")));
+        f.textDecoration = formattingMark(QStringLiteral("text-decoration"),
+                                          e.attribute(QStringLiteral("text-decoration")));
+        f.verticalAlign = formattingMark(QStringLiteral("vertical-align"),
+                                         e.attribute(QStringLiteral("vertical-align")));
         const QString display = e.attribute(QStringLiteral("display"));
         node.display = display == u"block"          ? mark::BlockOn
                        : display == u"left-margin"  ? mark::LeftMarginOn
@@ -205,7 +216,7 @@ std::optional<CompileError> findRecursion(const std::vector<Macro>& macros,
     std::vector<std::set<int>> calls(macros.size());
     for (size_t i = 0; i < macros.size(); ++i)
         collectCalls(macros[i].layout, calls[i]);
-    std::vector<int> state(macros.size(), 0);   // 0 unseen, 1 on the path, 2 done
+    std::vector<int> state(macros.size(), 0);  // 0 unseen, 1 on the path, 2 done
     std::function<bool(int)> visit = [&](int m) {
         state[size_t(m)] = 1;
         for (int callee : calls[size_t(m)]) {
@@ -265,7 +276,8 @@ StyleResult Style::fromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString())};
+        return {std::nullopt,
+                QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString())};
     if (file.size() > kMaxStyleBytes)
         return {std::nullopt, QStringLiteral("%1: larger than a style can be").arg(path)};
     return fromText(file.readAll(), path, QFileInfo(path).absolutePath());
@@ -280,9 +292,9 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
         return {std::nullopt, located(fileName, xml.line, QStringLiteral("not XML: ") + xml.error)};
     const XmlElement& root = xml.root;
     if (root.name != u"style")
-        return {std::nullopt,
-                located(fileName, root.line,
-                        QStringLiteral("not a CSL style: the root element is <%1>").arg(root.name))};
+        return {std::nullopt, located(fileName, root.line,
+                                      QStringLiteral("not a CSL style: the root element is <%1>")
+                                          .arg(root.name))};
 
     Style style;
     for (const auto& [key, value] : root.attributes)
@@ -295,7 +307,8 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
         if (const XmlElement* title = info->child(QStringLiteral("title")))
             style.title = title->text.trimmed();
         for (const XmlElement& link : info->children) {
-            if (link.name != u"link" || link.attribute(QStringLiteral("rel")) != u"independent-parent")
+            if (link.name != u"link"
+                || link.attribute(QStringLiteral("rel")) != u"independent-parent")
                 continue;
             // A dependent style borrows everything but its name and default locale.
             const QString parentId = link.attribute(QStringLiteral("href")).section(u'/', -1);
@@ -371,8 +384,8 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
         compiler.error = findRecursion(style.macros, macroLines);
     if (compiler.error)
         return {std::nullopt, located(fileName, compiler.error->line, compiler.error->text)};
-    style.rendersYearSuffix = callsYearSuffix(style.citation.layout)
-                              || callsYearSuffix(style.bibliography.layout);
+    style.rendersYearSuffix =
+        callsYearSuffix(style.citation.layout) || callsYearSuffix(style.bibliography.layout);
     for (const Macro& m : style.macros)
         style.rendersYearSuffix = style.rendersYearSuffix || callsYearSuffix(m.layout);
     return {std::move(style), {}};

@@ -25,11 +25,11 @@ public:
     QString id, title;
     bool isNote = false;
     QString defaultLocale;
-    Options options;                      // the style element's attributes
+    Options options;  // the style element's attributes
     std::vector<Macro> macros;
     Section citation, bibliography;
-    std::vector<XmlElement> locales;      // the style's own <locale> elements
-    bool rendersYearSuffix = false;       // else the suffix follows the first year rendered
+    std::vector<XmlElement> locales;  // the style's own <locale> elements
+    bool rendersYearSuffix = false;  // else the suffix follows the first year rendered
 
     // Compiles one element: used for the date formats locale files bring.
     static Node compileDate(const XmlElement& date);
@@ -37,7 +37,7 @@ public:
 
 struct StyleResult {
     std::optional<Style> style;
-    QString error;                        // "FILE:LINE: what is wrong" when there is no style
+    QString error;  // "FILE:LINE: what is wrong" when there is no style
 };
 
 }  // namespace quillmere::styles

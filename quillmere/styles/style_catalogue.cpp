@@ -31,10 +31,7 @@ QString titleOf(const QString& path)
 
 }  // namespace
 
-QString defaultStyleFolder()
-{
-    return QStringLiteral("/usr/share/citation-style-language/styles");
-}
+QString defaultStyleFolder() { return QStringLiteral("/usr/share/citation-style-language/styles"); }
 
 std::vector<StyleEntry> installedStyles(const QString& folder)
 {

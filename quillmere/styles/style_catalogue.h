@@ -10,7 +10,7 @@ namespace quillmere::styles {
 QString defaultStyleFolder();
 
 struct StyleEntry {
-    QString id;                           // the file name without .csl: "apa"
+    QString id;  // the file name without .csl: "apa"
     QString title;
 };
 

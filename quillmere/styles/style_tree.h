@@ -15,22 +15,44 @@
 namespace quillmere::styles {
 
 enum class NodeKind : std::uint8_t {
-    Text, Number, Label, Date, DatePart, Names, Name, NamePart, EtAl, Substitute, Group, Choose,
-    Branch, Layout, Sort, Key,
+    Text,
+    Number,
+    Label,
+    Date,
+    DatePart,
+    Names,
+    Name,
+    NamePart,
+    EtAl,
+    Substitute,
+    Group,
+    Choose,
+    Branch,
+    Layout,
+    Sort,
+    Key,
 };
 
 enum class TextCase : std::uint8_t {
-    None, Lowercase, Uppercase, CapitalizeFirst, CapitalizeAll, Sentence, Title,
+    None,
+    Lowercase,
+    Uppercase,
+    CapitalizeFirst,
+    CapitalizeAll,
+    Sentence,
+    Title,
 };
 
 struct Formatting {
-    char16_t fontStyle = 0;       // a mark opening the style, 0 for none
+    char16_t fontStyle = 0;  // a mark opening the style, 0 for none
     char16_t fontVariant = 0;
     char16_t fontWeight = 0;
     char16_t textDecoration = 0;
     char16_t verticalAlign = 0;
-    bool any() const { return fontStyle || fontVariant || fontWeight || textDecoration
-                              || verticalAlign; }
+    bool any() const
+    {
+        return fontStyle || fontVariant || fontWeight || textDecoration || verticalAlign;
+    }
 };
 
 enum class Match : std::uint8_t { All, Any, None };
@@ -38,15 +60,21 @@ enum class Match : std::uint8_t { All, Any, None };
 // One test of an if or else-if; `values` are the attribute's space-separated words.
 struct Condition {
     enum Kind : std::uint8_t {
-        Type, Variable, IsNumeric, IsUncertainDate, Locator, Position, Disambiguate
+        Type,
+        Variable,
+        IsNumeric,
+        IsUncertainDate,
+        Locator,
+        Position,
+        Disambiguate
     } kind;
     QStringList values;
 };
 
 struct Node {
     NodeKind kind = NodeKind::Text;
-    Attributes attributes;                // the element's own, for rarely read ones
-    QString prefix, suffix, delimiter;    // prefix and suffix marked (see markup.h)
+    Attributes attributes;  // the element's own, for rarely read ones
+    QString prefix, suffix, delimiter;  // prefix and suffix marked (see markup.h)
     Formatting formatting;
     char16_t display = 0;
     TextCase textCase = TextCase::None;
@@ -55,11 +83,11 @@ struct Node {
     bool hasAffixes = false;
 
     // Text: one of these is set
-    QString variable;                     // also Number, Label, Date, Names (space separated)
-    QString term, value, form;            // value marked; a date part's name in value
-    int macro = -1;                       // index into Style::macros
-    bool plural = false;                  // term plural="true"; Label's plural="always"
-    QString pluralRule;                   // Label: contextual, always, never
+    QString variable;  // also Number, Label, Date, Names (space separated)
+    QString term, value, form;  // value marked; a date part's name in value
+    int macro = -1;  // index into Style::macros
+    bool plural = false;  // term plural="true"; Label's plural="always"
+    QString pluralRule;  // Label: contextual, always, never
 
     // Branch
     bool isElse = false;
@@ -74,7 +102,7 @@ struct Node {
 
 struct Macro {
     QString name;
-    Node layout;                          // a Group without affixes holding the macro's body
+    Node layout;  // a Group without affixes holding the macro's body
 };
 
 // Attributes that cite and bibliography inherit from the style and give to their names.
@@ -84,12 +112,12 @@ struct SortKey {
     QString variable;
     int macro = -1;
     bool descending = false;
-    Options nameOptions;                  // names-min, names-use-first, names-use-last
+    Options nameOptions;  // names-min, names-use-first, names-use-last
 };
 
 struct Section {
     bool present = false;
-    Options options;                      // the element's attributes with inherited names options
+    Options options;  // the element's attributes with inherited names options
     Node layout;
     std::vector<SortKey> sort;
 };

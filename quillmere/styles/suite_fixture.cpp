@@ -80,36 +80,42 @@ std::optional<SuiteFixture> readSuiteFixture(const QString& path, QString* error
 
 QString runSuiteFixture(const SuiteFixture& fixture, QString* error)
 {
-    const StyleResult loaded = Style::fromText(fixture.sections.value(QStringLiteral("CSL")).toUtf8(),
-                                               fixture.name);
+    const StyleResult loaded =
+        Style::fromText(fixture.sections.value(QStringLiteral("CSL")).toUtf8(), fixture.name);
     if (!loaded.style) {
         *error = loaded.error;
         return {};
     }
     const Style& style = *loaded.style;
     Engine engine(style, loadLocale(style, {}, defaultLocaleFolder()));
-    const ItemsResult items = readItemsJson(fixture.sections.value(QStringLiteral("INPUT")).toUtf8());
+    const ItemsResult items =
+        readItemsJson(fixture.sections.value(QStringLiteral("INPUT")).toUtf8());
     if (!items.error.isEmpty()) {
         *error = items.error;
         return {};
     }
     engine.setItems(items.items);
     const Quotes quotes = engine.quotes();
-    const bool bibliography = fixture.sections.value(QStringLiteral("MODE")).trimmed() == u"bibliography";
+    const bool bibliography =
+        fixture.sections.value(QStringLiteral("MODE")).trimmed() == u"bibliography";
 
     QStringList lines;
     if (fixture.sections.contains(QStringLiteral("CITATIONS"))) {
         // Citations arrive one by one, each placed after those it names as before it.
-        const QJsonArray steps = QJsonDocument::fromJson(
-            fixture.sections.value(QStringLiteral("CITATIONS")).toUtf8()).array();
+        const QJsonArray steps =
+            QJsonDocument::fromJson(fixture.sections.value(QStringLiteral("CITATIONS")).toUtf8())
+                .array();
         std::vector<std::pair<QString, Citation>> document;
         for (const QJsonValue& step : steps) {
             const QJsonArray parts = step.toArray();
             const QJsonObject c = parts.at(0).toObject();
             const QString id = c.value(QStringLiteral("citationID")).toString();
-            const int note = c.value(QStringLiteral("properties")).toObject()
-                                 .value(QStringLiteral("noteIndex")).toInt();
-            Citation citation = citationOf(c.value(QStringLiteral("citationItems")).toArray(), note);
+            const int note = c.value(QStringLiteral("properties"))
+                                 .toObject()
+                                 .value(QStringLiteral("noteIndex"))
+                                 .toInt();
+            Citation citation =
+                citationOf(c.value(QStringLiteral("citationItems")).toArray(), note);
             citation.id = id;
             std::erase_if(document, [&](const auto& d) { return d.first == id; });
             size_t at = 0;
@@ -130,8 +136,10 @@ QString runSuiteFixture(const SuiteFixture& fixture, QString* error)
     } else {
         std::vector<Citation> citations;
         if (fixture.sections.contains(QStringLiteral("CITATION-ITEMS"))) {
-            const QJsonArray all = QJsonDocument::fromJson(
-                fixture.sections.value(QStringLiteral("CITATION-ITEMS")).toUtf8()).array();
+            const QJsonArray all =
+                QJsonDocument::fromJson(
+                    fixture.sections.value(QStringLiteral("CITATION-ITEMS")).toUtf8())
+                    .array();
             for (qsizetype i = 0; i < all.size(); ++i)
                 citations.push_back(citationOf(all.at(i).toArray(), int(i) + 1));
         } else {

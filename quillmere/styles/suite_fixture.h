@@ -10,7 +10,7 @@ namespace quillmere::styles {
 // One fixture of the CSL test suite in its human-readable form: sections by name.
 struct SuiteFixture {
     QString name;
-    QHash<QString, QString> sections;     // MODE, CSL, INPUT, RESULT, CITATIONS, …
+    QHash<QString, QString> sections;  // MODE, CSL, INPUT, RESULT, CITATIONS, …
 };
 
 std::optional<SuiteFixture> readSuiteFixture(const QString& path, QString* error);

@@ -12,14 +12,16 @@ const QSet<QString>& stopWords()
     static const QSet<QString> words = [] {
         QSet<QString> s;
         for (const char16_t* w :
-             {u"a", u"about", u"above", u"across", u"after", u"against", u"along", u"amid",
-              u"among", u"an", u"and", u"around", u"as", u"at", u"before", u"behind", u"below",
-              u"beneath", u"beside", u"between", u"beyond", u"but", u"by", u"down", u"during",
-              u"except", u"for", u"from", u"in", u"inside", u"into", u"like", u"near", u"nor",
-              u"of", u"off", u"on", u"onto", u"or", u"out", u"over", u"per", u"since", u"so",
-              u"than", u"the", u"through", u"till", u"to", u"toward", u"towards", u"under",
-              u"until", u"up", u"upon", u"versus", u"via", u"with", u"within", u"without",
-              u"yet", u"vs.", u"v.", u"de", u"d\u2019", u"von", u"van"})
+             {u"a",      u"about",   u"above",  u"across",  u"after",   u"against", u"along",
+              u"amid",   u"among",   u"an",     u"and",     u"around",  u"as",      u"at",
+              u"before", u"behind",  u"below",  u"beneath", u"beside",  u"between", u"beyond",
+              u"but",    u"by",      u"down",   u"during",  u"except",  u"for",     u"from",
+              u"in",     u"inside",  u"into",   u"like",    u"near",    u"nor",     u"of",
+              u"off",    u"on",      u"onto",   u"or",      u"out",     u"over",    u"per",
+              u"since",  u"so",      u"than",   u"the",     u"through", u"till",    u"to",
+              u"toward", u"towards", u"under",  u"until",   u"up",      u"upon",    u"versus",
+              u"via",    u"with",    u"within", u"without", u"yet",     u"vs.",     u"v.",
+              u"de",     u"d\u2019", u"von",    u"van"})
             s.insert(QString::fromUtf16(w));
         return s;
     }();
@@ -40,8 +42,16 @@ std::vector<Word> wordsOf(const QString& s)
     const qsizetype n = s.size();
     while (i < n) {
         const QChar c = s.at(i);
-        if (c.unicode() == mark::NoCaseOn) { ++nocase; ++i; continue; }
-        if (c.unicode() == mark::NoCaseOff) { nocase = std::max(0, nocase - 1); ++i; continue; }
+        if (c.unicode() == mark::NoCaseOn) {
+            ++nocase;
+            ++i;
+            continue;
+        }
+        if (c.unicode() == mark::NoCaseOff) {
+            nocase = std::max(0, nocase - 1);
+            ++i;
+            continue;
+        }
         if (mark::isMark(c) || c.isSpace() || c == u'/' || c == u'\u2014') {
             ++i;
             continue;
@@ -86,9 +96,12 @@ void changeAll(QString& s, bool upper)
     int nocase = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
-        if (c.unicode() == mark::NoCaseOn) ++nocase;
-        else if (c.unicode() == mark::NoCaseOff) nocase = std::max(0, nocase - 1);
-        else if (!nocase && !mark::isMark(c)) s[i] = upper ? c.toUpper() : c.toLower();
+        if (c.unicode() == mark::NoCaseOn)
+            ++nocase;
+        else if (c.unicode() == mark::NoCaseOff)
+            nocase = std::max(0, nocase - 1);
+        else if (!nocase && !mark::isMark(c))
+            s[i] = upper ? c.toUpper() : c.toLower();
     }
 }
 
@@ -152,8 +165,12 @@ QString applyTextCase(const QString& marked, TextCase textCase, bool english)
         return marked;
     QString s = marked;
     switch (textCase) {
-    case TextCase::Lowercase: changeAll(s, false); break;
-    case TextCase::Uppercase: changeAll(s, true); break;
+    case TextCase::Lowercase:
+        changeAll(s, false);
+        break;
+    case TextCase::Uppercase:
+        changeAll(s, true);
+        break;
     case TextCase::CapitalizeFirst: {
         const auto words = wordsOf(s);
         if (!words.empty() && !words.front().protectedWord)
@@ -179,7 +196,8 @@ QString applyTextCase(const QString& marked, TextCase textCase, bool english)
         if (english)
             titleCase(s);
         break;
-    case TextCase::None: break;
+    case TextCase::None:
+        break;
     }
     return s;
 }

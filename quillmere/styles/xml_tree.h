@@ -49,7 +49,7 @@ private:
 struct XmlElement {
     QString name;
     Attributes attributes;
-    QString text;                         // the character data directly inside
+    QString text;  // the character data directly inside
     int line = 0;
     std::vector<XmlElement> children;
 
@@ -59,7 +59,7 @@ struct XmlElement {
 
 struct XmlReadResult {
     XmlElement root;
-    QString error;                        // empty when the file was read
+    QString error;  // empty when the file was read
     int line = 0;
 };
 

@@ -36,7 +36,7 @@ public:
 private:
     void yes();
     void no();
-    void saveAndEnd();     // the save timer's tick
+    void saveAndEnd();  // the save timer's tick
     void deferredClose();  // the close timer's tick
 
     QWidget* m_mainWindow;

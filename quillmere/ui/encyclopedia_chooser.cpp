@@ -34,7 +34,7 @@ EncyclopediaChooser::EncyclopediaChooser(AddSource addSource, QWidget* mainWindo
     background.setColor(QPalette::Window, QColor(0, 0, 255));
     setPalette(background);
     setAutoFillBackground(true);
-    setFont(windowFont());   // a window of its own does not take the main window's font
+    setFont(windowFont());  // a window of its own does not take the main window's font
 
     for (const auto& choice : kChoices) {
         const SourceKind kind = choice.kind;

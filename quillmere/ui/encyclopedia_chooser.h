@@ -18,8 +18,8 @@ public:
 
     EncyclopediaChooser(AddSource addSource, QWidget* mainWindow);
 
-    // The "Encyclopedia" button: shows the chooser, then places it beside the main window, again on every
-    // click while it is shown.
+    // The "Encyclopedia" button: shows the chooser, then places it beside the main window, again on
+    // every click while it is shown.
     void showBeside();
 
 private:

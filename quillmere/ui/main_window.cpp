@@ -70,7 +70,8 @@ MainWindow::MainWindow(QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, kind] { addSource(kind); });
     connect(addPanel.encyclopedia, &QPushButton::clicked, this, &MainWindow::showChooser);
     connect(filePanel.loadStructure, &QPushButton::clicked, this, &MainWindow::loadStructure);
-    connect(filePanel.saveStructure, &QPushButton::clicked, this, [this] { m_files->saveStructure(); });
+    connect(filePanel.saveStructure, &QPushButton::clicked, this,
+            [this] { m_files->saveStructure(); });
     connect(filePanel.saveStructureAs, &QPushButton::clicked, this,
             [this] { m_files->saveStructureAs(); });
     connect(filePanel.copyBibliography, &QPushButton::clicked, this,
@@ -123,8 +124,8 @@ void MainWindow::wireMenu()
     connect(menu.copyInTextCitation, &QAction::triggered, this,
             [this] { m_wholeList->copyInTextCitation(); });
     connect(menu.importSources, &QAction::triggered, this, [this] { m_import->importSources(); });
-    m_recent = new RecentMenu(menu.openRecent,
-                              [this](const QString& path) { openStructureFile(path); });
+    m_recent =
+        new RecentMenu(menu.openRecent, [this](const QString& path) { openStructureFile(path); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
 }
 

@@ -9,10 +9,10 @@ class QTimer;
 namespace quillmere {
 
 // Slides the Add panel open while the File Operations panel shrinks, and back, 100 twips
-// a tick of the animation timer with no easing. While a panel moves neither opening button is shown,
-// so a second animation cannot start before the first ends. Sizes are kept in twips, so
-// no rounding to pixels accumulates over the steps. Only the open panel's buttons take the
-// focus; while the panels slide, none does.
+// a tick of the animation timer with no easing. While a panel moves neither opening button is
+// shown, so a second animation cannot start before the first ends. Sizes are kept in twips, so no
+// rounding to pixels accumulates over the steps. Only the open panel's buttons take the focus;
+// while the panels slide, none does.
 class PanelAnimation : public QObject {
     Q_OBJECT
 public:
@@ -20,9 +20,9 @@ public:
 
     PanelAnimation(const AddPanel& add, const FileOperationsPanel& files, QObject* owner);
 
-    void openAddPanel();              // the "Add" button
-    void openFileOperationsPanel();   // the "File Operations" button
-    void tick();                      // one tick of the animation timer
+    void openAddPanel();  // the "Add" button
+    void openFileOperationsPanel();  // the "File Operations" button
+    void tick();  // one tick of the animation timer
 
     State state() const { return m_state; }
     int addHeight() const { return m_addHeight; }

@@ -21,7 +21,7 @@ constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 255;
 
 struct AddButtonPlace {
-    SourceKind kind;   // the electronic encyclopedia stands for the shared "Encyclopedia"
+    SourceKind kind;  // the electronic encyclopedia stands for the shared "Encyclopedia"
     int top;
     int height = kButtonHeight;
 };
@@ -130,7 +130,8 @@ AddPanel buildAddPanel(QWidget* parent)
 {
     AddPanel result;
     result.frame = panel(parent, u"Frame1", 0, kClosedPanelHeight);
-    result.header = header(result.frame, u"AddL", u"ADD", QRect(120, 120, 1455, 450), 13.5, Qt::red);
+    result.header =
+        header(result.frame, u"AddL", u"ADD", QRect(120, 120, 1455, 450), 13.5, Qt::red);
     result.header->hide();
     result.opener = opener(result.frame, u"Command15", u"Add",
                            u"Click Here To Add Another Source To Your Bibliography");
@@ -156,7 +157,8 @@ FileOperationsPanel buildFileOperationsPanel(QWidget* parent)
                            u"Save, Load, or Copy Your Bibliography To Insert Into a Text Program");
     result.opener->hide();
     for (const FileButton& entry : kFileButtons) {
-        QPushButton* made = button(result.frame, entry.name, entry.caption, entry.top, entry.height);
+        QPushButton* made =
+            button(result.frame, entry.name, entry.caption, entry.top, entry.height);
         made->setToolTip(entry.toolTip.toString());
         result.*entry.member = made;
     }

@@ -18,10 +18,10 @@ namespace quillmere {
 // The Add panel: one button per kind of source, the two encyclopedias sharing "Encyclopedia".
 struct AddPanel {
     QGroupBox* frame = nullptr;
-    QLabel* header = nullptr;        // AddL
-    QPushButton* opener = nullptr;   // "Add"
-    QList<QPair<QPushButton*, SourceKind>> addButtons;   // each with the kind it adds
-    QPushButton* encyclopedia = nullptr;          // opens the chooser
+    QLabel* header = nullptr;  // AddL
+    QPushButton* opener = nullptr;  // "Add"
+    QList<QPair<QPushButton*, SourceKind>> addButtons;  // each with the kind it adds
+    QPushButton* encyclopedia = nullptr;  // opens the chooser
 
     // The buttons below the first row, which the closed panel clips out of sight.
     QList<QPushButton*> bodyButtons() const;
@@ -30,8 +30,8 @@ struct AddPanel {
 // The File Operations panel: the structure file and clipboard commands.
 struct FileOperationsPanel {
     QGroupBox* frame = nullptr;
-    QLabel* header = nullptr;        // FOperationsL
-    QPushButton* opener = nullptr;   // "File Operations"
+    QLabel* header = nullptr;  // FOperationsL
+    QPushButton* opener = nullptr;  // "File Operations"
     QPushButton* loadStructure = nullptr;
     QPushButton* saveStructure = nullptr;
     QPushButton* saveStructureAs = nullptr;

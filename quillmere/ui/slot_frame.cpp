@@ -135,8 +135,9 @@ void SlotFrame::bind(SourceSlot* values, int slot)
         } else if (auto* check = qobject_cast<QCheckBox*>(input)) {
             const int state = values ? values->checkState(i) : 0;
             check->setTristate(state == 2);
-            check->setCheckState(state == 2 ? Qt::PartiallyChecked
-                                            : state == 1 ? Qt::Checked : Qt::Unchecked);
+            check->setCheckState(state == 2   ? Qt::PartiallyChecked
+                                 : state == 1 ? Qt::Checked
+                                              : Qt::Unchecked);
         }
     }
 }

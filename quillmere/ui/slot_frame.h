@@ -46,9 +46,9 @@ private:
     const KindLayout& m_kind;
     SourceSlot* m_values = nullptr;
     int m_slot = -1;
-    QList<QWidget*> m_inputs;                 // one per field, in the catalogue's order
+    QList<QWidget*> m_inputs;  // one per field, in the catalogue's order
     QList<QPair<QLabel*, int>> m_slotLabels;  // labels whose wording depends on the slot
-    QStringList m_sharedLabelWords;           // the shared row label, one word per field
+    QStringList m_sharedLabelWords;  // the shared row label, one word per field
 };
 
 }  // namespace quillmere

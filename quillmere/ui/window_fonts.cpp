@@ -8,7 +8,7 @@ namespace quillmere {
 namespace {
 
 struct Faces {
-    QString sans;        // MS Sans Serif, or the face that stands in for it
+    QString sans;  // MS Sans Serif, or the face that stands in for it
     bool sansStandIn;
 };
 

@@ -40,7 +40,8 @@ protected:
 
 TEST_F(CitationFormatterTest, WritesTheCurrentSourceWithItsRunAndHangingIndent)
 {
-    add(quillmere::SourceKind::Book, {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998", u"BookT=Rivers"});
+    add(quillmere::SourceKind::Book,
+        {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998", u"BookT=Rivers"});
     formatter.tick();
     ASSERT_TRUE(preview.shown.has_value());
     EXPECT_EQ(preview.shown->text, QStringLiteral("Miller, R. (1998). Rivers. : ."));
@@ -56,8 +57,8 @@ TEST_F(CitationFormatterTest, LeavesThePreviewAloneWhenItAlreadyHoldsTheLine)
     formatter.tick();
     EXPECT_EQ(preview.replacements, 1);
 
-    document.slot(quillmere::SourceKind::CdRom, 0)->setText(quillmere::fieldRef(u"CDVN"),
-                                                            QStringLiteral("6"));
+    document.slot(quillmere::SourceKind::CdRom, 0)
+        ->setText(quillmere::fieldRef(u"CDVN"), QStringLiteral("6"));
     formatter.tick();
     EXPECT_EQ(preview.replacements, 2);
     EXPECT_EQ(preview.shown->run->style, RunStyle::Underline);
@@ -65,7 +66,7 @@ TEST_F(CitationFormatterTest, LeavesThePreviewAloneWhenItAlreadyHoldsTheLine)
 
 TEST_F(CitationFormatterTest, StoppingAtAPositionWithoutASourceLeavesThePreviewAsItWas)
 {
-    formatter.tick();   // an empty document: position 0 holds kind 0
+    formatter.tick();  // an empty document: position 0 holds kind 0
     EXPECT_EQ(preview.replacements, 0);
 
     add(quillmere::SourceKind::Book, {u"BookT=Rivers"});

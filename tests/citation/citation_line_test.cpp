@@ -24,7 +24,7 @@ struct Example {
     SourceKind kind;
     Fields fields;
     QStringView line;
-    QStringView styledRun;   // the characters that carry the style
+    QStringView styledRun;  // the characters that carry the style
     RunStyle style;
 };
 
@@ -44,13 +44,22 @@ Rendered render(SourceKind kind, const Fields& fields)
     return {line.text, line.text.mid(run->start, run->length), run->style};
 }
 
-const Fields kNewspaper = {
-    u"NewspaperAL=Baker", u"NewspaperAF=T", u"NewspaperPY=2004", u"NewspaperPM=June",
-    u"NewspaperPD=12", u"NewspaperAT=Flood waters rise", u"NewspaperNT=Valley Courier"};
-const Fields kEncyclopedia = {
-    u"EncyAL=Evans", u"EncyAF=S", u"EncyPY=1997", u"EncyAT=Glaciers",
-    u"EncyEN=Earth Atlas Encyclopedia", u"EncyV=7", u"EncyPC=Chicago", u"EncyPS=IL",
-    u"EncyPN=Atlas Media"};
+const Fields kNewspaper = {u"NewspaperAL=Baker",
+                           u"NewspaperAF=T",
+                           u"NewspaperPY=2004",
+                           u"NewspaperPM=June",
+                           u"NewspaperPD=12",
+                           u"NewspaperAT=Flood waters rise",
+                           u"NewspaperNT=Valley Courier"};
+const Fields kEncyclopedia = {u"EncyAL=Evans",
+                              u"EncyAF=S",
+                              u"EncyPY=1997",
+                              u"EncyAT=Glaciers",
+                              u"EncyEN=Earth Atlas Encyclopedia",
+                              u"EncyV=7",
+                              u"EncyPC=Chicago",
+                              u"EncyPS=IL",
+                              u"EncyPN=Atlas Media"};
 
 // clang-format off
 const Example kExamples[] = {

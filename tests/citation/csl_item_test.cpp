@@ -23,7 +23,7 @@ TEST(CslDate, FieldsToCsl)
 {
     struct Case {
         DateFields fields;
-        const char* csl;   // empty: no date at all
+        const char* csl;  // empty: no date at all
     };
     const Case cases[] = {
         {{u"1998"_qs, {}, {}}, R"({"date-parts":[[1998]]})"},
@@ -33,10 +33,10 @@ TEST(CslDate, FieldsToCsl)
         {{u"2003"_qs, u"11"_qs, {}}, R"({"date-parts":[[2003,11]]})"},
         {{u"circa 1998"_qs, {}, {}}, R"({"literal":"circa 1998"})"},
         {{u"2004"_qs, u"Spring"_qs, {}}, R"({"literal":"2004, Spring"})"},
-        {{u"2004"_qs, {}, u"12"_qs}, R"({"literal":"2004, 12"})"},      // a day needs a month
+        {{u"2004"_qs, {}, u"12"_qs}, R"({"literal":"2004, 12"})"},  // a day needs a month
         {{u"2004"_qs, u"June"_qs, u"32"_qs}, R"({"literal":"2004, June 32"})"},
         {{u"2004"_qs, u"13"_qs, {}}, R"({"literal":"2004, 13"})"},
-        {{u" 1998"_qs, {}, {}}, R"({"literal":" 1998"})"},              // texts stay as typed
+        {{u" 1998"_qs, {}, {}}, R"({"literal":" 1998"})"},  // texts stay as typed
         {{{}, u"May"_qs, u"2"_qs}, R"({"literal":"May 2"})"},
         {{}, ""},
     };
@@ -59,7 +59,7 @@ TEST(CslDate, CslToFields)
     const Case cases[] = {
         {R"({"date-parts":[[2003,3,4]]})", {u"2003"_qs, u"March"_qs, u"4"_qs}},
         {R"({"date-parts":[["2003","12"]]})", {u"2003"_qs, u"December"_qs, {}}},
-        {R"({"date-parts":[[2001],[2002]]})", {u"2001"_qs, {}, {}}},   // a range keeps its start
+        {R"({"date-parts":[[2001],[2002]]})", {u"2001"_qs, {}, {}}},  // a range keeps its start
         {R"({"date-parts":[[2003,21]]})", {u"2003"_qs, u"21"_qs, {}}},  // a season is no month
         {R"({"literal":"Spring 2004"})", {u"Spring 2004"_qs, {}, {}}},
         {R"({"raw":"2004-06-12"})", {u"2004-06-12"_qs, {}, {}}},
@@ -76,8 +76,8 @@ TEST(CslName, PartsAndLiterals)
     EXPECT_EQ(cslName({u"Miller"_qs, u"R"_qs}), json(R"({"family":"Miller","given":"R"})"));
     EXPECT_EQ(cslName({u"Miller"_qs, {}}), json(R"({"family":"Miller"})"));
     EXPECT_FALSE(cslName({}));
-    EXPECT_EQ(nameFields(json(
-                  R"({"family":"Gogh","given":"Vincent","non-dropping-particle":"van"})")),
+    EXPECT_EQ(nameFields(
+                  json(R"({"family":"Gogh","given":"Vincent","non-dropping-particle":"van"})")),
               (NameFields{u"van Gogh"_qs, u"Vincent"_qs}));
     EXPECT_EQ(nameFields(json(R"({"family":"King","given":"Martin Luther","suffix":"Jr."})")),
               (NameFields{u"King"_qs, u"Martin Luther Jr."_qs}));
@@ -89,7 +89,7 @@ TEST(CslImport, EachItemGoesToTheKindThatFitsIt)
 {
     struct Case {
         const char* item;
-        std::optional<int> kind;   // the kind code
+        std::optional<int> kind;  // the kind code
     };
     const Case cases[] = {
         {R"({"type":"book"})", 1},
@@ -106,7 +106,8 @@ TEST(CslImport, EachItemGoesToTheKindThatFitsIt)
         // What a BibTeX @article and @inproceedings become: the periodical keeps journal or
         // proceedings, volume, issue, pages and URL, which the CD-ROM cannot all hold.
         {R"({"type":"article-journal","container-title":"J","volume":"6","issue":"2",
-             "page":"4-9","URL":"https://j.example/"})", 7},
+             "page":"4-9","URL":"https://j.example/"})",
+         7},
         {R"({"type":"paper-conference","container-title":"Proc.","page":"12-19"})", 7},
         {R"({"type":"interview"})", 9},
         {R"({"type":"personal_communication"})", 10},
@@ -125,9 +126,10 @@ TEST(CslImport, FieldsTakeWhatTheyCanHold)
     SourceSlot ency = slotOf(6);
     const QStringList notes = fillSlot(json(R"({"type":"entry-encyclopedia",
         "author":[{"family":"Evans","given":"Sarah"},{"family":"Lund","given":"O"}],
-        "publisher-place":"Chicago, IL","page":"210-214","volume":7})"), ency);
+        "publisher-place":"Chicago, IL","page":"210-214","volume":7})"),
+                                       ency);
     EXPECT_EQ(ency.text(fieldRef(u"EncyAL")), u"Evans"_qs);
-    EXPECT_EQ(ency.text(fieldRef(u"EncyAF")), u"S"_qs);   // a first-initial field keeps the initial
+    EXPECT_EQ(ency.text(fieldRef(u"EncyAF")), u"S"_qs);  // a first-initial field keeps the initial
     EXPECT_EQ(ency.text(fieldRef(u"EncyPC")), u"Chicago"_qs);
     EXPECT_EQ(ency.text(fieldRef(u"EncyPS")), u"IL"_qs);
     EXPECT_EQ(ency.text(fieldRef(u"EncyV")), u"7"_qs);

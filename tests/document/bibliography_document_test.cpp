@@ -98,8 +98,8 @@ TEST_F(DocumentTest, RemovingTheOnlySourceEmptiesTheList)
 
 struct RemovalCase {
     const char* name;
-    int removeAt;          // position made current before the removal
-    int expectedCurrent;   // afterwards
+    int removeAt;  // position made current before the removal
+    int expectedCurrent;  // afterwards
     const char16_t* text;
 };
 
@@ -131,11 +131,11 @@ TEST_P(Removal, ShiftsTheListAndShowsTheNeighbour)
     EXPECT_EQ(document.usedSlots(Book), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, Removal, ::testing::Values(
-    RemovalCase{"first", 0, 0, u"1 of 4"},
-    RemovalCase{"middle", 2, 1, u"2 of 4"},
-    RemovalCase{"last", 4, 3, u"4 of 4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, Removal,
+                         ::testing::Values(RemovalCase{"first", 0, 0, u"1 of 4"},
+                                           RemovalCase{"middle", 2, 1, u"2 of 4"},
+                                           RemovalCase{"last", 4, 3, u"4 of 4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentTest, AddAfterRemovalAppendsWithTheNextSlot)
 {

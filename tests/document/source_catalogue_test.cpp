@@ -33,17 +33,18 @@ TEST_P(KindTable, PrefixAndFieldCounts)
     EXPECT_EQ(checks, row.checkBoxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, KindTable, ::testing::Values(
-    KindRow{SourceKind::Book, u"Book", 6, 0},
-    KindRow{SourceKind::WebPage, u"Web", 10, 0},
-    KindRow{SourceKind::Newspaper, u"Newspaper", 8, 1},
-    KindRow{SourceKind::MonthlyMagazine, u"Mag", 10, 0},
-    KindRow{SourceKind::ElectronicEncyclopedia, u"EncyCD", 7, 0},
-    KindRow{SourceKind::PrintedEncyclopedia, u"Ency", 10, 1},
-    KindRow{SourceKind::ElectronicPeriodical, u"EPer", 14, 0},
-    KindRow{SourceKind::CdRom, u"CD", 10, 0},
-    KindRow{SourceKind::Interview, u"Int", 7, 0},
-    KindRow{SourceKind::Email, u"Email", 8, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, KindTable,
+    ::testing::Values(KindRow{SourceKind::Book, u"Book", 6, 0},
+                      KindRow{SourceKind::WebPage, u"Web", 10, 0},
+                      KindRow{SourceKind::Newspaper, u"Newspaper", 8, 1},
+                      KindRow{SourceKind::MonthlyMagazine, u"Mag", 10, 0},
+                      KindRow{SourceKind::ElectronicEncyclopedia, u"EncyCD", 7, 0},
+                      KindRow{SourceKind::PrintedEncyclopedia, u"Ency", 10, 1},
+                      KindRow{SourceKind::ElectronicPeriodical, u"EPer", 14, 0},
+                      KindRow{SourceKind::CdRom, u"CD", 10, 0},
+                      KindRow{SourceKind::Interview, u"Int", 7, 0},
+                      KindRow{SourceKind::Email, u"Email", 8, 0}));
 
 TEST(Catalogue, CodesOutsideOneToTenNameNoKind)
 {
@@ -90,7 +91,7 @@ TEST(Catalogue, LimitsAndInitialValues)
             EXPECT_EQ(field.initial, url ? QStringView(u"http://") : QStringView());
         }
     }
-    EXPECT_EQ(limited, 11);   // ten first initials and the printed encyclopedia's state
+    EXPECT_EQ(limited, 11);  // ten first initials and the printed encyclopedia's state
     EXPECT_EQ(fieldDef(fieldRef(u"EncyPS")).limit, 2);
 }
 
@@ -125,10 +126,10 @@ TEST(SourceSlot, SettersKeepLimitsAndCheckStates)
         EXPECT_FALSE(ency.setCheckState(fieldRef(u"EncyPP"), state));
     EXPECT_EQ(ency.checkState(fieldRef(u"EncyPP")), 2);
 
-    EXPECT_FALSE(ency.setCheckState(fieldRef(u"EncyAL"), 1));   // a text field is no check box
-    ency.setText(fieldRef(u"EncyPP"), QStringLiteral("1"));      // nor a check box a text field
+    EXPECT_FALSE(ency.setCheckState(fieldRef(u"EncyAL"), 1));  // a text field is no check box
+    ency.setText(fieldRef(u"EncyPP"), QStringLiteral("1"));  // nor a check box a text field
     EXPECT_EQ(ency.checkState(fieldRef(u"EncyPP")), 2);
-    ency.setText(fieldRef(u"BookAL"), QStringLiteral("x"));      // another kind's field
+    ency.setText(fieldRef(u"BookAL"), QStringLiteral("x"));  // another kind's field
     EXPECT_EQ(ency.text(fieldRef(u"BookAL")), QString());
 }
 

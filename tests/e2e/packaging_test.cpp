@@ -31,9 +31,15 @@ Result run(const QString& program, const QStringList& arguments, const QString& 
             process.readAll()};
 }
 
-QString buildDir() { return QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR")).absoluteFilePath(QStringLiteral("..")); }
+QString buildDir()
+{
+    return QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR")).absoluteFilePath(QStringLiteral(".."));
+}
 
-QString quillmereBinary() { return QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR")).filePath(QStringLiteral("quillmere")); }
+QString quillmereBinary()
+{
+    return QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR")).filePath(QStringLiteral("quillmere"));
+}
 
 // A manual page as man itself lays it out, as plain text; wide enough that no line is broken
 // or justified.
@@ -48,27 +54,38 @@ QByteArray renderedManPage(const QString& page)
 TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileType)
 {
     QTemporaryDir prefix;
-    const Result install = run(QStringLiteral("cmake"), {QStringLiteral("--install"), buildDir(),
-                                                         QStringLiteral("--prefix"), prefix.path()});
+    const Result install =
+        run(QStringLiteral("cmake"),
+            {QStringLiteral("--install"), buildDir(), QStringLiteral("--prefix"), prefix.path()});
     ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
 
     const QDir root(prefix.path());
     for (const char* program : {"quillmere", "qmf", "vistrel"})
-        EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("bin/%1").arg(QLatin1StringView(program)))).isExecutable()) << program;
+        EXPECT_TRUE(
+            QFileInfo(root.filePath(QStringLiteral("bin/%1").arg(QLatin1StringView(program))))
+                .isExecutable())
+            << program;
     for (const char* program : {"quillmere", "vistrel"}) {
-        const QString entry = QStringLiteral("share/applications/%1.desktop").arg(QLatin1StringView(program));
+        const QString entry =
+            QStringLiteral("share/applications/%1.desktop").arg(QLatin1StringView(program));
         const Result valid = run(QStringLiteral("desktop-file-validate"), {root.filePath(entry)});
         EXPECT_EQ(valid.exitCode, 0) << valid.output.toStdString();
-        EXPECT_TRUE(fileContents(root.filePath(entry)).contains(QByteArray("\nIcon=") + program + '\n')) << entry.toStdString();
-        EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(QLatin1StringView(program)))));
+        EXPECT_TRUE(
+            fileContents(root.filePath(entry)).contains(QByteArray("\nIcon=") + program + '\n'))
+            << entry.toStdString();
+        EXPECT_TRUE(
+            QFile::exists(root.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg")
+                                            .arg(QLatin1StringView(program)))));
     }
-    const QByteArray vistrelEntry = fileContents(root.filePath(QStringLiteral("share/applications/vistrel.desktop")));
+    const QByteArray vistrelEntry =
+        fileContents(root.filePath(QStringLiteral("share/applications/vistrel.desktop")));
     EXPECT_TRUE(vistrelEntry.contains("\nExec=vistrel\n"));
 
     // A file manager opens a structure file with Quillmere: the entry passes the file on, and
     // the desktop database maps the file type to the entry.
     const QString applications = root.filePath(QStringLiteral("share/applications"));
-    EXPECT_TRUE(fileContents(applications + QStringLiteral("/quillmere.desktop")).contains("\nExec=quillmere %f\n"));
+    EXPECT_TRUE(fileContents(applications + QStringLiteral("/quillmere.desktop"))
+                    .contains("\nExec=quillmere %f\n"));
     ASSERT_EQ(run(QStringLiteral("update-desktop-database"), {applications}).exitCode, 0);
     EXPECT_TRUE(fileContents(applications + QStringLiteral("/mimeinfo.cache"))
                     .contains("\napplication/x-quillmere-structure=quillmere.desktop;\n"));
@@ -77,29 +94,41 @@ TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileTyp
     const QString mime = root.filePath(QStringLiteral("share/mime"));
     const Result update = run(QStringLiteral("update-mime-database"), {mime});
     ASSERT_EQ(update.exitCode, 0) << update.output.toStdString();
-    EXPECT_TRUE(fileContents(mime + QStringLiteral("/globs2")).contains("application/x-quillmere-structure:*.qmf"));
+    EXPECT_TRUE(fileContents(mime + QStringLiteral("/globs2"))
+                    .contains("application/x-quillmere-structure:*.qmf"));
 
     // man reads every page; qmf's has a section for each command, from that command's help.
     const auto page = [&](const char* program) {
-        return renderedManPage(root.filePath(QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1StringView(program))));
+        return renderedManPage(root.filePath(
+            QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1StringView(program))));
     };
     EXPECT_TRUE(page("quillmere").contains("quillmere [options] [FILE.QMF]"));
     EXPECT_TRUE(page("vistrel").contains("--server <URL>"));
     const QByteArray qmf = page("qmf");
     EXPECT_TRUE(qmf.contains("\nNAME\n       qmf - ")) << qmf.toStdString();
-    for (const char* section : {"QMF EXPORT\n       qmf export FILE.QMF [--format", "QMF IMPORT\n       qmf import IN -o OUT.QMF",
-                                "QMF CHECK\n       qmf check FILE.QMF", "QMF DUMP\n       qmf dump FILE.QMF"})
+    for (const char* section :
+         {"QMF EXPORT\n       qmf export FILE.QMF [--format",
+          "QMF IMPORT\n       qmf import IN -o OUT.QMF", "QMF CHECK\n       qmf check FILE.QMF",
+          "QMF DUMP\n       qmf dump FILE.QMF"})
         EXPECT_TRUE(qmf.contains(section)) << section << " in\n" << qmf.toStdString();
     EXPECT_TRUE(qmf.contains("--force\n              Replace OUT.QMF when it exists."));
 
     // Each package's documentation: the licence statement and a changelog that dpkg reads.
     for (const char* package : {"quillmere", "vistrel"}) {
-        const QString doc = root.filePath(QStringLiteral("share/doc/%1/").arg(QLatin1StringView(package)));
-        EXPECT_TRUE(fileContents(doc + QStringLiteral("copyright")).startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
-        const Result changelog = run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$0\" | dpkg-parsechangelog -l -"),
-                                                            doc + QStringLiteral("changelog.gz")});
+        const QString doc =
+            root.filePath(QStringLiteral("share/doc/%1/").arg(QLatin1StringView(package)));
+        EXPECT_TRUE(
+            fileContents(doc + QStringLiteral("copyright"))
+                .startsWith(
+                    "Format: "
+                    "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+        const Result changelog =
+            run(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$0\" | dpkg-parsechangelog -l -"),
+                 doc + QStringLiteral("changelog.gz")});
         EXPECT_EQ(changelog.exitCode, 0) << changelog.output.toStdString();
-        EXPECT_TRUE(changelog.output.startsWith("Source: quillmere\n")) << changelog.output.toStdString();
+        EXPECT_TRUE(changelog.output.startsWith("Source: quillmere\n"))
+            << changelog.output.toStdString();
     }
 }
 
@@ -118,16 +147,19 @@ TEST(Packaging, QuillmereAnswersHelpAndVersionWithoutADisplay)
         {{QStringLiteral("--help")}, "Usage: quillmere [options] [FILE.QMF]\n"},
         {{QStringLiteral("-h")}, "Usage: quillmere [options] [FILE.QMF]\n"},
         // Qt's own switches may stand before it.
-        {{QStringLiteral("-stylesheet"), QStringLiteral("x.qss"), QStringLiteral("--help")}, "Usage: quillmere"},
+        {{QStringLiteral("-stylesheet"), QStringLiteral("x.qss"), QStringLiteral("--help")},
+         "Usage: quillmere"},
         {{QStringLiteral("--version")}, "Quillmere 2.0\n"},
         {{QStringLiteral("-v")}, "Quillmere 2.0\n"},
     };
     for (const auto& c : cases) {
         const Result result = run(quillmereBinary(), c.arguments, {}, noDisplay);
-        EXPECT_EQ(result.exitCode, 0) << c.arguments.join(u' ').toStdString() << ": " << result.output.toStdString();
+        EXPECT_EQ(result.exitCode, 0)
+            << c.arguments.join(u' ').toStdString() << ": " << result.output.toStdString();
         EXPECT_TRUE(result.output.startsWith(c.start)) << result.output.toStdString();
     }
-    const QByteArray help = run(quillmereBinary(), {QStringLiteral("--help")}, {}, noDisplay).output;
+    const QByteArray help =
+        run(quillmereBinary(), {QStringLiteral("--help")}, {}, noDisplay).output;
     EXPECT_TRUE(help.contains("\n  FILE.QMF ")) << help.toStdString();
 }
 
@@ -139,13 +171,15 @@ TEST(Packaging, QuillmereRefusesAWrongCommandLineBeforeItsWindow)
         QStringList arguments;
         QByteArray message;
     } cases[] = {
-        {{QStringLiteral("a.QMF"), QStringLiteral("b.QMF")}, "quillmere: give at most one structure file, not 2\n"},
+        {{QStringLiteral("a.QMF"), QStringLiteral("b.QMF")},
+         "quillmere: give at most one structure file, not 2\n"},
         {{QStringLiteral("--bogus")}, "quillmere: Unknown option 'bogus'.\n"},
     };
     for (const auto& c : cases) {
         const Result result = run(quillmereBinary(), c.arguments, {}, offscreen);
         EXPECT_EQ(result.exitCode, 2) << result.output.toStdString();
-        EXPECT_TRUE(result.output.contains(c.message + "'quillmere --help' describes the command line.\n"))
+        EXPECT_TRUE(
+            result.output.contains(c.message + "'quillmere --help' describes the command line.\n"))
             << result.output.toStdString();
     }
 }
@@ -161,19 +195,23 @@ struct PackageExpectation {
 TEST(Packaging, TheDebianPackagesSplitTheWebEngineOffAndQuillmereRuns)
 {
     QTemporaryDir work;
-    const Result pack = run(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"),
-                                                      QStringLiteral("-B"), work.path()},
-                            buildDir());
+    const Result pack =
+        run(QStringLiteral("cpack"),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), work.path()},
+            buildDir());
     ASSERT_EQ(pack.exitCode, 0) << pack.output.toStdString();
     const QDir dir(work.path());
-    ASSERT_EQ(dir.entryList({QStringLiteral("*.deb")}).size(), 2) << dir.entryList().join(u' ').toStdString();
+    ASSERT_EQ(dir.entryList({QStringLiteral("*.deb")}).size(), 2)
+        << dir.entryList().join(u' ').toStdString();
 
     const PackageExpectation packages[] = {
         {.name = "quillmere",
-         .depends = {"libqt6widgets6", "qt6-qpa-plugins", "fonts-liberation", "citation-style-language-styles",
-                     "citation-style-language-locales"},
-         .paths = {"./usr/bin/quillmere", "./usr/bin/qmf", "./usr/share/applications/quillmere.desktop",
-                   "./usr/share/icons/hicolor/scalable/apps/quillmere.svg", "./usr/share/mime/packages/quillmere-structure.xml",
+         .depends = {"libqt6widgets6", "qt6-qpa-plugins", "fonts-liberation",
+                     "citation-style-language-styles", "citation-style-language-locales"},
+         .paths = {"./usr/bin/quillmere", "./usr/bin/qmf",
+                   "./usr/share/applications/quillmere.desktop",
+                   "./usr/share/icons/hicolor/scalable/apps/quillmere.svg",
+                   "./usr/share/mime/packages/quillmere-structure.xml",
                    "./usr/share/man/man1/quillmere.1.gz", "./usr/share/man/man1/qmf.1.gz",
                    "./usr/share/doc/quillmere/copyright", "./usr/share/doc/quillmere/changelog.gz"},
          .absent = {"./usr/bin/vistrel"},
@@ -181,28 +219,34 @@ TEST(Packaging, TheDebianPackagesSplitTheWebEngineOffAndQuillmereRuns)
         {.name = "vistrel",
          .depends = {"libqt6webenginewidgets6", "qt6-qpa-plugins"},
          .paths = {"./usr/bin/vistrel", "./usr/share/applications/vistrel.desktop",
-                   "./usr/share/icons/hicolor/scalable/apps/vistrel.svg", "./usr/share/man/man1/vistrel.1.gz",
-                   "./usr/share/doc/vistrel/copyright", "./usr/share/doc/vistrel/changelog.gz"},
+                   "./usr/share/icons/hicolor/scalable/apps/vistrel.svg",
+                   "./usr/share/man/man1/vistrel.1.gz", "./usr/share/doc/vistrel/copyright",
+                   "./usr/share/doc/vistrel/changelog.gz"},
          .absent = {"./usr/bin/quillmere", "./usr/bin/qmf"},
          .refusedDependency = "quillmere"},
     };
     QStringList debs;
     for (const PackageExpectation& expected : packages) {
-        const QStringList found = dir.entryList({QStringLiteral("%1_*.deb").arg(QLatin1StringView(expected.name))});
+        const QStringList found =
+            dir.entryList({QStringLiteral("%1_*.deb").arg(QLatin1StringView(expected.name))});
         ASSERT_EQ(found.size(), 1) << expected.name;
         const QString deb = dir.filePath(found.constFirst());
         debs.append(deb);
         const QByteArray depends =
-            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")}).output;
+            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")})
+                .output;
         for (const char* needed : expected.depends)
             EXPECT_TRUE(depends.contains(needed)) << needed << " in " << depends.toStdString();
-        const QByteArray contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}).output;
+        const QByteArray contents =
+            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}).output;
         for (const char* path : expected.paths)
-            EXPECT_TRUE(contents.contains(QByteArray(path) + '\n')) << path << " in " << expected.name;
+            EXPECT_TRUE(contents.contains(QByteArray(path) + '\n'))
+                << path << " in " << expected.name;
         EXPECT_FALSE(depends.contains(expected.refusedDependency)) << depends.toStdString();
         for (const char* path : expected.absent)
             EXPECT_FALSE(contents.contains(path)) << path << " in " << expected.name;
-        EXPECT_FALSE(contents.contains("libQt6")) << "Qt must come from the system, not the package";
+        EXPECT_FALSE(contents.contains("libQt6"))
+            << "Qt must come from the system, not the package";
     }
 
     // Debian's own checker finds no error and nothing it warns of.
@@ -212,7 +256,9 @@ TEST(Packaging, TheDebianPackagesSplitTheWebEngineOffAndQuillmereRuns)
 
     // The packaged program starts and shows its window on this display.
     const QString unpacked = work.filePath(QStringLiteral("root"));
-    ASSERT_EQ(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), debs.constFirst(), unpacked}).exitCode, 0);
+    ASSERT_EQ(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), debs.constFirst(), unpacked})
+                  .exitCode,
+              0);
     QProcess quillmere;
     quillmere.start(unpacked + QStringLiteral("/usr/bin/quillmere"), {});
     ASSERT_TRUE(quillmere.waitForStarted(5000));

@@ -1,8 +1,8 @@
 // The real quillmere in a real X server, driven as a user drives it: the mouse on its
 // buttons, typing into its fields, the X clipboard read back with xclip and pandoc, a save
 // through the file dialog, and the end through Ctrl+E and "No".
-#include "support/wait_until.h"
 #include "qmf/qmf_fixtures.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kClientHeightPixels = 415;   // 6225 twips under the menu bar
+constexpr int kClientHeightPixels = 415;  // 6225 twips under the menu bar
 // The two side panels' column, 120 to 1815 twips from the left. No field reaches into it, so
 // no caret blinks there.
 constexpr int kPanelColumnLeftPixels = 8;
@@ -192,25 +192,26 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
     const QByteArray& id = window.id();
     const auto click = [&](int left, int top) { window.click(left, top, menuBar); };
 
-    click(240, 240);    // Add
+    click(240, 240);  // Add
     ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
-    click(240, 600);    // Book
+    click(240, 600);  // Book
     // Field places: Edit frame 1920, 240; Book frame 120, 240 inside it.
     const struct {
         int left, top;
         const char* text;
     } fields[] = {
-        {3600, 720, "Miller"}, {7800, 720, "R"}, {3480, 1080, "1998"},
-        {5520, 1080, "Rivers of the North"}, {3600, 1440, "Harbor Press"}, {6720, 1440, "Boston"},
+        {3600, 720, "Miller"},        {7800, 720, "R"},
+        {3480, 1080, "1998"},         {5520, 1080, "Rivers of the North"},
+        {3600, 1440, "Harbor Press"}, {6720, 1440, "Boston"},
     };
     for (const auto& field : fields) {
         click(field.left, field.top);
         type(QString::fromLatin1(field.text));
     }
     const QImage addOpen = window.panelColumn(menuBar);
-    click(240, 4460);   // File Operations, at the closed panel's top 4220
+    click(240, 4460);  // File Operations, at the closed panel's top 4220
     ASSERT_TRUE(window.panelsSettled(addOpen, menuBar)) << "File Operations did not slide open";
-    click(240, 2640);   // Copy Bibliography
+    click(240, 2640);  // Copy Bibliography
 
     QByteArray targets;
     const auto copied = [&] { return !(targets = clipboard(QStringLiteral("TARGETS"))).isEmpty(); };
@@ -222,10 +223,11 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
                                 {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
                                  QStringLiteral("html"), QStringLiteral("--wrap=none")},
                                 rtf);
-    EXPECT_TRUE(html.contains("Miller, R. (1998). <em>Rivers of the North</em>. Boston: Harbor Press."))
+    EXPECT_TRUE(
+        html.contains("Miller, R. (1998). <em>Rivers of the North</em>. Boston: Harbor Press."))
         << html.toStdString();
 
-    key(QStringLiteral("ctrl+s"));   // no file named yet: Save Structure As asks
+    key(QStringLiteral("ctrl+s"));  // no file named yet: Save Structure As asks
     const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
     ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
     ASSERT_TRUE(waitForFocus(saveAs));
@@ -234,23 +236,24 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(structure); }));
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - book\\.QMF$")).isEmpty());
 
-    click(3600, 720);   // back into a field: the accelerator acts from there
+    click(3600, 720);  // back into a field: the accelerator acts from there
     ASSERT_TRUE(waitForFocus(id));
     key(QStringLiteral("ctrl+e"));
     const QByteArray form1 = findWindow(QStringLiteral("^Save Before Exit\\?$"));
     ASSERT_FALSE(form1.isEmpty());
-    Window(form1).click(1680, 600);   // "No"
+    Window(form1).click(1680, 600);  // "No"
     ASSERT_TRUE(quillmere.waitForFinished(5000));
     EXPECT_EQ(quillmere.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(quillmere.exitCode(), 0) << quillmere.readAllStandardError().right(4000).toStdString();
+    EXPECT_EQ(quillmere.exitCode(), 0)
+        << quillmere.readAllStandardError().right(4000).toStdString();
 
     QFile file(structure);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes.size(), 256000);
-    EXPECT_EQ(bytes.mid(128, 4), QByteArray("\x02\x00\x01\x00", 4));   // one source
-    EXPECT_EQ(recordText(bytes, 414), "Miller");                       // BookAL, slot 0
-    EXPECT_EQ(recordText(bytes, 489), "Rivers of the North");          // BookT, slot 0
+    EXPECT_EQ(bytes.mid(128, 4), QByteArray("\x02\x00\x01\x00", 4));  // one source
+    EXPECT_EQ(recordText(bytes, 414), "Miller");  // BookAL, slot 0
+    EXPECT_EQ(recordText(bytes, 489), "Rivers of the North");  // BookT, slot 0
 }
 
 // Alt+F in a field opens the File menu, whose "&Load" then asks first about the typed
@@ -267,19 +270,19 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
     const QImage& closed = started->restingPanels;
     const QByteArray& id = window.id();
 
-    window.click(240, 240, menuBar);   // Add
+    window.click(240, 240, menuBar);  // Add
     ASSERT_TRUE(window.panelsSettled(closed, menuBar)) << "the Add panel did not slide open";
-    window.click(240, 600, menuBar);   // Book: the focus is in its first field
+    window.click(240, 600, menuBar);  // Book: the focus is in its first field
     ASSERT_TRUE(waitForFocus(id));
     type(QStringLiteral("Miller"));
     key(QStringLiteral("alt+f"));
-    key(QStringLiteral("l"));   // "&Load" in the open menu
+    key(QStringLiteral("l"));  // "&Load" in the open menu
     const QByteArray question = findWindow(QStringLiteral("^Save Before Loading\\?$"));
     ASSERT_FALSE(question.isEmpty()) << "Alt+F, L did not ask before loading";
     ASSERT_TRUE(waitForFocus(question));
-    key(QStringLiteral("Escape"));   // Cancel: nothing is loaded
+    key(QStringLiteral("Escape"));  // Cancel: nothing is loaded
 
-    window.click(3600, 720, menuBar);   // back into the field
+    window.click(3600, 720, menuBar);  // back into the field
     ASSERT_TRUE(waitForFocus(id));
     key(QStringLiteral("ctrl+s"));
     const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
@@ -290,7 +293,7 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - kept\\.QMF$")).isEmpty());
     QFile file(structure);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(recordText(file.readAll(), 414), "Miller");   // BookAL, slot 0: no "f" typed
+    EXPECT_EQ(recordText(file.readAll(), 414), "Miller");  // BookAL, slot 0: no "f" typed
 
     quillmere.kill();
     quillmere.waitForFinished(5000);
@@ -301,13 +304,16 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
 std::optional<QPoint> outerTopLeft(const QByteArray& id)
 {
     const QString window = QString::fromLatin1(id);
-    const QString info = QString::fromUtf8(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
-    const QString extents = QString::fromUtf8(
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    const QString info =
+        QString::fromUtf8(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
+    const QString extents =
+        QString::fromUtf8(run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                        QStringLiteral("_NET_FRAME_EXTENTS")}));
     const auto x = QRegularExpression(QStringLiteral("upper-left X:\\s+(-?\\d+)")).match(info);
     const auto y = QRegularExpression(QStringLiteral("upper-left Y:\\s+(-?\\d+)")).match(info);
     // left, right, top, bottom
-    const auto frame = QRegularExpression(QStringLiteral("= (\\d+), \\d+, (\\d+), \\d+")).match(extents);
+    const auto frame =
+        QRegularExpression(QStringLiteral("= (\\d+), \\d+, (\\d+), \\d+")).match(extents);
     if (!x.hasMatch() || !y.hasMatch() || !frame.hasMatch())
         return std::nullopt;
     return QPoint(x.captured(1).toInt() - frame.captured(1).toInt(),
@@ -383,7 +389,8 @@ TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)});
     ASSERT_TRUE(waitForFocus(id));
     key(QStringLiteral("ctrl+shift+c"));
-    ASSERT_TRUE(waitUntil([] { return clipboard(QStringLiteral("TARGETS")).contains("text/html"); }));
+    ASSERT_TRUE(
+        waitUntil([] { return clipboard(QStringLiteral("TARGETS")).contains("text/html"); }));
     if (!qEnvironmentVariableIsEmpty("QUILLMERE_SHOT"))
         run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                        qEnvironmentVariable("QUILLMERE_SHOT")});
@@ -403,7 +410,7 @@ TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
     }
     // All ten, sorted by author as APA sorts them.
     ASSERT_EQ(entries.size(), 10) << html.toStdString();
-    const char* authors[] = {"Baker", "Chen", "Diaz", "Evans", "Fox",
+    const char* authors[] = {"Baker",  "Chen", "Diaz",  "Evans",  "Fox",
                              "Garcia", "Gray", "Irwin", "Miller", "Quinn"};
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(entries[i].startsWith(authors[i])) << entries[i].toStdString();

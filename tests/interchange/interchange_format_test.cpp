@@ -13,15 +13,13 @@ TEST(InterchangeFormat, ExtensionChoosesTheFormat)
 {
     struct Case {
         const char* path;
-        const char* format;   // nullptr: no format claims it
+        const char* format;  // nullptr: no format claims it
     };
     const Case cases[] = {
-        {"refs.bib", "bibtex"},        {"/home/a/REFS.BIB", "bibtex"},
-        {"refs.biblatex", "biblatex"}, {"catalogue.ris", "ris"},
-        {"library.enw", "endnote"},    {"pubmed.nbib", "nbib"},
-        {"export.xml", "mods"},        {"items.json", "csl-json"},
-        {"notes.txt", nullptr},        {"no-extension", nullptr},
-        {"archive.bib.gz", nullptr},
+        {"refs.bib", "bibtex"},    {"/home/a/REFS.BIB", "bibtex"}, {"refs.biblatex", "biblatex"},
+        {"catalogue.ris", "ris"},  {"library.enw", "endnote"},     {"pubmed.nbib", "nbib"},
+        {"export.xml", "mods"},    {"items.json", "csl-json"},     {"notes.txt", nullptr},
+        {"no-extension", nullptr}, {"archive.bib.gz", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -42,15 +40,15 @@ TEST(InterchangeFormat, XmlFileIsKnownByItsRootElement)
         const char* format;
     };
     const Case cases[] = {
-        {"<?xml version=\"1.0\"?>\n<modsCollection xmlns=\"http://www.loc.gov/mods/v3\">",
-         "mods"},
+        {"<?xml version=\"1.0\"?>\n<modsCollection xmlns=\"http://www.loc.gov/mods/v3\">", "mods"},
         {"<mods version=\"3.7\">", "mods"},
         {"<?xml version=\"1.0\"?><xml><records><record>", "endnote-xml"},
         {"<?xml version=\"1.0\"?>\n<!DOCTYPE PubmedArticleSet>\n<!-- from PubMed -->\n"
-         "<PubmedArticleSet>", "medline"},
+         "<PubmedArticleSet>",
+         "medline"},
         {"<b:Sources SelectedStyle=\"\" xmlns:b=\"http://schemas.openxmlformats.org/\">",
          "word2007"},
-        {"<html><body>", "mods"},   // unknown: the extension's own format, which then says why
+        {"<html><body>", "mods"},  // unknown: the extension's own format, which then says why
         {"", "mods"},
     };
     for (const Case& c : cases) {

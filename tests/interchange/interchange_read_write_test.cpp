@@ -121,9 +121,13 @@ TEST(LatexInBibTeX, AccentsAndBracesBecomeCharactersAndBack)
         const char* text;
     };
     const Case cases[] = {
-        {R"(M{\"u}ller)", "Müller"},   {R"(Caf\'e)", "Café"},   {R"(Stra{\ss}e)", "Straße"},
-        {R"({{NASA}} Goals)", "NASA Goals"}, {R"(Fran{\c{c}}ois)", "François"},
-        {R"(Erd{\H{o}}s)", "Erdős"},   {R"(Allen {\&} Unwin)", "Allen & Unwin"},
+        {R"(M{\"u}ller)", "Müller"},
+        {R"(Caf\'e)", "Café"},
+        {R"(Stra{\ss}e)", "Straße"},
+        {R"({{NASA}} Goals)", "NASA Goals"},
+        {R"(Fran{\c{c}}ois)", "François"},
+        {R"(Erd{\H{o}}s)", "Erdős"},
+        {R"(Allen {\&} Unwin)", "Allen & Unwin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latex);
@@ -181,7 +185,7 @@ TEST_F(TenBibTeXEntries, EachWritableFormatReadsBackWhatItHolds)
     struct Case {
         const char16_t* format;
         int entries;
-        bool keepsAuthors;    // every author of every entry, in order
+        bool keepsAuthors;  // every author of every entry, in order
         bool keepsDois;
     };
     // NBIB entries need a PubMed id to be read back, and these have none; Word's reader
@@ -246,7 +250,7 @@ TEST(BadInput, GivesProblemsNeverACrash)
     struct Case {
         QByteArray bytes;
         const char16_t* format;
-        const char* problem;   // the first problem
+        const char* problem;  // the first problem
     };
     const Case cases[] = {
         {"not json", u"csl-json", "not JSON: illegal value at byte 1"},
@@ -256,8 +260,8 @@ TEST(BadInput, GivesProblemsNeverACrash)
         {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", u"ris", "holds no ris entries"},
         {"<mods><titleInfo><title>unclosed", u"mods", "holds no mods entries"},
         // Nesting the library's recursive parsers would overflow the stack on.
-        {"@book{k, title = " + QByteArray(300, '{') + "x" + QByteArray(300, '}') + "}",
-         u"bibtex", "braces nested 301 levels deep, more than 200; not read"},
+        {"@book{k, title = " + QByteArray(300, '{') + "x" + QByteArray(300, '}') + "}", u"bibtex",
+         "braces nested 301 levels deep, more than 200; not read"},
         {"<modsCollection>" + QByteArray("<mods>").repeated(250) + "</modsCollection>", u"mods",
          "elements nested 251 levels deep, more than 200; not read"},
         {"<xml><records>" + QByteArray("<record>").repeated(5000), u"endnote-xml",
@@ -281,12 +285,13 @@ TEST(BadInput, GivesProblemsNeverACrash)
     // Damaged entries around good ones: the good ones are read, the library's complaints kept.
     const ReadItems damaged = readItems("@book{a, title = {Kept}}\n"
                                         "@article{b, title = {Unbalanced {brace}\n"
-                                        "@misc{c, note = {}}\n", format(u"bibtex"));
+                                        "@misc{c, note = {}}\n",
+                                        format(u"bibtex"));
     EXPECT_TRUE(damaged.readable);
     EXPECT_FALSE(damaged.problems.isEmpty());
 
-    const ReadItems empty = readItems(R"([{"id": "x", "type": "book"}, {"title": "T"}])",
-                                      format(u"csl-json"));
+    const ReadItems empty =
+        readItems(R"([{"id": "x", "type": "book"}, {"title": "T"}])", format(u"csl-json"));
     EXPECT_EQ(empty.items.size(), 1);
     EXPECT_EQ(empty.problems, (QList<InterchangeProblem>{{1, u"has nothing usable, left out"_qs}}));
     EXPECT_EQ(describeProblem(empty.problems[0]), u"entry 1: has nothing usable, left out"_qs);

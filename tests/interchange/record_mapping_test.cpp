@@ -81,9 +81,9 @@ TEST(RecordDates, TextsToDatePartsAndBack)
 
 TEST(RecordTypes, EveryTypeIsKnownAgainByTheHintsItIsWrittenWith)
 {
-    for (const char* type : {"article-journal", "article-magazine", "article-newspaper",
-                             "chapter", "paper-conference", "thesis", "report", "webpage",
-                             "manuscript", "patent", "map", "book", "document"}) {
+    for (const char* type :
+         {"article-journal", "article-magazine", "article-newspaper", "chapter", "paper-conference",
+          "thesis", "report", "webpage", "manuscript", "patent", "map", "book", "document"}) {
         SCOPED_TRACE(type);
         TaggedRecord record;
         addTypeHints(QString::fromUtf8(type), {}, record);

@@ -4,8 +4,8 @@
 #include "qmf/command_line.h"
 #include "support/pandoc_reader.h"
 
-#include "support/printers.h"
 #include "support/file_nodes.h"
+#include "support/printers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -117,8 +117,7 @@ TEST_F(QmfCommandTest, FullStandardOutputIsAFailure)
     ASSERT_TRUE(full.open(QIODevice::WriteOnly));
     QBuffer err;
     err.open(QIODevice::WriteOnly);
-    const int status =
-        qmf::runQmf({u"qmf"_qs, u"export"_qs, saved(everyKind())}, full, err);
+    const int status = qmf::runQmf({u"qmf"_qs, u"export"_qs, saved(everyKind())}, full, err);
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(err.data().startsWith("qmf: standard output: ")) << err.data().toStdString();
 }
@@ -140,7 +139,7 @@ TEST_F(QmfCommandTest, PositionOrderFollowsTheListNotTheSlots)
 {
     BibliographyDocument document = everyKind();
     document.goTo(0);
-    document.removeCurrent();   // the book goes; a second book then comes last
+    document.removeCurrent();  // the book goes; a second book then comes last
     addFilledSource(document, quillmere::SourceKind::Book, {u"BookAL=Adams"});
     const QStringList lines = QString::fromUtf8(qmf({u"export"_qs, saved(document)}).out)
                                   .split(u'\n', Qt::SkipEmptyParts);
@@ -152,9 +151,9 @@ TEST_F(QmfCommandTest, PositionOrderFollowsTheListNotTheSlots)
 TEST_F(QmfCommandTest, AuthorOrderIgnoresCaseAndAccents)
 {
     BibliographyDocument document;
-    for (const QStringView name : {u"BookAL=Zeller", u"BookAL=Évans", u"BookAL=ebert",
-                                   u"BookAL=Eaton", u"BookAL=Ölund", u"BookAL=Oakes",
-                                   u"BookAL=Evans", u"BookAL=EBERT"})
+    for (const QStringView name :
+         {u"BookAL=Zeller", u"BookAL=Évans", u"BookAL=ebert", u"BookAL=Eaton", u"BookAL=Ölund",
+          u"BookAL=Oakes", u"BookAL=Evans", u"BookAL=EBERT"})
         addFilledSource(document, quillmere::SourceKind::Book, {name});
     const QmfRun run = qmf({u"export"_qs, saved(document), u"--order"_qs, u"author"_qs});
     QStringList names;
@@ -169,9 +168,11 @@ TEST_F(QmfCommandTest, JsonListCarriesPositionKindSlotAndRun)
 {
     BibliographyDocument document = everyKind();
     document.goTo(0);
-    document.removeCurrent();   // the web page, kind 2 slot 0, is now at position 1
-    const QJsonArray list = QJsonDocument::fromJson(
-        qmf({u"export"_qs, saved(document), u"--format"_qs, u"json"_qs}).out).array();
+    document.removeCurrent();  // the web page, kind 2 slot 0, is now at position 1
+    const QJsonArray list =
+        QJsonDocument::fromJson(
+            qmf({u"export"_qs, saved(document), u"--format"_qs, u"json"_qs}).out)
+            .array();
     ASSERT_EQ(list.size(), 9);
     EXPECT_EQ(list[0].toObject(), QJsonDocument::fromJson(R"({"position":1,"kind":2,
         "kindName":"Web","slot":0,"run":null,
@@ -190,13 +191,15 @@ TEST_F(QmfCommandTest, JsonListCarriesPositionKindSlotAndRun)
 TEST_F(QmfCommandTest, HtmlEscapesTextAndMarksTheRun)
 {
     BibliographyDocument document;
-    addFilledSource(document, quillmere::SourceKind::Book, {u"BookAL=Smith & Sons", u"BookT=<b>Bold</b> \"claims\""});
+    addFilledSource(document, quillmere::SourceKind::Book,
+                    {u"BookAL=Smith & Sons", u"BookT=<b>Bold</b> \"claims\""});
     addFilledSource(document, quillmere::SourceKind::CdRom, {u"CDJT=Sea", u"CDVN=5"});
-    const QString html = QString::fromUtf8(
-        qmf({u"export"_qs, saved(document), u"--format"_qs, u"html"_qs}).out);
+    const QString html =
+        QString::fromUtf8(qmf({u"export"_qs, saved(document), u"--format"_qs, u"html"_qs}).out);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html>"_qs));
     EXPECT_TRUE(html.contains(u"<p>Smith &amp; Sons, . (). <i>&lt;b&gt;Bold&lt;/b&gt; "
-                              "&quot;claims&quot;</i>. : .</p>\n"_qs)) << html.toStdString();
+                              "&quot;claims&quot;</i>. : .</p>\n"_qs))
+        << html.toStdString();
     EXPECT_TRUE(html.contains(u"[CD-ROM]. <u>Sea, 5,</u> . Abstracted from: .</p>"_qs));
 }
 
@@ -214,8 +217,8 @@ TEST_F(QmfCommandTest, CurrentIsTheSourceQuillmereShowsAfterLoading)
     EXPECT_EQ(qmf({u"export"_qs, path(u"minus.QMF"_qs), u"--current"_qs}).out,
               kEveryKindLines[0].toUtf8() + '\n');
 
-    const QmfRun empty = qmf({u"export"_qs, saved(BibliographyDocument(), u"empty.QMF"_qs),
-                           u"--current"_qs});
+    const QmfRun empty =
+        qmf({u"export"_qs, saved(BibliographyDocument(), u"empty.QMF"_qs), u"--current"_qs});
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.err, u"qmf: "_qs + path(u"empty.QMF"_qs) + u": holds no source\n"_qs);
     EXPECT_EQ(qmf({u"export"_qs, path(u"empty.QMF"_qs), u"--format"_qs, u"json"_qs}).out, "[\n]\n");
@@ -293,11 +296,11 @@ TEST_F(QmfCommandTest, ImportRefusesWhatAFileCannotHoldAndWritesNothing)
 {
     QByteArray sixteenBooks = "[";
     for (int i = 0; i < 16; ++i)
-        sixteenBooks += QByteArray(i ? "," : "") + R"({"type":"book","title":"B)" +
-                        QByteArray::number(i) + R"("})";
+        sixteenBooks += QByteArray(i ? "," : "") + R"({"type":"book","title":"B)"
+                        + QByteArray::number(i) + R"("})";
     sixteenBooks += "]";
-    const QByteArray longTitle = R"([{"type":"book","id":"long","title":")" +
-                                 QByteArray(125, 'x') + R"("}])";
+    const QByteArray longTitle =
+        R"([{"type":"book","id":"long","title":")" + QByteArray(125, 'x') + R"("}])";
     struct Case {
         QByteArray json;
         const char* message;
@@ -356,11 +359,13 @@ TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
               (QStringList{
                   prefix + u"item 1 (\"t\"): no kind of source fits type \"thesis\", skipped"_qs,
                   prefix + u"item 2 (\"b\"): only the first of 2 author names is kept"_qs,
-                  prefix + u"item 2 (\"b\"): Book 1, Book Title holds characters outside "
-                           "Windows-1252, stored as ?"_qs,
+                  prefix
+                      + u"item 2 (\"b\"): Book 1, Book Title holds characters outside "
+                        "Windows-1252, stored as ?"_qs,
               }));
     EXPECT_EQ(qmf({u"export"_qs, out}).out,
-              "A, . (). ?\xc3\xb3" "d?. : .\n"   // ó is in Windows-1252, Ł and ź are not
+              "A, . (). ?\xc3\xb3"
+              "d?. : .\n"  // ó is in Windows-1252, Ł and ź are not
               ", . (,  ). Rain. Science, (). 4-5. Retrieved  ,  from http://\n");
 }
 
@@ -387,11 +392,12 @@ TEST_F(QmfCommandTest, OutputThatIsNotARegularFileIsRefusedAndKept)
 
     const QString json = jsonFile(R"([{"type":"book","title":"New"}])");
     for (const Target& target : targets) {
-        const QString expected = u"qmf: %1: is %2, not a regular file; nothing written\n"_qs.arg(
-            target.path, QString::fromLatin1(target.kind));
-        for (const QStringList& arguments :
-             {QStringList{u"check"_qs, file}, {u"export"_qs, file, u"--format"_qs, u"rtf"_qs},
-              {u"dump"_qs, file}, {u"import"_qs, json, u"--force"_qs}}) {
+        const QString expected = u"qmf: %1: is %2, not a regular file; nothing written\n"_qs
+                                     .arg(target.path, QString::fromLatin1(target.kind));
+        for (const QStringList& arguments : {QStringList{u"check"_qs, file},
+                                             {u"export"_qs, file, u"--format"_qs, u"rtf"_qs},
+                                             {u"dump"_qs, file},
+                                             {u"import"_qs, json, u"--force"_qs}}) {
             SCOPED_TRACE((arguments.join(u' ') + u" -o "_qs + target.path).toStdString());
             const QmfRun run = qmf(arguments + QStringList{u"-o"_qs, target.path});
             EXPECT_EQ(run.status, 1);
@@ -437,7 +443,7 @@ TEST_F(QmfCommandTest, InputsAreReadUpToABound)
         QStringList arguments;
         QString input;
         QByteArray out;
-        QString err;   // after "qmf: INPUT"
+        QString err;  // after "qmf: INPUT"
     };
     const Case cases[] = {
         {{u"check"_qs}, longer, "ok: 10 sources\n", {}},
@@ -451,8 +457,8 @@ TEST_F(QmfCommandTest, InputsAreReadUpToABound)
         // The FIFO's writer goes on until qmf closes its end, and so ends only if qmf does.
         std::thread writer;
         if (c.input == endless) {
-            const QByteArray first = c.arguments.first() == u"check" ? imageOf(everyKind())
-                                                                     : QByteArray();
+            const QByteArray first =
+                c.arguments.first() == u"check" ? imageOf(everyKind()) : QByteArray();
             writer = std::thread([&, first] { file_nodes::feedUntilClosed(endless, first); });
         }
         const QmfRun run = qmf(QStringList{c.arguments.first(), c.input} + c.arguments.mid(1));
@@ -566,7 +572,9 @@ TEST_F(QmfCommandTest, ConvertKnowsAnXmlFileByItsRootElement)
 {
     const QString sources = path(u"Sources.xml"_qs);
     ASSERT_EQ(qmf({u"convert"_qs, interchangeData(u"ten_entries.bib"_qs), u"--to"_qs,
-                   u"word2007"_qs, u"-o"_qs, sources}).status, 0);
+                   u"word2007"_qs, u"-o"_qs, sources})
+                  .status,
+              0);
     const QmfRun word = qmf({u"convert"_qs, sources, u"--to"_qs, u"csl-json"_qs});
     ASSERT_EQ(word.status, 0) << word.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(word.out).array().size(), 10);
@@ -586,14 +594,18 @@ TEST_F(QmfCommandTest, StyleFormatsAndSortsTheListInThatStyle)
     const QStringList lines = QString::fromUtf8(apa.out).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
     // Sorted by author as APA asks, not in the file's order, with APA's own punctuation.
-    EXPECT_EQ(lines.first(), u"Baker, T. (2004, June 12). Flood waters rise. Valley Courier, A1\u2013A2."_qs);
+    EXPECT_EQ(lines.first(),
+              u"Baker, T. (2004, June 12). Flood waters rise. Valley Courier, A1\u2013A2."_qs);
     EXPECT_EQ(lines.at(8), u"Miller, R. (1998). Rivers of the North. Harbor Press."_qs);
 
-    const QmfRun html = qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs, u"--format"_qs, u"html"_qs});
-    EXPECT_TRUE(html.out.contains("text-indent: -0.5in\">Miller, R. (1998). <i>Rivers of the North</i>"))
+    const QmfRun html =
+        qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs, u"--format"_qs, u"html"_qs});
+    EXPECT_TRUE(
+        html.out.contains("text-indent: -0.5in\">Miller, R. (1998). <i>Rivers of the North</i>"))
         << html.out.toStdString();
     EXPECT_EQ(qmf({u"export"_qs, file, u"--style"_qs, u"no-such-style"_qs}).status, 2);
-    EXPECT_EQ(qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs, u"--format"_qs, u"json"_qs}).status, 2);
+    EXPECT_EQ(
+        qmf({u"export"_qs, file, u"--style"_qs, u"apa"_qs, u"--format"_qs, u"json"_qs}).status, 2);
 }
 
 TEST_F(QmfCommandTest, ImportTakesAReferenceManagersFileByExtensionOrByName)
@@ -616,12 +628,13 @@ TEST_F(QmfCommandTest, ImportTakesAReferenceManagersFileByExtensionOrByName)
     // A RIS file under another name, read with --from; an unknown name is a usage error.
     const QString ris = path(u"catalogue.txt"_qs);
     writeFile(ris, fileContents(interchangeData(u"catalogue.ris"_qs)));
-    EXPECT_EQ(qmf({u"import"_qs, ris, u"--from"_qs, u"ris"_qs, u"-o"_qs, path(u"ris.QMF"_qs)}).status,
-              0);
+    EXPECT_EQ(
+        qmf({u"import"_qs, ris, u"--from"_qs, u"ris"_qs, u"-o"_qs, path(u"ris.QMF"_qs)}).status, 0);
     const QmfRun unknown =
         qmf({u"import"_qs, ris, u"--from"_qs, u"word"_qs, u"-o"_qs, path(u"w.QMF"_qs)});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_TRUE(unknown.err.startsWith(u"qmf: unknown format 'word', expected csl-json|bibtex|"_qs));
+    EXPECT_TRUE(
+        unknown.err.startsWith(u"qmf: unknown format 'word', expected csl-json|bibtex|"_qs));
     EXPECT_FALSE(QFileInfo::exists(path(u"w.QMF"_qs)));
 }
 
@@ -641,7 +654,8 @@ TEST_F(QmfCommandTest, ExportedSourcesComeBackByteForByteWhereTheFormatHoldsThem
     for (const QString& format : {u"ris"_qs, u"endnote"_qs, u"mods"_qs}) {
         SCOPED_TRACE(format.toStdString());
         const QString exported = path(u"exported."_qs + format);
-        const QmfRun out = qmf({u"export"_qs, original, u"--format"_qs, format, u"-o"_qs, exported});
+        const QmfRun out =
+            qmf({u"export"_qs, original, u"--format"_qs, format, u"-o"_qs, exported});
         ASSERT_EQ(out.status, 0) << out.err.toStdString();
         const QString back = path(u"back-"_qs + format + u".QMF"_qs);
         const QmfRun in = qmf({u"import"_qs, exported, u"--from"_qs, format, u"-o"_qs, back});

@@ -48,8 +48,9 @@ Finished qmf(const QStringList& arguments)
 // pandoc's reading of a document, written out again as HTML paragraphs.
 QStringList pandocParagraphs(const QByteArray& document, const QString& from)
 {
-    const Finished html = runProgram(u"pandoc"_qs, {u"-f"_qs, from, u"-t"_qs, u"html"_qs,
-                                                    u"--wrap=none"_qs}, document);
+    const Finished html =
+        runProgram(u"pandoc"_qs, {u"-f"_qs, from, u"-t"_qs, u"html"_qs, u"--wrap=none"_qs},
+                   document);
     EXPECT_EQ(html.status, 0) << html.err.toStdString();
     return QString::fromUtf8(html.out).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -102,8 +103,9 @@ TEST_F(QmfEndToEnd, EveryFormatOfASavedFile)
     EXPECT_EQ(pandocParagraphs(exported("html"), u"html"_qs), paragraphs);
 
     EXPECT_EQ(QJsonDocument::fromJson(exported("json")).array().size(), 10);
-    const Finished bibtex = runProgram(u"pandoc"_qs, {u"-f"_qs, u"csljson"_qs, u"-t"_qs,
-                                                      u"bibtex"_qs}, exported("csl-json"));
+    const Finished bibtex =
+        runProgram(u"pandoc"_qs, {u"-f"_qs, u"csljson"_qs, u"-t"_qs, u"bibtex"_qs},
+                   exported("csl-json"));
     EXPECT_EQ(bibtex.status, 0) << bibtex.err.toStdString();
     EXPECT_EQ(bibtex.out.count("\n@"), 9) << bibtex.out.toStdString();
     EXPECT_TRUE(bibtex.out.startsWith("@book{source1,"));
@@ -135,22 +137,22 @@ TEST_F(QmfEndToEnd, CurrentIsByteForByteWhatThePreviewSaves)
 TEST_F(QmfEndToEnd, AuthorOrderWithAccentedNames)
 {
     quillmere::BibliographyDocument document;
-    for (const QStringView name : {u"WebAL=Ångström", u"WebAL=Zola", u"WebAL=éluard",
-                                   u"WebAL=Ebner", u"WebAL=Andersen"})
+    for (const QStringView name :
+         {u"WebAL=Ångström", u"WebAL=Zola", u"WebAL=éluard", u"WebAL=Ebner", u"WebAL=Andersen"})
         addFilledSource(document, quillmere::SourceKind::WebPage, {name});
     const Finished run = qmf({u"export"_qs, saved(document), u"--order"_qs, u"author"_qs});
     ASSERT_EQ(run.status, 0);
     QStringList names;
     for (const QString& line : QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts))
         names << line.section(u',', 0, 0);
-    EXPECT_EQ(names, (QStringList{u"Andersen"_qs, u"Ångström"_qs, u"Ebner"_qs, u"éluard"_qs,
-                                  u"Zola"_qs}));
+    EXPECT_EQ(names,
+              (QStringList{u"Andersen"_qs, u"Ångström"_qs, u"Ebner"_qs, u"éluard"_qs, u"Zola"_qs}));
 }
 
 TEST_F(QmfEndToEnd, ImportedItemsOfEveryKindComeBackTheSame)
 {
-    const QString in = qEnvironmentVariable("QUILLMERE_SOURCE_DIR") +
-                       u"/tests/qmf/data/all_kinds.json"_qs;
+    const QString in =
+        qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + u"/tests/qmf/data/all_kinds.json"_qs;
     const QString out = dir.filePath(u"imported.QMF"_qs);
     const Finished imported = qmf({u"import"_qs, in, u"-o"_qs, out});
     ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
@@ -216,8 +218,8 @@ TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
         const Finished run = qmf({u"check"_qs, file});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
-                  u"qmf: %1: %2\n"_qs.arg(
-                      file, quillmere::describeStructureProblems({damaged.problem}).first()));
+                  u"qmf: %1: %2\n"_qs
+                      .arg(file, quillmere::describeStructureProblems({damaged.problem}).first()));
         EXPECT_TRUE(run.out.isEmpty());
     }
     writeFile(file, sound);
@@ -227,8 +229,8 @@ TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
 // BibTeX to RIS to BibTeX through the real program, with pandoc reading what it wrote.
 TEST_F(QmfEndToEnd, ConvertBetweenReferenceManagersFormats)
 {
-    const QString bib = qEnvironmentVariable("QUILLMERE_SOURCE_DIR") +
-                        u"/tests/interchange/data/ten_entries.bib"_qs;
+    const QString bib = qEnvironmentVariable("QUILLMERE_SOURCE_DIR")
+                        + u"/tests/interchange/data/ten_entries.bib"_qs;
     const QString ris = dir.filePath(u"ten.ris"_qs);
     const Finished toRis = qmf({u"convert"_qs, bib, u"--to"_qs, u"ris"_qs, u"-o"_qs, ris});
     ASSERT_EQ(toRis.status, 0) << toRis.err.toStdString();
@@ -236,17 +238,24 @@ TEST_F(QmfEndToEnd, ConvertBetweenReferenceManagersFormats)
 
     const Finished toBibtex = qmf({u"convert"_qs, ris, u"--to"_qs, u"bibtex"_qs});
     ASSERT_EQ(toBibtex.status, 0) << toBibtex.err.toStdString();
-    const Finished pandoc = runProgram(u"pandoc"_qs, {u"-f"_qs, u"bibtex"_qs, u"-t"_qs,
-                                                      u"csljson"_qs}, toBibtex.out);
+    const Finished pandoc =
+        runProgram(u"pandoc"_qs, {u"-f"_qs, u"bibtex"_qs, u"-t"_qs, u"csljson"_qs}, toBibtex.out);
     ASSERT_EQ(pandoc.status, 0) << pandoc.err.toStdString();
     const QJsonArray items = QJsonDocument::fromJson(pandoc.out).array();
     ASSERT_EQ(items.size(), 10);
     QStringList dois;
     for (const QJsonValue& item : items)
         dois << item.toObject().value(u"DOI").toString();
-    EXPECT_EQ(dois, (QStringList{u"10.1017/jog.2019.21"_qs, {}, {}, u"10.1109/SPACE.2015.7"_qs,
-                                 {}, {}, u"10.1016/S0140-6736(21)00001-1"_qs, {},
-                                 u"10.1007/BF01491891"_qs, {}}));
+    EXPECT_EQ(dois, (QStringList{u"10.1017/jog.2019.21"_qs,
+                                 {},
+                                 {},
+                                 u"10.1109/SPACE.2015.7"_qs,
+                                 {},
+                                 {},
+                                 u"10.1016/S0140-6736(21)00001-1"_qs,
+                                 {},
+                                 u"10.1007/BF01491891"_qs,
+                                 {}}));
     const QJsonArray authors = items[0].toObject().value(u"author").toArray();
     ASSERT_EQ(authors.size(), 3);
     EXPECT_EQ(authors[0].toObject().value(u"family").toString(), u"Müller"_qs);

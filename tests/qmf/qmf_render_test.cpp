@@ -47,8 +47,8 @@ protected:
 
 TEST_F(QmfRenderTest, WritesTheBibliographyOneEntryALine)
 {
-    const Output run = runQmf({QStringLiteral("render"), items(), QStringLiteral("--style"),
-                               QStringLiteral("apa")});
+    const Output run = runQmf(
+        {QStringLiteral("render"), items(), QStringLiteral("--style"), QStringLiteral("apa")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"Doe, J. (2000). A book about things. Penguin.\n"
                        u"van den Berg, P. (2010). An article. Journal, 12, 101\u2013115.\n");
@@ -56,9 +56,9 @@ TEST_F(QmfRenderTest, WritesTheBibliographyOneEntryALine)
 
 TEST_F(QmfRenderTest, CitesTheNamedItemsInOneCitation)
 {
-    const Output run = runQmf({QStringLiteral("render"), items(), QStringLiteral("--style"),
-                               QStringLiteral("apa"), QStringLiteral("--cite"),
-                               QStringLiteral("berg,doe")});
+    const Output run =
+        runQmf({QStringLiteral("render"), items(), QStringLiteral("--style"), QStringLiteral("apa"),
+                QStringLiteral("--cite"), QStringLiteral("berg,doe")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"(Doe, 2000; van den Berg, 2010)\n");
 }
@@ -70,13 +70,17 @@ TEST_F(QmfRenderTest, RefusesWhatItCannotUse)
         int status;
         const char* message;
     } cases[] = {
-        {{QStringLiteral("--style"), QStringLiteral("no-such-style")}, 2, "no style 'no-such-style'"},
+        {{QStringLiteral("--style"), QStringLiteral("no-such-style")},
+         2,
+         "no style 'no-such-style'"},
         {{QStringLiteral("--style"), QStringLiteral("apa"), QStringLiteral("--cite"),
           QStringLiteral("nobody")},
-         1, "no item with id 'nobody'"},
+         1,
+         "no item with id 'nobody'"},
         {{QStringLiteral("--style"), QStringLiteral("apa"), QStringLiteral("--format"),
           QStringLiteral("pdf")},
-         2, "unknown format 'pdf'"},
+         2,
+         "unknown format 'pdf'"},
     };
     for (const auto& c : cases) {
         const Output run = runQmf(QStringList{QStringLiteral("render"), items()} + c.arguments);

@@ -45,7 +45,7 @@ TEST(ExtensionLoad, FieldsAreTakenOnlyFromAFileTheMarkerStillMatches)
         const char* what;
         std::function<void(QByteArray&)> change;
         ExtensionState state;
-        QString title;   // what slot 5's periodical title loads as
+        QString title;  // what slot 5's periodical title loads as
     };
     const Case cases[] = {
         {"as written", [](QByteArray&) {}, ExtensionState::Kept, written},
@@ -61,8 +61,7 @@ TEST(ExtensionLoad, FieldsAreTakenOnlyFromAFileTheMarkerStillMatches)
                  patchRecord(i, r, bytes({0, 0}));
          },
          ExtensionState::Absent, QString()},
-        {"another writer's value",
-         [](QByteArray& i) { patchRecord(i, 1764, integerRecord(5)); },
+        {"another writer's value", [](QByteArray& i) { patchRecord(i, 1764, integerRecord(5)); },
          ExtensionState::Absent, QString()},
         {"a marker of another form",
          [](QByteArray& i) {
@@ -126,7 +125,7 @@ TEST_F(ExtensionFileTest, AnotherWritersSpareRecordsAreWrittenBackAndTheLossIsTo
     writeFile(path("foreign.QMF"), foreign);
     ASSERT_TRUE(file.load(path("foreign.QMF"), document).loaded);
 
-    EXPECT_FALSE(file.save(document).extensionFieldsLost);   // nothing in the three fields
+    EXPECT_FALSE(file.save(document).extensionFieldsLost);  // nothing in the three fields
     document.slot(SourceKind::ElectronicPeriodical, 0)->setText(kTitle, QStringLiteral("Mine"));
     const StructureSave save = file.save(document);
     EXPECT_TRUE(save.saved());
@@ -155,7 +154,7 @@ TEST_F(ExtensionFileTest, AnOutdatedExtensionIsRewrittenByTheNextSave)
     StructureFile again;
     EXPECT_EQ(again.load(path("outdated.QMF"), reloaded).extension, ExtensionState::Kept);
     EXPECT_EQ(textOf(reloaded, kCdPages, 2), QStringLiteral("7-9"));
-    EXPECT_EQ(textOf(reloaded, kTitle, 0), QString());   // reset by the outdated load
+    EXPECT_EQ(textOf(reloaded, kTitle, 0), QString());  // reset by the outdated load
 }
 
 }  // namespace

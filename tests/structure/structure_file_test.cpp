@@ -19,7 +19,7 @@ TEST(StructureFile, FreshDocumentGivesTheDocumentedImage)
     const QByteArray zero = bytes({2, 0, 0, 0});
     const QByteArray emptyText = bytes({8, 0, 0, 0});
     const QByteArray http = textRecord("http://");
-    const QList<int> httpBlocks = {15, 64};   // WebURL, EPerURL
+    const QList<int> httpBlocks = {15, 64};  // WebURL, EPerURL
     const QList<int> checkBlocks = {20, 49};  // NewspaperPC, EncyPP
     // CRC-32 of the bytes before record 1764, by its published definition, so that another
     // program can check it.
@@ -39,7 +39,7 @@ TEST(StructureFile, FreshDocumentGivesTheDocumentedImage)
         } else if (r == 1764) {
             expected = textRecord(marker);
         } else if (r < 1810) {
-            expected = emptyText;   // the three fields without a block, 15 slots each
+            expected = emptyText;  // the three fields without a block, 15 slots each
         }
         ASSERT_EQ(record.left(expected.size()), expected) << "record " << r;
         ASSERT_EQ(record.mid(expected.size()), QByteArray(kRecordSize - expected.size(), '\0'))
@@ -54,7 +54,8 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
     BibliographyDocument document;
     fillEverySource(document);
     document.goTo(5);
-    document.slot(SourceKind::ElectronicPeriodical, 3)->setText(fieldRef(u"EPerPD"), QStringLiteral("12"));
+    document.slot(SourceKind::ElectronicPeriodical, 3)
+        ->setText(fieldRef(u"EPerPD"), QStringLiteral("12"));
     const QByteArray image = imageOf(document);
 
     EXPECT_EQ(recordOf(image, 0).left(4), integerRecord(5));
@@ -70,18 +71,18 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
         FieldRef field;
     };
     const Place places[] = {
-        {414, 0, fieldRef(u"BookAL")},        {503, 14, fieldRef(u"BookT")},
-        {639, 0, fieldRef(u"WebURL")},        {654, 0, fieldRef(u"NewspaperAF")},
-        {1014, 0, fieldRef(u"EncyCDPN")},     {1374, 0, fieldRef(u"EPerURL")},
-        {1404, 0, fieldRef(u"CDAL")},         {1763, 14, fieldRef(u"EmailY")},
+        {414, 0, fieldRef(u"BookAL")},    {503, 14, fieldRef(u"BookT")},
+        {639, 0, fieldRef(u"WebURL")},    {654, 0, fieldRef(u"NewspaperAF")},
+        {1014, 0, fieldRef(u"EncyCDPN")}, {1374, 0, fieldRef(u"EPerURL")},
+        {1404, 0, fieldRef(u"CDAL")},     {1763, 14, fieldRef(u"EmailY")},
     };
     for (const Place& p : places) {
         const QString text = document.slot(p.field.kind, p.slot)->text(p.field);
         EXPECT_EQ(recordOf(image, p.record).left(4 + text.size()), textRecord(text.toLatin1()))
             << p.record;
     }
-    EXPECT_EQ(recordOf(image, 714 + 1).left(4), integerRecord(1));    // NewspaperPC slot 1
-    EXPECT_EQ(recordOf(image, 1149 + 3).left(4), integerRecord(1));   // EncyPP slot 3
+    EXPECT_EQ(recordOf(image, 714 + 1).left(4), integerRecord(1));  // NewspaperPC slot 1
+    EXPECT_EQ(recordOf(image, 1149 + 3).left(4), integerRecord(1));  // EncyPP slot 3
     // Both publication-day blocks hold the one field.
     EXPECT_EQ(recordOf(image, 1269 + 3), recordOf(image, 1284 + 3));
     EXPECT_EQ(recordOf(image, 1284 + 3).left(6), textRecord("12"));
@@ -89,7 +90,7 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
 
 TEST(StructureFile, Crc32IsTheStandardOne)
 {
-    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);   // the check value of CRC-32/ISO-HDLC
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);  // the check value of CRC-32/ISO-HDLC
     EXPECT_EQ(crc32(""), 0u);
     // Long enough for the eight-byte steps and an odd tail; the value is zlib's.
     QByteArray pattern(1000, '\0');
@@ -124,7 +125,8 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
 {
     BibliographyDocument saved;
     fillEverySource(saved);
-    saved.slot(SourceKind::PrintedEncyclopedia, 4)->setCheckState(fieldRef(u"EncyPP"), 2);   // greyed is written back as it is
+    saved.slot(SourceKind::PrintedEncyclopedia, 4)
+        ->setCheckState(fieldRef(u"EncyPP"), 2);  // greyed is written back as it is
     const QByteArray image = imageOf(saved);
 
     BibliographyDocument loaded;

@@ -21,7 +21,7 @@ TEST(ElementConversion, NumbersFromEachKindOfValue)
 {
     struct Case {
         StructureValue value;
-        std::optional<qint16> number;   // nothing: refused
+        std::optional<qint16> number;  // nothing: refused
     };
     const auto text = [](const char* t) { return StructureValue::text(QString::fromLatin1(t)); };
     const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(ElementConversion, NumbersFromEachKindOfValue)
         {text("42"), 42},
         {text(" -3 "), -3},
         {text("+8"), 8},
-        {text("2.5"), 2},        // a half goes to the even neighbour
+        {text("2.5"), 2},  // a half goes to the even neighbour
         {text("3.5"), 4},
         {text("-0.5"), 0},
         {text("2.51"), 3},
@@ -74,7 +74,8 @@ protected:
     {
         EXPECT_EQ(document.count(), 1);
         EXPECT_EQ(document.positionKind(0), 2);
-        EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebT")), QStringLiteral("Before"));
+        EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebT")),
+                  QStringLiteral("Before"));
         EXPECT_EQ(document.slot(SourceKind::Book, 0)->text(fieldRef(u"BookAL")), QString());
         EXPECT_EQ(staging[0], StructureValue());
         EXPECT_EQ(staging[1800], StructureValue::text(QStringLiteral("kept")));
@@ -104,14 +105,14 @@ TEST_F(LoadTest, CheckListsEveryProblemInRecordOrder)
     patchRecord(image, 1500, QByteArray("\x09\x00", 2));
     patchRecord(image, 714, integerRecord(5));
     patchRecord(image, 12, integerRecord(11));
-    patchRecord(image, 1, integerRecord(200));   // the current position 37 is not judged
+    patchRecord(image, 1, integerRecord(200));  // the current position 37 is not judged
     const StructureProblems expected = {{1, StructureFault::CountOutOfRange},
                                         {12, StructureFault::KindOutOfRange},
                                         {714, StructureFault::CheckBoxOutOfRange},
                                         {1500, StructureFault::UnknownTag}};
     EXPECT_EQ(checkStructureImage(image), expected);
-    EXPECT_EQ(describeStructureProblems({{12, StructureFault::KindOutOfRange},
-                                         {1500, StructureFault::UnknownTag}}),
+    EXPECT_EQ(describeStructureProblems(
+                  {{12, StructureFault::KindOutOfRange}, {1500, StructureFault::UnknownTag}}),
               (QStringList{QStringLiteral("a damaged structure file (record 12 names a kind of "
                                           "source that does not exist)"),
                            QStringLiteral("not a Quillmere structure file (record 1500 holds an "
@@ -124,20 +125,21 @@ TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
     for (int i = 0; i < 3; ++i)
         threeBooks.addSource(SourceKind::Book);
     QByteArray image = imageOf(threeBooks);
-    patchRecord(image, 0, integerRecord(-1));                 // shown as position 0
-    patchRecord(image, 2, textRecord("3"));                   // a number spelled as text
-    patchRecord(image, 414, integerRecord(-45));              // an integer in a text field
-    patchRecord(image, 429, textRecord("XY"));                // BookAF takes one initial
-    patchRecord(image, 714 + 2, integerRecord(2));            // greyed check box
-    patchRecord(image, 1269, textRecord("first"));            // the second EPerPD block wins
+    patchRecord(image, 0, integerRecord(-1));  // shown as position 0
+    patchRecord(image, 2, textRecord("3"));  // a number spelled as text
+    patchRecord(image, 414, integerRecord(-45));  // an integer in a text field
+    patchRecord(image, 429, textRecord("XY"));  // BookAF takes one initial
+    patchRecord(image, 714 + 2, integerRecord(2));  // greyed check box
+    patchRecord(image, 1269, textRecord("first"));  // the second EPerPD block wins
     patchRecord(image, 1284, textRecord("second"));
-    patchRecord(image, 1764, integerRecord(77));              // another writer's: carried
-    image.chop(126);                                          // last filler missing...
+    patchRecord(image, 1764, integerRecord(77));  // another writer's: carried
+    image.chop(126);  // last filler missing...
     ASSERT_TRUE(checkStructureImage(image).isEmpty());
-    image.append(QByteArray(500, 'z'));                       // ...or bytes after it
+    image.append(QByteArray(500, 'z'));  // ...or bytes after it
 
-    document.slot(SourceKind::ElectronicPeriodical, 3)->setText(fieldRef(u"EPerPN"), QStringLiteral("p. 9"));
-    document.setPositionKind(230, 4);   // positions past 200 are not in the file
+    document.slot(SourceKind::ElectronicPeriodical, 3)
+        ->setText(fieldRef(u"EPerPN"), QStringLiteral("p. 9"));
+    document.setPositionKind(230, 4);  // positions past 200 are not in the file
 
     ASSERT_TRUE(loadStructureImage(image, document, staging));
     EXPECT_EQ(document.display(),
@@ -146,14 +148,16 @@ TEST_F(LoadTest, AcceptsWhatTheFormatAllows)
     EXPECT_EQ(document.slot(SourceKind::Book, 0)->text(fieldRef(u"BookAL")), QStringLiteral("-45"));
     EXPECT_EQ(document.slot(SourceKind::Book, 0)->text(fieldRef(u"BookAF")), QStringLiteral("X"));
     EXPECT_EQ(document.slot(SourceKind::Newspaper, 2)->checkState(fieldRef(u"NewspaperPC")), 2);
-    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 0)->text(fieldRef(u"EPerPD")), QStringLiteral("second"));
+    EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 0)->text(fieldRef(u"EPerPD")),
+              QStringLiteral("second"));
     // Without our marker the fields without a block start afresh, as every field does.
     EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")),
               QString());
     EXPECT_EQ(document.positionKind(230), 4);
-    EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebT")), QString());   // replaced by the file's
+    EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebT")),
+              QString());  // replaced by the file's
     EXPECT_EQ(staging[1764], StructureValue::integer(77));
-    EXPECT_EQ(staging[2000], StructureValue::integer(9));       // never read
+    EXPECT_EQ(staging[2000], StructureValue::integer(9));  // never read
 
     // The next save writes the carried element back and fills the rest anew.
     document.slot(SourceKind::Book, 1)->setText(fieldRef(u"BookT"), QStringLiteral("New"));
@@ -166,7 +170,7 @@ TEST_F(LoadTest, AllSourcesRemovedShowsNoFrameAndOneOfZero)
 {
     BibliographyDocument emptied;
     emptied.addSource(SourceKind::Newspaper);
-    emptied.removeCurrent();   // count 0, current -1, shown as 0 as a save would store it
+    emptied.removeCurrent();  // count 0, current -1, shown as 0 as a save would store it
     ASSERT_EQ(emptied.currentPosition(), 0);
     ASSERT_TRUE(loadStructureImage(imageOf(emptied), document, staging));
     EXPECT_EQ(document.display(), (DocumentDisplay{std::nullopt, -1, 0, QStringLiteral("1 of 0")}));

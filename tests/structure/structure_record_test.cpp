@@ -37,7 +37,7 @@ TEST(StructureRecord, EncodesEachTagAtTheStartOfAZeroFilledRecord)
 
 TEST(StructureRecord, TextOf124BytesFillsTheRecordAnd125DoesNotFit)
 {
-    const QString longest(124, u'\u00e9');   // one byte each in the file
+    const QString longest(124, u'\u00e9');  // one byte each in the file
     const std::optional<QByteArray> record = encodeStructureRecord(StructureValue::text(longest));
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->mid(2, 2), bytes({124, 0}));
@@ -61,7 +61,7 @@ TEST(StructureRecord, DecodingReadsOnlyTheValueAndRefusesWhatNoWriterMakes)
     };
     const Case cases[] = {
         {bytes({3, 0, 0, 0}), StructureFault::UnknownTag},
-        {bytes({0, 1}), StructureFault::UnknownTag},   // 256: the tag is 16 bits
+        {bytes({0, 1}), StructureFault::UnknownTag},  // 256: the tag is 16 bits
         {bytes({8, 0, 125, 0}) + QByteArray(124, 'a'), StructureFault::TextTooLong},
         {bytes({8, 0, 0xFF, 0xFF}) + QByteArray(124, 'a'), StructureFault::TextTooLong},
         {bytes({8, 0, 5, 0, 'a'}), StructureFault::FileEndsEarly},

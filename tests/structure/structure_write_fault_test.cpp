@@ -26,7 +26,11 @@ const QByteArray kOldContents("the bibliography saved before");
 // A save file whose device refuses everything after its first `allowed` bytes.
 class FailingSaveFile final : public QSaveFile {
 public:
-    FailingSaveFile(const QString& name, qint64 allowed) : QSaveFile(name), m_left(allowed) {}
+    FailingSaveFile(const QString& name, qint64 allowed)
+        : QSaveFile(name)
+        , m_left(allowed)
+    {
+    }
 
 protected:
     qint64 writeData(const char* data, qint64 length) override

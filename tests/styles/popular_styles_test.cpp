@@ -23,7 +23,8 @@ using namespace quillmere::styles;
 
 QString itemsPath()
 {
-    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + QStringLiteral("/tests/styles/data/popular_items.json");
+    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR")
+           + QStringLiteral("/tests/styles/data/popular_items.json");
 }
 
 // pandoc's plain text: one paragraph a line, empty lines between them dropped.
@@ -67,7 +68,7 @@ Ours ours(const QString& styleId)
         citation.items.push_back(item);
     }
     out.citation = toPlainText(engine.renderCitations({citation}).value(0), engine.quotes());
-    engine.setItems(engine.items());   // the bibliography of every item, not the cited ones
+    engine.setItems(engine.items());  // the bibliography of every item, not the cited ones
     for (const QString& entry : engine.renderBibliography())
         out.bibliography << toPlainText(entry, engine.quotes());
     return out;
@@ -100,10 +101,9 @@ TEST_P(PopularStyle, BibliographyAgreesWithPandoc)
 INSTANTIATE_TEST_SUITE_P(
     Styles, PopularStyle,
     ::testing::Values("apa", "modern-language-association", "chicago-author-date",
-                      "chicago-note-bibliography", "harvard-cite-them-right", "ieee",
-                      "vancouver", "american-medical-association",
-                      "american-sociological-association", "american-political-science-association",
-                      "nature", "turabian-author-date"),
+                      "chicago-note-bibliography", "harvard-cite-them-right", "ieee", "vancouver",
+                      "american-medical-association", "american-sociological-association",
+                      "american-political-science-association", "nature", "turabian-author-date"),
     [](const auto& info) {
         std::string name = info.param;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -133,15 +133,16 @@ TEST(PopularStyleRtf, PandocReadsTheSameEntries)
         return out.data();
     };
     QProcess pandocRtf;
-    pandocRtf.start(QStringLiteral("pandoc"), {QStringLiteral("-f"), QStringLiteral("rtf"),
-                                               QStringLiteral("-t"), QStringLiteral("plain"),
-                                               QStringLiteral("--wrap=none")});
+    pandocRtf.start(QStringLiteral("pandoc"),
+                    {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
+                     QStringLiteral("plain"), QStringLiteral("--wrap=none")});
     pandocRtf.write(render(QStringLiteral("rtf")));
     pandocRtf.closeWriteChannel();
     pandocRtf.waitForFinished(60000);
-    const QStringList read = QString::fromUtf8(pandocRtf.readAllStandardOutput())
-                                 .split(u'\n', Qt::SkipEmptyParts);
-    const QStringList text = QString::fromUtf8(render(QStringLiteral("text"))).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList read =
+        QString::fromUtf8(pandocRtf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList text =
+        QString::fromUtf8(render(QStringLiteral("text"))).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(read.size(), 6);
     EXPECT_EQ(read, text);
 }

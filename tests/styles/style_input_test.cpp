@@ -48,7 +48,8 @@ TEST(StyleInput, HostileJsonGetsAClearError)
     };
     for (const auto& c : cases) {
         const ItemsResult result = readItemsJson(c.json);
-        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.error))) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.error)))
+            << result.error.toStdString();
     }
 }
 
@@ -68,7 +69,8 @@ TEST(StyleInput, FieldMarkupBecomesRunsAndHtml)
     ASSERT_TRUE(style.style);
     Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
     engine.setItems(readItemsJson(R"([{"id": "a",
-        "title": "On <i>Homo sapiens</i> and <b>\"bold\"</b> claims"}])").items);
+        "title": "On <i>Homo sapiens</i> and <b>\"bold\"</b> claims"}])")
+                        .items);
     Citation citation;
     CitationItem item;
     item.id = QStringLiteral("a");
@@ -90,8 +92,11 @@ TEST(StyleInput, MacrosThatFanOutStopAtABound)
     // Each macro calls the next twice: 2^40 texts if nothing stopped it.
     QByteArray text = "<style><macro name=\"m40\"><text variable=\"title\"/></macro>";
     for (int i = 39; i >= 0; --i)
-        text += QStringLiteral("<macro name=\"m%1\"><text macro=\"m%2\"/><text macro=\"m%2\"/></macro>")
-                    .arg(i).arg(i + 1).toUtf8();
+        text +=
+            QStringLiteral("<macro name=\"m%1\"><text macro=\"m%2\"/><text macro=\"m%2\"/></macro>")
+                .arg(i)
+                .arg(i + 1)
+                .toUtf8();
     text += "<citation><layout><text macro=\"m0\"/></layout></citation></style>";
     const StyleResult style = Style::fromText(text, QStringLiteral("fan.csl"));
     ASSERT_TRUE(style.style) << style.error.toStdString();

@@ -81,8 +81,8 @@ TEST(StyleLoading, UnknownLanguageFallsBackToEnglishWithAWarning)
     const StyleResult parent = Style::fromText(kParent, QStringLiteral("parent.csl"));
     ASSERT_TRUE(parent.style);
     QStringList warnings;
-    const Locale locale = loadLocale(*parent.style, QStringLiteral("xx-YY"), defaultLocaleFolder(),
-                                     &warnings);
+    const Locale locale =
+        loadLocale(*parent.style, QStringLiteral("xx-YY"), defaultLocaleFolder(), &warnings);
     EXPECT_EQ(citeOf(*parent.style, locale), u"(Doe and Roe)");
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().contains(u"xx-YY"));
@@ -91,10 +91,13 @@ TEST(StyleLoading, UnknownLanguageFallsBackToEnglishWithAWarning)
 TEST(StyleLoading, StyleLocaleOverridesTheLocaleFile)
 {
     QByteArray text = kParent;
-    text.replace("<citation>", R"csl(<locale xml:lang="en"><terms><term name="and">plus</term></terms></locale><citation>)csl");
+    text.replace(
+        "<citation>",
+        R"csl(<locale xml:lang="en"><terms><term name="and">plus</term></terms></locale><citation>)csl");
     const StyleResult style = Style::fromText(text, QStringLiteral("own.csl"));
     ASSERT_TRUE(style.style);
-    EXPECT_EQ(citeOf(*style.style, loadLocale(*style.style, QStringLiteral("en-GB"), defaultLocaleFolder())),
+    EXPECT_EQ(citeOf(*style.style,
+                     loadLocale(*style.style, QStringLiteral("en-GB"), defaultLocaleFolder())),
               u"(Doe plus Roe)");
 }
 
@@ -115,7 +118,8 @@ TEST(StyleLoading, BadStyleFilesNameFileAndLine)
          "<style><citation>\n<layout><text macro=\"nowhere\"/></layout></citation></style>",
          "bad.csl:2: unknown macro \"nowhere\""},
         {"macro recursion",
-         "<style>\n<macro name=\"a\"><text macro=\"b\"/></macro>\n<macro name=\"b\"><text macro=\"a\"/>"
+         "<style>\n<macro name=\"a\"><text macro=\"b\"/></macro>\n<macro name=\"b\"><text "
+         "macro=\"a\"/>"
          "</macro><citation><layout><text macro=\"a\"/></layout></citation></style>",
          "calls itself"},
         {"no citation", "<style><info/></style>", "bad.csl:1: the style has no <citation>"},

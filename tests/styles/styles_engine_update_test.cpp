@@ -98,12 +98,12 @@ TEST(EngineUpdate, EachEditAgreesWithAFreshEngine)
         const char16_t* field;
         const char16_t* value;
     } edits[] = {
-        {u"b", u"title", u"Beta, revised"},   // nothing but its own entry changes
-        {u"b", u"given", u"John"},            // one person now: year suffixes instead
-        {u"b", u"given", u"Jane"},            // two again: given names spelt out
-        {u"a", u"family", u"Roe"},            // Jane Doe alone, John Roe beside Ann Roe
-        {u"d", u"title", u"Alpha"},           // sorts before Gamma
-        {u"c", u"author", u""},               // no author left: Ann Roe once
+        {u"b", u"title", u"Beta, revised"},  // nothing but its own entry changes
+        {u"b", u"given", u"John"},  // one person now: year suffixes instead
+        {u"b", u"given", u"Jane"},  // two again: given names spelt out
+        {u"a", u"family", u"Roe"},  // Jane Doe alone, John Roe beside Ann Roe
+        {u"d", u"title", u"Alpha"},  // sorts before Gamma
+        {u"c", u"author", u""},  // no author left: Ann Roe once
         {u"a", u"family", u"Doe"},
     };
     for (const auto& edit : edits) {
@@ -116,8 +116,9 @@ TEST(EngineUpdate, EachEditAgreesWithAFreshEngine)
         Engine fresh(*style.style, locale);
         fresh.setItems(engine.items());
         const Rendered expected = render(fresh);
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(id, QString::fromUtf16(edit.field),
-                                                    QString::fromUtf16(edit.value)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(id, QString::fromUtf16(edit.field), QString::fromUtf16(edit.value))
+                         .toStdString());
         EXPECT_EQ(updated.citations, expected.citations);
         EXPECT_EQ(updated.bibliography, expected.bibliography);
     }

@@ -6,8 +6,8 @@
 #include <csignal>
 #include <cstring>
 #include <sys/socket.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -70,8 +70,7 @@ inline void feedUntilClosed(const QString& path, const QByteArray& first = {})
         done += written;
     }
     const char zeros[4096] = {};
-    while (done == first.size() && ::write(fd, zeros, sizeof zeros) > 0) {
-    }
+    while (done == first.size() && ::write(fd, zeros, sizeof zeros) > 0) {}
     ::close(fd);
 }
 

@@ -33,6 +33,6 @@ inline QString pandocHtml(const QByteArray& rtf)
 // CSL-JSON; empty when pandoc could not run.
 inline QByteArray pandocCslJson(const QByteArray& bibliography, const QString& from)
 {
-    return pandocOutput(bibliography,
-                        {QStringLiteral("-f"), from, QStringLiteral("-t"), QStringLiteral("csljson")});
+    return pandocOutput(bibliography, {QStringLiteral("-f"), from, QStringLiteral("-t"),
+                                       QStringLiteral("csljson")});
 }

@@ -7,7 +7,10 @@
 
 // Lets GoogleTest print Qt strings in failure messages.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& value, std::ostream* os) { *os << '"' << value.toStdString() << '"'; }
+inline void PrintTo(const QString& value, std::ostream* os)
+{
+    *os << '"' << value.toStdString() << '"';
+}
 inline void PrintTo(const QByteArray& value, std::ostream* os)
 {
     *os << '"' << value.toStdString() << '"';

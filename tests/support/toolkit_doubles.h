@@ -1,10 +1,10 @@
 #pragma once
 
 #include "toolkit/clipboard.h"
+#include "toolkit/confirmation_box.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
-#include "toolkit/confirmation_box.h"
 #include "toolkit/question_box.h"
 
 #include <QList>

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(RichTextBoxTest, PastesPlainTextOnly)
 {
-    auto* rich = new QMimeData;   // the clipboard owns it
+    auto* rich = new QMimeData;  // the clipboard owns it
     rich->setHtml(QStringLiteral("<i>slanted</i> <b>bold</b>"));
     rich->setText(QStringLiteral("slanted bold"));
     QApplication::clipboard()->setMimeData(rich);
@@ -90,7 +90,7 @@ TEST_F(RichTextBoxTest, SavesTheSameBytesReplacingAnOlderFile)
     EXPECT_EQ(fileContents(path), box.textRtf());
 
     EXPECT_FALSE(box.saveFile(dir.filePath(QStringLiteral("missing/entry"))).saved);
-    EXPECT_FALSE(box.saveFile(dir.path()).saved);   // a folder
+    EXPECT_FALSE(box.saveFile(dir.path()).saved);  // a folder
     EXPECT_EQ(fileContents(path), box.textRtf());
 }
 

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(TextBoxCoverTest, TypingLeavesTheSamePixelsAsAFullDrawing)
 {
-    type(QStringLiteral("Miller"));   // the first keys draw in full and take the copies
+    type(QStringLiteral("Miller"));  // the first keys draw in full and take the copies
     expectScreenAsFullDrawing();
     QTest::keyClick(first, Qt::Key_Backspace);
     QApplication::processEvents();
@@ -69,7 +69,7 @@ TEST_F(TextBoxCoverTest, TypingLeavesTheSamePixelsAsAFullDrawing)
 TEST_F(TextBoxCoverTest, AFrameChangedInSizeOrTitleIsCopiedAfresh)
 {
     type(QStringLiteral("ab"));
-    inner->setTitle(QString());   // no title: the outline moves up
+    inner->setTitle(QString());  // no title: the outline moves up
     inner->setGeometry(4, 16, 300, 120);
     QApplication::processEvents();
     type(QStringLiteral("cdef"));

@@ -54,9 +54,9 @@ TEST(FileDialog, GivesPathAndTitleAndRemembersTheLastName)
     const auto saved = dialog.showSave(nullptr);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->path, QStringLiteral("/home/ann/work/essay"));
-    EXPECT_EQ(saved->title, QStringLiteral("essay"));   // no extension added
+    EXPECT_EQ(saved->title, QStringLiteral("essay"));  // no extension added
 
-    dialogs.answer(std::nullopt);   // Cancel
+    dialogs.answer(std::nullopt);  // Cancel
     EXPECT_FALSE(dialog.showOpen(nullptr).has_value());
     EXPECT_EQ(dialog.fileName(), QStringLiteral("/home/ann/work/essay"));
 
@@ -69,7 +69,8 @@ TEST(FileDialog, GivesPathAndTitleAndRemembersTheLastName)
     EXPECT_EQ(dialogs.requests[1].mode, toolkit::DialogMode::Open);
     EXPECT_EQ(dialogs.requests[1].proposedName, QStringLiteral("/home/ann/work/essay"));
     EXPECT_EQ(dialogs.requests[2].proposedName, QStringLiteral("/home/ann/work/essay"));
-    EXPECT_EQ(dialogs.requests[2].nameFilters, QStringList{QStringLiteral("Quillmere File (*.QMF)")});
+    EXPECT_EQ(dialogs.requests[2].nameFilters,
+              QStringList{QStringLiteral("Quillmere File (*.QMF)")});
     EXPECT_EQ(dialog.fileName(), QStringLiteral("/tmp/other.QMF"));
 }
 
@@ -209,7 +210,8 @@ TEST(TopLevelWindow, FixedBorderFixesTheClientSizeAndPlacesBeside)
     QWidget beside;
     beside.show();
     toolkit::placeBeside(&beside, &anchor, 3500, 1500);
-    EXPECT_EQ(beside.frameGeometry().topLeft(), anchor.frameGeometry().topLeft() + QPoint(233, 100));
+    EXPECT_EQ(beside.frameGeometry().topLeft(),
+              anchor.frameGeometry().topLeft() + QPoint(233, 100));
 }
 
 TEST(Timer, CreatedWithNameIntervalAndState)

@@ -41,7 +41,8 @@ protected:
     // Lets the save and close timers deliver their one tick.
     void settle()
     {
-        ASSERT_TRUE(waitUntil([&] { return !timer("Timer2")->isActive() && !timer("Timer4")->isActive(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return !timer("Timer2")->isActive() && !timer("Timer4")->isActive(); }));
     }
 
     RecordingProgramEnd end;
@@ -118,13 +119,15 @@ void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 TEST_F(ClosingSequenceTest, EachAnswerEndsOrReturnsToEditing)
 {
     const AnswerCase cases[] = {
-        {"Cancel", [](auto* d) { click(d->cancelButton()); }, SaveOutcome::Saved, 0, 0, false, true},
+        {"Cancel", [](auto* d) { click(d->cancelButton()); }, SaveOutcome::Saved, 0, 0, false,
+         true},
         {"close box", [](auto* d) { d->close(); }, SaveOutcome::Saved, 0, 0, false, true},
-        {"Yes, saved", [](auto* d) { click(d->yesButton()); }, SaveOutcome::Saved, 1, 1, true, true},
+        {"Yes, saved", [](auto* d) { click(d->yesButton()); }, SaveOutcome::Saved, 1, 1, true,
+         true},
         // A user who answered "&Yes" asked to save: neither a cancelled file dialog nor a
         // failed save ends the program and throws the bibliography away.
-        {"Yes, file dialog cancelled", [](auto* d) { click(d->yesButton()); }, SaveOutcome::Cancelled,
-         1, 0, false, true},
+        {"Yes, file dialog cancelled", [](auto* d) { click(d->yesButton()); },
+         SaveOutcome::Cancelled, 1, 0, false, true},
         {"Yes, save failed", [](auto* d) { click(d->yesButton()); }, SaveOutcome::Failed, 1, 0,
          false, true},
     };

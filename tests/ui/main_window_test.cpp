@@ -1,11 +1,11 @@
 // The whole editor window as a user drives it: buttons, chooser, menus and accelerators,
 // the live preview, and the closing sequence over real structure files.
-#include "support/fixtures/file_contents.h"
-#include "quillmere/ui/main_window.h"
 #include "quillmere/ui/encyclopedia_chooser.h"
+#include "quillmere/ui/main_window.h"
 #include "quillmere/ui/save_before_exit_dialog.h"
 #include "quillmere/ui/slot_frame.h"
 #include "quillmere/ui/source_editor.h"
+#include "support/fixtures/file_contents.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
 #include "support/wait_until.h"
@@ -34,7 +34,7 @@ using quillmere::MainWindow;
 using quillmere::SourceKind;
 
 constexpr qint64 kStructureFileSize = 256000;
-constexpr qint64 kBookAuthorSlot0 = 414 * 128;   // record of BookAL, slot 0
+constexpr qint64 kBookAuthorSlot0 = 414 * 128;  // record of BookAL, slot 0
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -131,11 +131,11 @@ TEST_F(MainWindowTest, StartsUntitledWithFileOperationsOpenAndNoSource)
         const char* name;
         QRect twips;
     } places[] = {
-        {"Frame1", {120, 0, 1695, 600}},       {"Frame3", {120, 720, 1695, 2865}},
-        {"Frame4", {1920, 240, 7695, 2655}},   {"Frame5", {1920, 2880, 7695, 3255}},
-        {"Scroll", {7320, 240, 255, 2295}},    {"Label7", {5520, 2280, 1575, 255}},
+        {"Frame1", {120, 0, 1695, 600}},           {"Frame3", {120, 720, 1695, 2865}},
+        {"Frame4", {1920, 240, 7695, 2655}},       {"Frame5", {1920, 2880, 7695, 3255}},
+        {"Scroll", {7320, 240, 255, 2295}},        {"Label7", {5520, 2280, 1575, 255}},
         {"SourcePreview", {120, 360, 7455, 2535}}, {"Command2", {120, 2280, 1455, 410}},
-        {"Command8", {120, 2400, 1455, 495}},  {"Command12", {120, 3720, 1455, 255}},
+        {"Command8", {120, 2400, 1455, 495}},      {"Command12", {120, 3720, 1455, 255}},
     };
     for (const auto& place : places) {
         const QRect& t = place.twips;
@@ -155,10 +155,14 @@ TEST_F(MainWindowTest, EachAddButtonAddsItsKind)
         SourceKind kind;
         const char* frame;
     } cases[] = {
-        {"Command5", SourceKind::Book, "Book"},          {"Command6", SourceKind::WebPage, "WebPage"},
-        {"Command7", SourceKind::Newspaper, "Newspaper"}, {"Command18", SourceKind::MonthlyMagazine, "Mag"},
-        {"Command8", SourceKind::ElectronicPeriodical, "EPer"}, {"Command9", SourceKind::CdRom, "CD"},
-        {"Command11", SourceKind::Interview, "IntF"},      {"Command12", SourceKind::Email, "Email"},
+        {"Command5", SourceKind::Book, "Book"},
+        {"Command6", SourceKind::WebPage, "WebPage"},
+        {"Command7", SourceKind::Newspaper, "Newspaper"},
+        {"Command18", SourceKind::MonthlyMagazine, "Mag"},
+        {"Command8", SourceKind::ElectronicPeriodical, "EPer"},
+        {"Command9", SourceKind::CdRom, "CD"},
+        {"Command11", SourceKind::Interview, "IntF"},
+        {"Command12", SourceKind::Email, "Email"},
     };
     click("Command15");
     ASSERT_TRUE(waitUntil([&] { return button("Command16")->isVisible(); }));
@@ -243,7 +247,7 @@ TEST_F(MainWindowTest, TheChooserAddsAnEncyclopediaThenCloses)
     EXPECT_EQ(chooser()->frameGeometry().topLeft(),
               window.frameGeometry().topLeft() + toolkit::twipsPoint(3500, 1500));
 
-    window.move(window.pos() + QPoint(40, 30));   // a second click places it again
+    window.move(window.pos() + QPoint(40, 30));  // a second click places it again
     click("Command10");
     EXPECT_EQ(chooser()->frameGeometry().topLeft(),
               window.frameGeometry().topLeft() + toolkit::twipsPoint(3500, 1500));
@@ -267,7 +271,8 @@ TEST_F(MainWindowTest, AFullKindChosenInTheChooserIsReportedAndTheChooserCloses)
     for (int i = 0; i < 15; ++i)
         window.addSource(SourceKind::PrintedEncyclopedia);
     click("Command10");
-    QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QTest::mouseClick(chooser()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                      Qt::LeftButton);
     EXPECT_EQ(boxes.texts, QStringList{quillmere::kKindFullMessage.toString()});
     EXPECT_FALSE(chooser()->isVisible());
     EXPECT_EQ(positionText(), QStringLiteral("15 of 15"));
@@ -284,14 +289,21 @@ TEST_F(MainWindowTest, TypingShowsInThePreviewWithinATick)
     typeInto("BookT", QStringLiteral("Rivers of the North"));
     typeInto("BookPC", QStringLiteral("Boston"));
     typeInto("BookPN", QStringLiteral("Harbor Press"));
-    ASSERT_TRUE(waitUntil([&] { return preview() == QStringLiteral("Miller, R. (1998). Rivers of the North. Boston: Harbor Press."); }, std::chrono::seconds(2)));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return preview()
+                   == QStringLiteral(
+                       "Miller, R. (1998). Rivers of the North. Boston: Harbor Press.");
+        },
+        std::chrono::seconds(2)));
 }
 
 TEST_F(MainWindowTest, CtrlCInAFieldCopiesTheCitationNotTheSelection)
 {
     window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
-    ASSERT_TRUE(waitUntil([&] { return preview().startsWith(QStringLiteral("Miller, ")); }, std::chrono::seconds(2)));
+    ASSERT_TRUE(waitUntil([&] { return preview().startsWith(QStringLiteral("Miller, ")); },
+                          std::chrono::seconds(2)));
     field("BookAL")->selectAll();
     QTest::keyClick(field("BookAL"), Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(clipboard.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
@@ -337,14 +349,15 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
 {
     window.addSource(SourceKind::Book);
     field("BookAL")->setFocus();
-    questions.answer(toolkit::Answer::No);   // the new source is not saved
-    QTest::keyClick(field("BookAL"), Qt::Key_L, Qt::ControlModifier);   // Load: cancelled
+    questions.answer(toolkit::Answer::No);  // the new source is not saved
+    QTest::keyClick(field("BookAL"), Qt::Key_L, Qt::ControlModifier);  // Load: cancelled
     EXPECT_EQ(questions.texts.size(), 1);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Open);
-    EXPECT_EQ(dialogs.requests[0].nameFilters, QStringList{QStringLiteral("Quillmere File (*.QMF)")});
+    EXPECT_EQ(dialogs.requests[0].nameFilters,
+              QStringList{QStringLiteral("Quillmere File (*.QMF)")});
 
-    QTest::keyClick(field("BookAL"), Qt::Key_S, Qt::ControlModifier);   // Save As: cancelled
+    QTest::keyClick(field("BookAL"), Qt::Key_S, Qt::ControlModifier);  // Save As: cancelled
     ASSERT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(dialogs.requests[1].mode, toolkit::DialogMode::Save);
 
@@ -388,7 +401,7 @@ TEST_F(MainWindowTest, SaveAsksForAFileOnlyUntilOneIsNamed)
 
     typeInto("BookAL", QStringLiteral("er"));
     action("MnSave")->trigger();
-    EXPECT_EQ(dialogs.requests.size(), 1);   // written to the named file without asking
+    EXPECT_EQ(dialogs.requests.size(), 1);  // written to the named file without asking
     const QByteArray bytes = fileBytes("essay.QMF");
     EXPECT_EQ(bytes.size(), kStructureFileSize);
     EXPECT_EQ(bytes.mid(kBookAuthorSlot0, 12), QByteArray("\x08\x00\x08\x00Millerer", 12));
@@ -403,11 +416,12 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     MainWindow other;
     other.show();
     dialogs.answer(path("kept.QMF"));
-    other.loadStructure();   // a window nobody has edited asks nothing
+    other.loadStructure();  // a window nobody has edited asks nothing
     EXPECT_TRUE(questions.texts.isEmpty());
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Quillmere 2.0 - kept.QMF"));
     EXPECT_TRUE(other.findChild<QPushButton*>(QStringLiteral("Command4"))->isEnabled());
-    EXPECT_EQ(other.findChild<QLineEdit*>(QStringLiteral("BookAL"))->text(), QStringLiteral("Miller"));
+    EXPECT_EQ(other.findChild<QLineEdit*>(QStringLiteral("BookAL"))->text(),
+              QStringLiteral("Miller"));
     EXPECT_EQ(other.findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("1 of 1"));
 
     // "&Yes" after a load writes to the loaded file without asking.
@@ -415,10 +429,12 @@ TEST_F(MainWindowTest, LoadingBindsTheWindowAndShowsTheSavedSource)
     author->setFocus();
     QTest::keyClicks(author, QStringLiteral("s"));
     other.close();
-    QTest::mouseClick(other.findChild<quillmere::SaveBeforeExitDialog*>()->yesButton(), Qt::LeftButton);
+    QTest::mouseClick(other.findChild<quillmere::SaveBeforeExitDialog*>()->yesButton(),
+                      Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(dialogs.requests.size(), 2);
-    EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11), QByteArray("\x08\x00\x07\x00Millers", 11));
+    EXPECT_EQ(fileBytes("kept.QMF").mid(kBookAuthorSlot0, 11),
+              QByteArray("\x08\x00\x07\x00Millers", 11));
 }
 
 // Load Structure used to replace unsaved work without a word.
@@ -437,24 +453,24 @@ TEST_F(MainWindowTest, LoadAsksFirstOnlyWhenTheBibliographyChangedSinceItWasSave
         action("MnLoad")->trigger();
     };
 
-    load("nowhere.QMF");   // untouched: nothing to ask
+    load("nowhere.QMF");  // untouched: nothing to ask
     EXPECT_TRUE(questions.texts.isEmpty());
 
     window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
     const qsizetype opened = dialogs.requests.size();
-    action("MnLoad")->trigger();   // asked; unscripted, the question answers Cancel
+    action("MnLoad")->trigger();  // asked; unscripted, the question answers Cancel
     EXPECT_EQ(questions.titles, QStringList{QStringLiteral("Save Before Loading?")});
-    EXPECT_EQ(questions.texts, QStringList{QStringLiteral(
-                                   "Do you want to save the changes before loading another "
-                                   "bibliography?")});
-    EXPECT_EQ(dialogs.requests.size(), opened);   // Cancel: no file dialog, nothing loaded
+    EXPECT_EQ(questions.texts,
+              QStringList{QStringLiteral("Do you want to save the changes before loading another "
+                                         "bibliography?")});
+    EXPECT_EQ(dialogs.requests.size(), opened);  // Cancel: no file dialog, nothing loaded
     EXPECT_EQ(field("BookAL")->text(), QStringLiteral("Miller"));
 
     saveAs(path("a.QMF"));
-    load("nowhere.QMF");   // just saved: nothing to ask
+    load("nowhere.QMF");  // just saved: nothing to ask
     typeInto("BookAL", QStringLiteral("x"));
-    QTest::keyClick(field("BookAL"), Qt::Key_Backspace);   // typed and taken back
+    QTest::keyClick(field("BookAL"), Qt::Key_Backspace);  // typed and taken back
     load("nowhere.QMF");
     EXPECT_EQ(questions.texts.size(), 1);
 
@@ -467,9 +483,9 @@ TEST_F(MainWindowTest, LoadAsksFirstOnlyWhenTheBibliographyChangedSinceItWasSave
     EXPECT_EQ(fileBytes("a.QMF").mid(kBookAuthorSlot0, 10),
               QByteArray("\x08\x00\x06\x00Miller", 10));
 
-    load("nowhere.QMF");   // just loaded: nothing to ask
+    load("nowhere.QMF");  // just loaded: nothing to ask
     EXPECT_EQ(questions.texts.size(), 2);
-    click("WebRMV");   // an operation of the document is an edit too
+    click("WebRMV");  // an operation of the document is an edit too
     load("nowhere.QMF");
     EXPECT_EQ(questions.texts.size(), 3);
 }
@@ -484,7 +500,7 @@ TEST_F(MainWindowTest, YesSavesBeforeLoadingAndLoadsNothingWhenTheSaveDoesNotGoT
     const struct {
         const char* name;
         bool boundToFile;
-        std::optional<const char*> saveAsAnswer;   // the Save As dialog, when it is shown
+        std::optional<const char*> saveAsAnswer;  // the Save As dialog, when it is shown
         bool loaded;
         int messages;
     } cases[] = {
@@ -507,10 +523,9 @@ TEST_F(MainWindowTest, YesSavesBeforeLoadingAndLoadsNothingWhenTheSaveDoesNotGoT
         auto* author = edited.findChild<QLineEdit*>(QStringLiteral("BookAL"));
         QTest::keyClicks(author, QStringLiteral("Keep"));
         if (c.saveAsAnswer) {
-            dialogs.answer(*c.saveAsAnswer ? std::optional(path(*c.saveAsAnswer))
-                                           : std::nullopt);
+            dialogs.answer(*c.saveAsAnswer ? std::optional(path(*c.saveAsAnswer)) : std::nullopt);
         }
-        if (c.loaded)   // else an Open dialog would show as an unscripted, cancelled one
+        if (c.loaded)  // else an Open dialog would show as an unscripted, cancelled one
             dialogs.answer(path("other.QMF"));
         questions.answer(toolkit::Answer::Yes);
         edited.loadStructure();
@@ -571,7 +586,7 @@ TEST_F(MainWindowTest, ExitAsksAndCancelLeavesEverythingAsItWas)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - Untitled*"));
-    window.close();   // the close box asks again
+    window.close();  // the close box asks again
     EXPECT_TRUE(saveBeforeExitDialog()->isVisible());
     EXPECT_EQ(end.ends, 0);
 }
@@ -580,12 +595,13 @@ TEST_F(MainWindowTest, YesAfterASaveWritesThatFileWithoutAskingAndEnds)
 {
     window.addSource(SourceKind::Book);
     saveAs(path("essay.QMF"));
-    typeInto("BookAL", QStringLiteral("Late"));   // edited while the question waits, too
+    typeInto("BookAL", QStringLiteral("Late"));  // edited while the question waits, too
     window.close();
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
     EXPECT_EQ(dialogs.requests.size(), 1);
-    EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8), QByteArray("\x08\x00\x04\x00Late", 8));
+    EXPECT_EQ(fileBytes("essay.QMF").mid(kBookAuthorSlot0, 8),
+              QByteArray("\x08\x00\x04\x00Late", 8));
 }
 
 TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogReturnsToEditing)
@@ -593,10 +609,12 @@ TEST_F(MainWindowTest, YesBeforeAnyFileAsksAndACancelledDialogReturnsToEditing)
     window.addSource(SourceKind::Book);
     typeInto("BookAL", QStringLiteral("Miller"));
     window.close();
-    QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);   // the dialog is not scripted
+    QTest::mouseClick(saveBeforeExitDialog()->yesButton(),
+                      Qt::LeftButton);  // the dialog is not scripted
     ASSERT_TRUE(waitUntil([&] { return dialogs.requests.size() == 1; })) << dialogs.requests.size();
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Save);
-    ASSERT_TRUE(waitUntil([&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
@@ -620,13 +638,14 @@ TEST_F(MainWindowTest, YesWithAFailingSaveTellsTheUserAndKeepsEditing)
     dialogs.answer(path("no-such-folder/essay.QMF"));
     QTest::mouseClick(saveBeforeExitDialog()->yesButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return boxes.texts.size() == 1; })) << boxes.texts.size();
-    ASSERT_TRUE(waitUntil([&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !window.findChild<QTimer*>(QStringLiteral("Timer2"))->isActive(); }));
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(saveBeforeExitDialog()->isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
 
-    window.close();   // asked again; "No" then ends through the deferred close
+    window.close();  // asked again; "No" then ends through the deferred close
     QTest::mouseClick(saveBeforeExitDialog()->noButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return end.ends == 1; })) << end.ends;
 }

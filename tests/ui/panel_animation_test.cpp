@@ -42,8 +42,9 @@ protected:
     QStringList visibleHeaders() const
     {
         QStringList result;
-        for (QWidget* w : {static_cast<QWidget*>(add.header), static_cast<QWidget*>(add.opener),
-                           static_cast<QWidget*>(files.header), static_cast<QWidget*>(files.opener)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(add.header), static_cast<QWidget*>(add.opener),
+              static_cast<QWidget*>(files.header), static_cast<QWidget*>(files.opener)}) {
             if (w->isVisible())
                 result << w->objectName();
         }
@@ -60,13 +61,15 @@ protected:
 TEST_F(PanelAnimationTest, StartsWithTheFileOperationsPanelOpen)
 {
     expectPlaces(600, 720, 2865, 0);
-    EXPECT_EQ(visibleHeaders(), (QStringList{QStringLiteral("Command15"), QStringLiteral("FOperationsL")}));
+    EXPECT_EQ(visibleHeaders(),
+              (QStringList{QStringLiteral("Command15"), QStringLiteral("FOperationsL")}));
     EXPECT_EQ(animation->state(), State::Idle);
     ASSERT_NE(timer1(), nullptr);
     EXPECT_EQ(timer1()->interval(), 1);
     EXPECT_FALSE(timer1()->isActive());
     EXPECT_FALSE(files.saveStructure->isEnabled());
-    EXPECT_EQ(add.opener->toolTip(), QStringLiteral("Click Here To Add Another Source To Your Bibliography"));
+    EXPECT_EQ(add.opener->toolTip(),
+              QStringLiteral("Click Here To Add Another Source To Your Bibliography"));
 }
 
 TEST_F(PanelAnimationTest, OpensTheAddPanelInThirtyFiveTicksAndBackInThirtyFive)
@@ -75,7 +78,7 @@ TEST_F(PanelAnimationTest, OpensTheAddPanelInThirtyFiveTicksAndBackInThirtyFive)
     EXPECT_TRUE(timer1()->isActive());
     const QStringList moving{QStringLiteral("AddL"), QStringLiteral("FOperationsL")};
     EXPECT_EQ(visibleHeaders(), moving);
-    timer1()->stop();   // the ticks are driven by hand below
+    timer1()->stop();  // the ticks are driven by hand below
     for (int tick = 1; tick <= 35; ++tick) {
         animation->tick();
         expectPlaces(600 + 100 * tick, 720 + 100 * tick, std::max(565, 2865 - 100 * tick), tick);
@@ -86,7 +89,7 @@ TEST_F(PanelAnimationTest, OpensTheAddPanelInThirtyFiveTicksAndBackInThirtyFive)
     }
     expectPlaces(4100, 4220, 565, 35);
     EXPECT_EQ(visibleHeaders(), (QStringList{QStringLiteral("AddL"), QStringLiteral("Command16")}));
-    animation->tick();   // idle: nothing moves
+    animation->tick();  // idle: nothing moves
     expectPlaces(4100, 4220, 565, 36);
 
     QTest::mouseClick(files.opener, Qt::LeftButton);
@@ -95,16 +98,19 @@ TEST_F(PanelAnimationTest, OpensTheAddPanelInThirtyFiveTicksAndBackInThirtyFive)
     for (int tick = 1; tick <= 35; ++tick) {
         animation->tick();
         expectPlaces(4100 - 100 * tick, 4220 - 100 * tick, std::min(2765, 565 + 100 * tick), tick);
-        EXPECT_EQ(animation->state(), tick < 35 ? State::OpeningFileOperations : State::Idle) << tick;
+        EXPECT_EQ(animation->state(), tick < 35 ? State::OpeningFileOperations : State::Idle)
+            << tick;
     }
     expectPlaces(600, 720, 2765, 35);
-    EXPECT_EQ(visibleHeaders(), (QStringList{QStringLiteral("Command15"), QStringLiteral("FOperationsL")}));
+    EXPECT_EQ(visibleHeaders(),
+              (QStringList{QStringLiteral("Command15"), QStringLiteral("FOperationsL")}));
 }
 
 TEST_F(PanelAnimationTest, Timer1RunsTheAnimationToItsEndAndStops)
 {
     QTest::mouseClick(add.opener, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return animation->state() == State::Idle; }, std::chrono::milliseconds(5000)));
+    ASSERT_TRUE(waitUntil([&] { return animation->state() == State::Idle; },
+                          std::chrono::milliseconds(5000)));
     EXPECT_FALSE(timer1()->isActive());
     expectPlaces(4100, 4220, 565, 35);
     // The kind buttons lie inside the open panel now, the file commands outside their clip.

@@ -85,7 +85,7 @@ TEST_F(SourceEditorTest, EachKindGetsOneFrameBuiltWhenFirstShown)
     EXPECT_EQ(field(QStringLiteral("WebURL"))->text(), QStringLiteral("http://"));
     EXPECT_EQ(positionText(), QStringLiteral("3 of 3"));
 
-    scroll()->setValue(1);   // the second book, slot 1 of the same frame
+    scroll()->setValue(1);  // the second book, slot 1 of the same frame
     ASSERT_EQ(visibleFrames().size(), 1);
     EXPECT_EQ(visibleFrames().constFirst()->objectName(), QStringLiteral("Book"));
     EXPECT_EQ(visibleFrames().constFirst()->boundSlot(), 1);
@@ -97,15 +97,17 @@ TEST_F(SourceEditorTest, TypingWritesThroughAndSwitchingRebindsWithoutWritingBac
 {
     editor->addSource(kBook);
     type(QStringLiteral("BookAL"), QStringLiteral("Miller"));
-    EXPECT_EQ(document.slot(kBook, 0)->text(quillmere::fieldRef(u"BookAL")), QStringLiteral("Miller"));
+    EXPECT_EQ(document.slot(kBook, 0)->text(quillmere::fieldRef(u"BookAL")),
+              QStringLiteral("Miller"));
 
     editor->addSource(kBook);
-    EXPECT_EQ(field(QStringLiteral("BookAL"))->text(), QString());   // slot 1 is fresh
+    EXPECT_EQ(field(QStringLiteral("BookAL"))->text(), QString());  // slot 1 is fresh
     type(QStringLiteral("BookAL"), QStringLiteral("Ng"));
 
     scroll()->setValue(0);
     EXPECT_EQ(field(QStringLiteral("BookAL"))->text(), QStringLiteral("Miller"));
-    EXPECT_EQ(document.slot(kBook, 0)->text(quillmere::fieldRef(u"BookAL")), QStringLiteral("Miller"));
+    EXPECT_EQ(document.slot(kBook, 0)->text(quillmere::fieldRef(u"BookAL")),
+              QStringLiteral("Miller"));
     EXPECT_EQ(document.slot(kBook, 1)->text(quillmere::fieldRef(u"BookAL")), QStringLiteral("Ng"));
 }
 
@@ -118,7 +120,8 @@ TEST_F(SourceEditorTest, CheckBoxesWriteThroughAndShowAGreyedState)
     QTest::mouseClick(pages, Qt::LeftButton);
     EXPECT_EQ(document.slot(newspaper, 0)->checkState(quillmere::fieldRef(u"NewspaperPC")), 1);
 
-    document.slot(newspaper, 1)->setCheckState(quillmere::fieldRef(u"NewspaperPC"), 2);   // as a loaded file can
+    document.slot(newspaper, 1)
+        ->setCheckState(quillmere::fieldRef(u"NewspaperPC"), 2);  // as a loaded file can
     editor->addSource(newspaper);
     EXPECT_EQ(pages->checkState(), Qt::PartiallyChecked);
     QTest::mouseClick(pages, Qt::LeftButton);
@@ -137,10 +140,12 @@ TEST_F(SourceEditorTest, SlotZeroOfTheWebPageHasItsOwnRetrievalMonthLabel)
     };
     editor->addSource(kWeb);
     EXPECT_EQ(monthLabel(), QStringLiteral("Month of Retreival:"));
-    EXPECT_EQ(field(QStringLiteral("WebTM"))->accessibleName(), QStringLiteral("Month of Retreival:"));
+    EXPECT_EQ(field(QStringLiteral("WebTM"))->accessibleName(),
+              QStringLiteral("Month of Retreival:"));
     editor->addSource(kWeb);
     EXPECT_EQ(monthLabel(), QStringLiteral("Month of Retrieval:"));
-    EXPECT_EQ(field(QStringLiteral("WebTM"))->accessibleName(), QStringLiteral("Month of Retrieval:"));
+    EXPECT_EQ(field(QStringLiteral("WebTM"))->accessibleName(),
+              QStringLiteral("Month of Retrieval:"));
 }
 
 TEST_F(SourceEditorTest, FieldsCarryTheirLabelsAsAccessibleNames)
@@ -149,8 +154,10 @@ TEST_F(SourceEditorTest, FieldsCarryTheirLabelsAsAccessibleNames)
     const struct {
         const char16_t* field;
         const char16_t* name;
-    } cases[] = {{u"EPerAL", u"Author's Last Name:"}, {u"EPerVN", u"Volume:"},
-                 {u"EPerIN", u"Issue:"},              {u"EPerPN", u"Page(s):"},
+    } cases[] = {{u"EPerAL", u"Author's Last Name:"},
+                 {u"EPerVN", u"Volume:"},
+                 {u"EPerIN", u"Issue:"},
+                 {u"EPerPN", u"Page(s):"},
                  {u"EPerURL", u"URL:"}};
     for (const auto& c : cases)
         EXPECT_EQ(field(QString::fromUtf16(c.field))->accessibleName(), QString::fromUtf16(c.name));

@@ -38,7 +38,7 @@ TEST_F(AdvertisementWindowTest, SizesTheFrameAndTheBrowserFromTheTwoPages)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Advertisement"));
     EXPECT_EQ(window.frameGeometry().size(), QSize(456, 68));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());   // the user cannot resize it
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());  // the user cannot resize it
     const auto* browser = window.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->geometry(), QRect(0, 0, 468, 60));
@@ -72,7 +72,7 @@ TEST_F(AdvertisementWindowTest, ATickDuringStartUpWaitsForItsEnd)
     server.serve(QStringLiteral("/banners/width.htm"), QByteArray("468"));
     AdvertisementWindow window(base());
     auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
-    timer->setInterval(50);   // several ticks fall inside the trickled fetch
+    timer->setInterval(50);  // several ticks fall inside the trickled fetch
 
     bool visibleWhileLoading = false;
     QTimer probe;
@@ -105,7 +105,8 @@ TEST_F(AdvertisementWindowTest, AFailedStartUpNamesThePageAndNeverShowsTheWindow
         {"60", "12", QStringLiteral("the window system refuses an outer width of 0 twips")},
         {"0", "468", QStringLiteral("the window system refuses an outer height of 0 twips")},
         {"0.4", "468", QStringLiteral("the window system refuses an outer height of 6.8 twips")},
-        {"0.45", "468", QStringLiteral("the window system refuses a browser height of 0.45 pixels")},
+        {"0.45", "468",
+         QStringLiteral("the window system refuses a browser height of 0.45 pixels")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height.toStdString() + " x " + c.width.toStdString());
@@ -224,7 +225,8 @@ TEST_F(AdvertisementWindowTest, AFailedFetchNamesItsUrl)
     server.serve(QStringLiteral("/banners/height.htm"), QByteArray("60"));
     AdvertisementWindow window(base());
     EXPECT_EQ(window.load(),
-              QStringLiteral("fetching %1/banners/width.htm failed: the server answered 404 Not Found")
+              QStringLiteral(
+                  "fetching %1/banners/width.htm failed: the server answered 404 Not Found")
                   .arg(server.baseUrl()));
 }
 

@@ -88,7 +88,8 @@ BannerServer::BannerServer(Transport transport)
 
 QString BannerServer::baseUrl() const
 {
-    const QString scheme = m_transport == Transport::Https ? QStringLiteral("https") : QStringLiteral("http");
+    const QString scheme =
+        m_transport == Transport::Https ? QStringLiteral("https") : QStringLiteral("http");
     return QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(serverPort());
 }
 

@@ -15,10 +15,10 @@ class BannerServer final : public QTcpServer {
 public:
     enum class Delivery {
         AtOnce,
-        Trickle,   // the headers, then one byte of the body every 100 ms
-        Silent,    // takes the connection and never answers
-        Unannounced,   // no Content-Length: the end of the connection ends the body
-        CutShort,      // announces twice the body's length, sends the body and hangs up
+        Trickle,  // the headers, then one byte of the body every 100 ms
+        Silent,  // takes the connection and never answers
+        Unannounced,  // no Content-Length: the end of the connection ends the body
+        CutShort,  // announces twice the body's length, sends the body and hangs up
     };
 
     struct Page {
@@ -35,7 +35,10 @@ public:
     void serve(const QString& path, Page page) { m_pages.insert(path, std::move(page)); }
     void serve(const QString& path, const QByteArray& body) { serve(path, Page{200, body}); }
     // Answers `path` with 302 Found and a Location header naming `target`.
-    void redirect(const QString& path, const QByteArray& target) { m_redirects.insert(path, target); }
+    void redirect(const QString& path, const QByteArray& target)
+    {
+        m_redirects.insert(path, target);
+    }
     // Holds back the answer for `path` until `trigger` has been asked for, whatever its query.
     void holdUntil(const QString& path, const QString& trigger) { m_holds.insert(path, trigger); }
     QString baseUrl() const;

@@ -19,7 +19,8 @@ TEST(ServerAddress, FixedPathsGoBelowTheBase)
         SCOPED_TRACE(c.base);
         const std::optional<QUrl> base = vistrel::serverBaseFrom(QString::fromLatin1(c.base));
         ASSERT_TRUE(base.has_value());
-        EXPECT_EQ(vistrel::pageOn(*base, vistrel::kHeightPath).toString(), QString::fromLatin1(c.page));
+        EXPECT_EQ(vistrel::pageOn(*base, vistrel::kHeightPath).toString(),
+                  QString::fromLatin1(c.page));
     }
 }
 

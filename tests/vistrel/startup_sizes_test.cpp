@@ -21,18 +21,19 @@ TEST(StartupSizes, WindowAndBrowserFollowTheTwoPages)
 {
     const SizeCase cases[] = {
         {"60", "468", 6840, 1020, 60, 468},
-        {"60", "468.5", 6840, 1020, 60, 468},      // a half goes to the even neighbour
+        {"60", "468.5", 6840, 1020, 60, 468},  // a half goes to the even neighbour
         {"60", "469.5", 6870, 1020, 60, 470},
         {"60", "467.5", 6840, 1020, 60, 468},
         {"60.5", "468", 6840, 1028.5f, 60.5f, 468},  // the height is used as it reads
-        {"60\n", " 468\r\n", 6840, 1020, 60, 468},   // a line end after the number
-        {"60", "2184", 32580, 1020, 60, 2184},       // the widest that fits
-        {"60", "-2172", -32760, 1020, 60, -2172},    // sized here, refused by the window later
+        {"60\n", " 468\r\n", 6840, 1020, 60, 468},  // a line end after the number
+        {"60", "2184", 32580, 1020, 60, 2184},  // the widest that fits
+        {"60", "-2172", -32760, 1020, 60, -2172},  // sized here, refused by the window later
         {"6e1", "+468", 6840, 1020, 60, 468},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " x " + c.width);
-        const auto result = vistrel::sizesFrom(QString::fromLatin1(c.height), QString::fromLatin1(c.width));
+        const auto result =
+            vistrel::sizesFrom(QString::fromLatin1(c.height), QString::fromLatin1(c.width));
         ASSERT_TRUE(std::holds_alternative<StartupSizes>(result));
         const auto& sizes = std::get<StartupSizes>(result);
         EXPECT_EQ(sizes.outerWidthTwips, c.outerWidthTwips);
@@ -44,14 +45,14 @@ TEST(StartupSizes, WindowAndBrowserFollowTheTwoPages)
 
 TEST(StartupSizes, BodiesThatAreNoUsableSizeFail)
 {
-    const QString errorPage = QStringLiteral(
-        "<!DOCTYPE html><html><head><title>404 Not Found</title></head><body>Not Found</body></html>");
+    const QString errorPage = QStringLiteral("<!DOCTYPE html><html><head><title>404 Not "
+                                             "Found</title></head><body>Not Found</body></html>");
     const struct {
         QString height;
         QString width;
         SizeFailure failure;
     } cases[] = {
-        {QStringLiteral("60"), QStringLiteral("2185"), SizeFailure::OuterWidthOverflow},   // 15 × W
+        {QStringLiteral("60"), QStringLiteral("2185"), SizeFailure::OuterWidthOverflow},  // 15 × W
         {QStringLiteral("60"), QStringLiteral("-2173"), SizeFailure::OuterWidthOverflow},  // − 180
         {QStringLiteral("60"), QStringLiteral("32767.5"), SizeFailure::WidthBeyond16Bits},
         {QStringLiteral("60"), QStringLiteral("1e9"), SizeFailure::WidthBeyond16Bits},
@@ -79,7 +80,8 @@ TEST(StartupSizes, BodiesThatAreNoUsableSizeFail)
 TEST(StartupSizes, ReportQuotesOnlyTheStartOfALongBody)
 {
     const QString page = QStringLiteral("<html>") + QString(500, u'x') + QStringLiteral("</html>");
-    const QString report = vistrel::describe(SizeFailure::HeightNotANumber, page, QStringLiteral("468"));
+    const QString report =
+        vistrel::describe(SizeFailure::HeightNotANumber, page, QStringLiteral("468"));
     EXPECT_TRUE(report.startsWith(QStringLiteral("the height page holds no number: \"<html>xxx")));
     EXPECT_LT(report.size(), 100);
 }

@@ -27,7 +27,8 @@ TEST(TextFetcher, ReturnsTheWholeBodyAsText)
 {
     BannerServer server;
     server.serve(QStringLiteral("/banners/height.htm"), QByteArray("60\n"));
-    server.serve(QStringLiteral("/trickled"), {200, "468.5", "text/plain", BannerServer::Delivery::Trickle});
+    server.serve(QStringLiteral("/trickled"),
+                 {200, "468.5", "text/plain", BannerServer::Delivery::Trickle});
     TextFetcher fetcher;
 
     const auto height = fetcher.fetch(pageUrl(server, "/banners/height.htm"));
@@ -56,7 +57,8 @@ TEST(TextFetcher, NamesAnAnswerThatNeverCameWhole)
 {
     BannerServer server;
     server.redirect(QStringLiteral("/loop"), "/loop");
-    server.serve(QStringLiteral("/short"), {200, "468", "text/plain", BannerServer::Delivery::CutShort});
+    server.serve(QStringLiteral("/short"),
+                 {200, "468", "text/plain", BannerServer::Delivery::CutShort});
     TextFetcher fetcher;
 
     // The last answer's status line says nothing about why no body came.
@@ -72,7 +74,8 @@ TEST(TextFetcher, TimeOutBoundsTheWholeFetch)
     BannerServer server;
     server.serve(QStringLiteral("/trickled"),
                  {200, QByteArray(40, '1'), "text/plain", BannerServer::Delivery::Trickle});
-    server.serve(QStringLiteral("/silent"), {200, "60", "text/plain", BannerServer::Delivery::Silent});
+    server.serve(QStringLiteral("/silent"),
+                 {200, "60", "text/plain", BannerServer::Delivery::Silent});
     TextFetcher fetcher(nullptr, 1s);
 
     EXPECT_EQ(failureOf(fetcher.fetch(pageUrl(server, "/trickled"))),
@@ -106,7 +109,8 @@ TEST(TextFetcher, FetchesOverHttpsFromATrustedServerOnly)
     server.serve(QStringLiteral("/banners/height.htm"), QByteArray("60"));
     const QUrl page = pageUrl(server, "/banners/height.htm");
 
-    EXPECT_TRUE(failureOf(TextFetcher().fetch(page)).startsWith(QStringLiteral("SSL handshake failed")));
+    EXPECT_TRUE(
+        failureOf(TextFetcher().fetch(page)).startsWith(QStringLiteral("SSL handshake failed")));
 
     // Trusted as a deployment's own certificate authority would be.
     const QSslConfiguration original = QSslConfiguration::defaultConfiguration();

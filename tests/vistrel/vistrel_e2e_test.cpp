@@ -35,8 +35,8 @@ QByteArray runTool(const QString& program, const QStringList& arguments)
 std::optional<QString> visibleWindow(const QString& caption)
 {
     const QByteArray found = runTool(QStringLiteral("xdotool"),
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-         u'^' + caption + u'$'});
+                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), u'^' + caption + u'$'});
     const QList<QByteArray> ids = found.trimmed().split('\n');
     if (ids.constFirst().isEmpty())
         return std::nullopt;
@@ -129,8 +129,8 @@ public:
     {
         return " (state " + std::to_string(m_process.state()) + ", exit status "
                + std::to_string(m_process.exitStatus()) + ", code "
-               + std::to_string(m_process.exitCode())
-               + " after " + std::to_string(elapsedMs()) + " ms)";
+               + std::to_string(m_process.exitCode()) + " after " + std::to_string(elapsedMs())
+               + " ms)";
     }
 
     QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
@@ -205,7 +205,7 @@ TEST(VistrelProgram, AMissingBannerStopsNothing)
     const std::optional<QString> window = vistrel.waitForWindow(QStringLiteral("Advertisement"));
     ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
     EXPECT_EQ(grab(*window).size(), QSize(456, 68));
-    EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/VistrelQM.htm")));   // got a 404
+    EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/VistrelQM.htm")));  // got a 404
 }
 
 TEST(VistrelProgram, AFailedStartUpEndsWithStatusOneAndNeverShowsTheWindow)

@@ -7,14 +7,14 @@ namespace toolkit {
 
 enum class ReadFailure {
     None,
-    CannotRead,   // no such file, no permission, a read error
-    TooLarge,     // more than the bound; `bytes` holds the first `limit` of them
+    CannotRead,  // no such file, no permission, a read error
+    TooLarge,  // more than the bound; `bytes` holds the first `limit` of them
 };
 
 struct BoundedRead {
     QByteArray bytes;
     ReadFailure failure = ReadFailure::None;
-    QString error;   // for the user; names the bound when it was passed
+    QString error;  // for the user; names the bound when it was passed
 };
 
 // Everything at `path` up to `limit` bytes: a regular file, a FIFO, a character device.

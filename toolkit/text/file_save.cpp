@@ -34,7 +34,7 @@ SaveResult saveWholeFile(QSaveFile& file, QByteArrayView bytes)
     if (!writeAll(file, bytes) || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        file.commit();   // discards the temporary file
+        file.commit();  // discards the temporary file
         return {false, error};
     }
     if (!file.commit())

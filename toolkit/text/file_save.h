@@ -9,7 +9,7 @@ namespace toolkit {
 
 struct SaveResult {
     bool saved = false;
-    QString error;   // why not, for the user ("No space left on device")
+    QString error;  // why not, for the user ("No space left on device")
 };
 
 // Puts `bytes` in the place of the file at `path` in one step: they go to a temporary file

@@ -23,10 +23,10 @@ struct RtfRun {
 
 struct RtfParagraph {
     int leftIndentTwips = 0;
-    int firstLineIndentTwips = 0;   // relative to the left indent; negative for a hanging one
+    int firstLineIndentTwips = 0;  // relative to the left indent; negative for a hanging one
     QList<RtfRun> runs;
     int spaceAfterTwips = 0;
-    int lineSpacingPercent = 100;   // of single spacing
+    int lineSpacingPercent = 100;  // of single spacing
 
     bool operator==(const RtfParagraph&) const = default;
 };

@@ -26,8 +26,8 @@ void appendControlWord(QByteArray& out, const char* word, int parameter)
 
 void appendRun(QByteArray& out, const RtfRun& run)
 {
-    const bool styled = run.italic || run.underline || run.bold || run.smallCaps
-                        || run.superscript || run.subscript;
+    const bool styled = run.italic || run.underline || run.bold || run.smallCaps || run.superscript
+                        || run.subscript;
     if (styled) {
         out += '{';
         if (run.italic)

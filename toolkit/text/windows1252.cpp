@@ -54,7 +54,7 @@ Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capac
         int byte = c;
         if (c >= kFirstHigh) {
             if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate())
-                ++i;   // one character, one replacement
+                ++i;  // one character, one replacement
             byte = QChar::isSurrogate(c) ? -1 : byteOf(c);
             if (byte < 0) {
                 result.exact = false;

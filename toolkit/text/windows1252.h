@@ -24,8 +24,8 @@ struct Windows1252Text {
 Windows1252Text toWindows1252(QStringView text);
 
 struct Windows1252Written {
-    qsizetype length = 0;   // the bytes the whole text takes, even those past the capacity
-    bool exact = true;      // as Windows1252Text::exact
+    qsizetype length = 0;  // the bytes the whole text takes, even those past the capacity
+    bool exact = true;  // as Windows1252Text::exact
 };
 // The same bytes put straight into `out`, no more than `capacity` of them, so that a file
 // image is filled in place without a buffer per text.

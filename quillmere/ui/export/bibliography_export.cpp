@@ -36,14 +36,15 @@ std::optional<QByteArray> bytesForFile(const QString& path, const BibliographyDo
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (const interchange::InterchangeFormat* format = interchange::formatForPath(path);
         format && format->writable()) {
-        const interchange::WrittenItems written = interchange::writeItems(cslItems(document), *format);
+        const interchange::WrittenItems written =
+            interchange::writeItems(cslItems(document), *format);
         if (!written.written) {
             QStringList problems;
             for (const interchange::InterchangeProblem& problem : written.problems)
                 problems << interchange::describeProblem(problem);
-            error = problems.isEmpty() ? QStringLiteral("the sources could not be written as %1")
-                                                .arg(format->name)
-                                       : problems.join(u'\n');
+            error = problems.isEmpty()
+                        ? QStringLiteral("the sources could not be written as %1").arg(format->name)
+                        : problems.join(u'\n');
             return std::nullopt;
         }
         return written.bytes;

@@ -39,10 +39,7 @@ CurrentSourceExport::CurrentSourceExport(const BibliographyDocument& document,
 
 CurrentSourceExport::~CurrentSourceExport() = default;
 
-StyledList* CurrentSourceExport::chosenStyle() const
-{
-    return m_style ? m_style->list() : nullptr;
-}
+StyledList* CurrentSourceExport::chosenStyle() const { return m_style ? m_style->list() : nullptr; }
 
 void CurrentSourceExport::previewTick()
 {

@@ -56,7 +56,7 @@ private:
     toolkit::RichTextBox& m_preview;
     QWidget* m_dialogParent;
     const BibliographyDocument& m_document;
-    const StyleChoice* m_style;   // null: always the built-in style
+    const StyleChoice* m_style;  // null: always the built-in style
     RichTextPreview m_previewView;
     CitationFormatter m_formatter;
     toolkit::FileDialog m_exportDialog;

@@ -13,8 +13,8 @@ const QString kStructureFilter = QStringLiteral("Quillmere File (*.QMF)|*.QMF");
 
 }  // namespace
 
-StructureOperations::StructureOperations(BibliographyDocument& document,
-                                         WindowFileBinding& window, QWidget* dialogParent)
+StructureOperations::StructureOperations(BibliographyDocument& document, WindowFileBinding& window,
+                                         QWidget* dialogParent)
     : m_document(document)
     , m_window(window)
     , m_dialogParent(dialogParent)

@@ -32,14 +32,14 @@ constexpr int rowTop(int row) { return kRowTops[row - 1]; }
 
 struct FieldLayout {
     FieldRef field;
-    QStringView label = {};   // the static text left of the field
-    int row = 1;              // 1..5
-    int labelLeft = -1;       // -1 where the field has no label of its own
-    int boxLeft = 0;          // a text box: its left edge and width in its row
+    QStringView label = {};  // the static text left of the field
+    int row = 1;  // 1..5
+    int labelLeft = -1;  // -1 where the field has no label of its own
+    int boxLeft = 0;  // a text box: its left edge and width in its row
     int boxWidth = 0;
     int labelHeight = kLabelHeight;
-    QStringView labelSlot0 = {};   // slot 0's own wording where it differs, else empty
-    Place checkBox = {};           // a check box: its whole place
+    QStringView labelSlot0 = {};  // slot 0's own wording where it differs, else empty
+    Place checkBox = {};  // a check box: its whole place
 
     constexpr bool hasOwnLabel() const { return labelLeft >= 0; }
     constexpr QStringView labelForSlot(int slot) const
@@ -74,11 +74,11 @@ struct KindLayout {
     QStringView slotFrame;
     QStringView caption;
     int frameHeight;
-    ButtonSpec addButton;               // one "Encyclopedia" button for both encyclopedias
-    QStringView chooserCaption = {};    // the chooser's button for the two encyclopedias
+    ButtonSpec addButton;  // one "Encyclopedia" button for both encyclopedias
+    QStringView chooserCaption = {};  // the chooser's button for the two encyclopedias
     QStringView removeButton = {};
     Place removePlace = {};
-    std::span<const FieldLayout> fields = {};   // in the catalogue's order
+    std::span<const FieldLayout> fields = {};  // in the catalogue's order
     std::optional<SharedRowLabel> sharedLabel = {};
 };
 

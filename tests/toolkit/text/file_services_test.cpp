@@ -1,7 +1,7 @@
 // Output paths that must not be replaced, and reads that stop at their bound whatever the
 // input: regular files, FIFOs, character devices.
-#include "support/printers.h"
 #include "support/file_nodes.h"
+#include "support/printers.h"
 #include "toolkit/text/bounded_read.h"
 #include "toolkit/text/file_save.h"
 #include "toolkit/text/output_path.h"
@@ -65,8 +65,8 @@ TEST_F(FileServicesTest, FreePathsAndRegularFilesMayBeWritten)
     const QString regular = writtenFile("regular", "old");
     ASSERT_TRUE(QFile::link(regular, path("link-to-regular")));
     ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling")));
-    for (const QString& usable : {regular, path("link-to-regular"), path("missing"),
-                                  path("dangling")})
+    for (const QString& usable :
+         {regular, path("link-to-regular"), path("missing"), path("dangling")})
         EXPECT_EQ(toolkit::outputPathProblem(usable), std::nullopt) << usable.toStdString();
 
     // A link to nothing still takes its name.
@@ -102,7 +102,7 @@ TEST_F(FileServicesTest, EndlessFifoIsReadUpToItsBoundAndItsWriterLetGo)
     ASSERT_TRUE(makeFifo(path("endless")));
     std::thread writer([&] { feedUntilClosed(path("endless")); });
     const toolkit::BoundedRead read = toolkit::readBounded(path("endless"), 1024 * 1024);
-    writer.join();   // ends only once the reader has closed its end
+    writer.join();  // ends only once the reader has closed its end
     EXPECT_EQ(read.failure, toolkit::ReadFailure::TooLarge);
     EXPECT_EQ(read.error, QStringLiteral("larger than 1 MiB, the most that is read"));
 

@@ -13,7 +13,8 @@ using toolkit::RtfRun;
 
 RtfDocument oneParagraph(QList<RtfRun> runs, int hangingIndent = 0)
 {
-    return RtfDocument{QStringLiteral("Times New Roman"), 9.75,
+    return RtfDocument{QStringLiteral("Times New Roman"),
+                       9.75,
                        {RtfParagraph{hangingIndent, -hangingIndent, std::move(runs)}}};
 }
 
@@ -26,12 +27,11 @@ QByteArray escaped(QStringView text)
 
 TEST(RtfWriter, WritesHeaderFontSizeIndentAndStyledRuns)
 {
-    const QByteArray rtf = toolkit::writeRtf(oneParagraph(
-        {{QStringLiteral("Miller, R. (1998). ")},
-         {QStringLiteral("Rivers"), true, false},
-         {QStringLiteral(". ")},
-         {QStringLiteral("Notes"), false, true}},
-        500));
+    const QByteArray rtf = toolkit::writeRtf(oneParagraph({{QStringLiteral("Miller, R. (1998). ")},
+                                                           {QStringLiteral("Rivers"), true, false},
+                                                           {QStringLiteral(". ")},
+                                                           {QStringLiteral("Notes"), false, true}},
+                                                          500));
     EXPECT_EQ(rtf, QByteArray(R"({\rtf1 \ansi \ansicpg1252 \deff0 \uc1 )"
                               R"({\fonttbl {\f0 \fnil \fcharset0 Times New Roman;}})"
                               R"(\pard \li500 \fi-500 \plain \f0 \fs20 )"
@@ -72,12 +72,12 @@ TEST(RtfWriter, AControlWordNeverSwallowsTheTextAfterIt)
 
 TEST(RtfWriter, PandocReadsBackTextAndRuns)
 {
-    const QByteArray rtf = toolkit::writeRtf(oneParagraph(
-        {{QStringLiteral(u"a\\b {c} \\par d\u00e9 \u20ac \u201cq\u201d \u0100 ")},
-         {QStringLiteral("Title"), true, false},
-         {QStringLiteral(", ")},
-         {QStringLiteral("Journal, 5,"), false, true}},
-        500));
+    const QByteArray rtf = toolkit::writeRtf(
+        oneParagraph({{QStringLiteral(u"a\\b {c} \\par d\u00e9 \u20ac \u201cq\u201d \u0100 ")},
+                      {QStringLiteral("Title"), true, false},
+                      {QStringLiteral(", ")},
+                      {QStringLiteral("Journal, 5,"), false, true}},
+                     500));
     EXPECT_EQ(pandocHtml(rtf),
               QStringLiteral(u"<p>a\\b {c} \\par d\u00e9 \u20ac \u201cq\u201d \u0100 "
                              u"<em>Title</em>, <u>Journal, 5,</u></p>"));
@@ -100,8 +100,7 @@ TEST(RtfWriter, FieldGroupInUserTextStaysLiteral)
               QStringLiteral(R"(<p>see <a href="http://x.example/">click</a></p>)"));
 
     for (const QString& typed : {grouped, shorter}) {
-        const QString html =
-            pandocHtml(toolkit::writeRtf(oneParagraph({{typed, true, false}})));
+        const QString html = pandocHtml(toolkit::writeRtf(oneParagraph({{typed, true, false}})));
         // The sample holds no <, > or &, which pandoc would escape.
         EXPECT_EQ(html, QStringLiteral("<p><em>") + typed + QStringLiteral("</em></p>"));
     }

@@ -43,7 +43,7 @@ TEST(Windows1252, EveryByteDecodesAsTheCodePageSaysAndComesBack)
         const std::optional<char16_t> expected = iconvDecode(static_cast<unsigned char>(byte));
         if (undefined.contains(byte)) {
             EXPECT_FALSE(expected.has_value()) << byte;
-            EXPECT_EQ(decoded.at(0).unicode(), byte);   // kept as the control of that number
+            EXPECT_EQ(decoded.at(0).unicode(), byte);  // kept as the control of that number
         } else {
             ASSERT_TRUE(expected.has_value()) << byte;
             EXPECT_EQ(decoded.at(0).unicode(), *expected) << byte;
@@ -59,8 +59,8 @@ TEST(Windows1252, DefinedBytesLeaveOutTheUndefinedOnes)
     EXPECT_EQ(toolkit::windows1252DefinedByte(u'A'), 0x41);
     EXPECT_EQ(toolkit::windows1252DefinedByte(0x20AC), 0x80);
     EXPECT_EQ(toolkit::windows1252DefinedByte(0x00E9), 0xE9);
-    for (char16_t c : {char16_t(0x81), char16_t(0x9D), char16_t(0x80), char16_t(0x0100),
-                       char16_t(0xD83D)})
+    for (char16_t c :
+         {char16_t(0x81), char16_t(0x9D), char16_t(0x80), char16_t(0x0100), char16_t(0xD83D)})
         EXPECT_FALSE(toolkit::windows1252DefinedByte(c).has_value()) << int(c);
 }
 
@@ -68,8 +68,8 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
 {
     // U+0080 is no character of the code page (its byte 0x80 is the euro sign); a character
     // beyond the basic plane is one character, two UTF-16 units.
-    const QString text = QStringLiteral("a\u20AC\u0080\u0100") + QString::fromUcs4(U"\U0001F600")
-                         + u'z';
+    const QString text =
+        QStringLiteral("a\u20AC\u0080\u0100") + QString::fromUcs4(U"\U0001F600") + u'z';
     const toolkit::Windows1252Text stored = toolkit::toWindows1252(text);
     EXPECT_FALSE(stored.exact);
     EXPECT_EQ(stored.bytes, QByteArray("a\x80???z"));
@@ -81,8 +81,8 @@ TEST(Windows1252, WritingInPlaceStopsAtTheRoomButCountsTheWholeText)
 {
     // A character beyond the basic plane counts as one byte; the bytes past the room are
     // counted but not written.
-    const QString text = QStringLiteral("ab€") + QString::fromUcs4(U"\U0001F600")
-                         + QStringLiteral("Āc");
+    const QString text =
+        QStringLiteral("ab€") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("Āc");
     char out[4] = {'-', '-', '-', '-'};
     const toolkit::Windows1252Written written = toolkit::writeWindows1252(text, out, 3);
     EXPECT_EQ(written.length, 6);

@@ -3,9 +3,9 @@
 
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/ui/export/current_source_export.h"
+#include "support/pandoc_reader.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
-#include "support/pandoc_reader.h"
 #include "toolkit/rich_text_box.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +53,9 @@ protected:
     ScriptedFileDialog dialogs;
 };
 
-const std::vector<QStringView> kBook = {u"BookAL=Miller", u"BookAF=R", u"BookPY=1998",
-                                        u"BookT=Rivers of the North", u"BookPC=Boston",
-                                        u"BookPN=Harbor Press"};
+const std::vector<QStringView> kBook = {u"BookAL=Miller", u"BookAF=R",
+                                        u"BookPY=1998",   u"BookT=Rivers of the North",
+                                        u"BookPC=Boston", u"BookPN=Harbor Press"};
 
 TEST_F(CurrentSourceExportTest, TickShowsTheLineInTheBaseFontWithItsRunAndIndent)
 {
@@ -169,7 +169,7 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
     RecordingClipboard clipboard;
     exporter.copyBibliography();
 
-    const QString path = savedPath(QStringLiteral("entry"));   // no extension is added
+    const QString path = savedPath(QStringLiteral("entry"));  // no extension is added
     dialogs.answer(path);
     exporter.saveThisSourceToTextFile();
 
@@ -185,7 +185,8 @@ TEST_F(CurrentSourceExportTest, SaveWritesTheClipboardsBytesToTheChosenPathAndCo
                   "Programs, Accessories, WordPad. You May Then Copy It Into Word(TM)")});
 
     // The next use proposes the last path and replaces the file without asking.
-    document.slot(quillmere::SourceKind::CdRom, 0)->setText(quillmere::fieldRef(u"CDVN"), QStringLiteral("6"));
+    document.slot(quillmere::SourceKind::CdRom, 0)
+        ->setText(quillmere::fieldRef(u"CDVN"), QStringLiteral("6"));
     exporter.previewTick();
     dialogs.answer(path);
     exporter.saveThisSourceToTextFile();
@@ -204,7 +205,7 @@ TEST_F(CurrentSourceExportTest, CancelSavesNothingAndAFailedWriteSaysWhy)
     const QByteArray saved = fileContents(path);
     messages.texts.clear();
 
-    dialogs.answer(std::nullopt);   // Cancel, with a name remembered from the last use
+    dialogs.answer(std::nullopt);  // Cancel, with a name remembered from the last use
     exporter.saveThisSourceToTextFile();
     EXPECT_TRUE(messages.texts.isEmpty());
 
@@ -242,12 +243,14 @@ TEST_F(CurrentSourceExportTest, RtfTypedIntoAFieldComesBackAsTyped)
         QStringLiteral(R"({\field{\*\fldinst{HYPERLINK "http://x.example/"}}{\fldrslt{click}}})");
     document.addSource(quillmere::SourceKind::Book);
     document.slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookT"), field);
-    document.slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral(u"\u00c9mile \\par"));
-    document.slot(quillmere::SourceKind::Book, 0)->setText(quillmere::fieldRef(u"BookPN"), QStringLiteral(u"\u20ac \u201cq\u201d"));
+    document.slot(quillmere::SourceKind::Book, 0)
+        ->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral(u"\u00c9mile \\par"));
+    document.slot(quillmere::SourceKind::Book, 0)
+        ->setText(quillmere::fieldRef(u"BookPN"), QStringLiteral(u"\u20ac \u201cq\u201d"));
     exporter.previewTick();
     const QString html = pandocHtml(preview.textRtf());
-    EXPECT_EQ(html, QStringLiteral(u"<p>\u00c9mile \\par, . (). <em>") + field +
-                        QStringLiteral(u"</em>. : \u20ac \u201cq\u201d.</p>"));
+    EXPECT_EQ(html, QStringLiteral(u"<p>\u00c9mile \\par, . (). <em>") + field
+                        + QStringLiteral(u"</em>. : \u20ac \u201cq\u201d.</p>"));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ TEST(CurrentSourceFullDisk, SaysWhyInsteadOfConfirmingAndKeepsTheOldFile)
     if (!disk.mount())
         GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
     quillmere::BibliographyDocument document;
-    addFilledSource(document, quillmere::SourceKind::Book, {u"BookAL=Miller", u"BookT=Rivers of the North"});
+    addFilledSource(document, quillmere::SourceKind::Book,
+                    {u"BookAL=Miller", u"BookT=Rivers of the North"});
     toolkit::RichTextBox preview;
     quillmere::CurrentSourceExport exporter{document, preview, nullptr};
     exporter.previewTick();

@@ -1,8 +1,8 @@
 #include "quillmere/structure/structure_reader.h"
 #include "quillmere/ui/files/structure_operations.h"
+#include "support/file_nodes.h"
 #include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
-#include "support/file_nodes.h"
 #include "support/toolkit_doubles.h"
 
 #include <QDir>
@@ -24,7 +24,10 @@ const QString kUntitled = QStringLiteral("Quillmere 2.0 - Untitled*");
 // document after a load.
 class FakeWindow final : public WindowFileBinding {
 public:
-    explicit FakeWindow(const BibliographyDocument& document) : m_document(document) {}
+    explicit FakeWindow(const BibliographyDocument& document)
+        : m_document(document)
+    {
+    }
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption) { m_caption = caption; }
@@ -72,7 +75,7 @@ protected:
 TEST_F(StructureOperationsTest, SaveAsWritesAWholeFileAndBindsTheWindowToIt)
 {
     document.addSource(SourceKind::Book);
-    dialog.answer(path("essay"));   // typed without an extension: saved as typed
+    dialog.answer(path("essay"));  // typed without an extension: saved as typed
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
 
     ASSERT_EQ(dialog.requests.size(), 1);
@@ -110,9 +113,10 @@ TEST_F(StructureOperationsTest, SaveStructureWritesTheSameRecordsToTheLastFileNa
 
     const QByteArray firstB = contentsOf(path("b.QMF"));
     EXPECT_EQ(firstB, contentsOf(path("a.QMF")));
-    document.slot(SourceKind::MonthlyMagazine, 0)->setText(fieldRef(u"MagAT"), QStringLiteral("Changed"));
+    document.slot(SourceKind::MonthlyMagazine, 0)
+        ->setText(fieldRef(u"MagAT"), QStringLiteral("Changed"));
     EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
-    EXPECT_EQ(dialog.requests.size(), 2);   // no dialog
+    EXPECT_EQ(dialog.requests.size(), 2);  // no dialog
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - b.QMF"));
     EXPECT_NE(contentsOf(path("b.QMF")), firstB);
     EXPECT_TRUE(contentsOf(path("b.QMF")).contains("Changed"));
@@ -126,14 +130,15 @@ TEST_F(StructureOperationsTest, OverLongTextStopsSaveAsButIsShortenedBySaveStruc
     ASSERT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     const QByteArray before = contentsOf(path("a.QMF"));
 
-    const QString longUrl = QStringLiteral("http://") + QString(118, u'u');   // 125 characters
+    const QString longUrl = QStringLiteral("http://") + QString(118, u'u');  // 125 characters
     document.slot(SourceKind::WebPage, 0)->setText(fieldRef(u"WebURL"), longUrl);
-    document.slot(SourceKind::ElectronicPeriodical, 1)->setText(fieldRef(u"EPerPD"), QString(130, u'd'));
+    document.slot(SourceKind::ElectronicPeriodical, 1)
+        ->setText(fieldRef(u"EPerPD"), QString(130, u'd'));
     dialog.answer(path("b.QMF"));
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Failed);
     EXPECT_FALSE(QFile::exists(path("b.QMF")));
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - a.QMF"));
-    EXPECT_EQ(operations.file().path(), path("b.QMF"));   // taken from the dialog
+    EXPECT_EQ(operations.file().path(), path("b.QMF"));  // taken from the dialog
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("Web Page 1, URL")));
     // The two publication-day blocks are one field to the user.
@@ -145,7 +150,7 @@ TEST_F(StructureOperationsTest, OverLongTextStopsSaveAsButIsShortenedBySaveStruc
     ASSERT_EQ(saved.size(), 256000);
     EXPECT_EQ(recordOf(saved, 639), textRecord(longUrl.left(124).toLatin1()));
     EXPECT_EQ(recordOf(saved, 1284 + 1), textRecord(QByteArray(124, 'd')));
-    EXPECT_EQ(wordAt(saved, 504 * kRecordSize), 8u);   // the records around it as usual
+    EXPECT_EQ(wordAt(saved, 504 * kRecordSize), 8u);  // the records around it as usual
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("shortened")));
     EXPECT_EQ(contentsOf(path("a.QMF")), before);
@@ -154,7 +159,8 @@ TEST_F(StructureOperationsTest, OverLongTextStopsSaveAsButIsShortenedBySaveStruc
 TEST_F(StructureOperationsTest, CharactersOutsideTheCodePageAreSavedAsQuestionMarksAndNamed)
 {
     document.addSource(SourceKind::Interview);
-    document.slot(SourceKind::Interview, 0)->setText(fieldRef(u"IntIL"), QStringLiteral("Dvo\u0159\u00e1k"));
+    document.slot(SourceKind::Interview, 0)
+        ->setText(fieldRef(u"IntIL"), QStringLiteral("Dvo\u0159\u00e1k"));
     dialog.answer(path("a.QMF"));
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     EXPECT_EQ(recordOf(contentsOf(path("a.QMF")), 1569).left(10), textRecord("Dvo?\xe1k"));
@@ -188,7 +194,8 @@ TEST_F(StructureOperationsTest, LoadReplacesTheDocumentAndBindsTheWindow)
     ASSERT_EQ(saver.saveStructureAs(), SaveOutcome::Saved);
     window.setCaption(kUntitled);
 
-    document.slot(SourceKind::ElectronicPeriodical, 3)->setText(fieldRef(u"EPerPN"), QStringLiteral("p. 4"));
+    document.slot(SourceKind::ElectronicPeriodical, 3)
+        ->setText(fieldRef(u"EPerPN"), QStringLiteral("p. 4"));
     dialog.answer(path("full.QMF"));
     EXPECT_TRUE(operations.loadStructure());
     EXPECT_EQ(dialog.requests.last().mode, toolkit::DialogMode::Open);
@@ -196,13 +203,14 @@ TEST_F(StructureOperationsTest, LoadReplacesTheDocumentAndBindsTheWindow)
     EXPECT_TRUE(window.saveStructureEnabled());
     EXPECT_EQ(operations.file().path(), path("full.QMF"));
     EXPECT_EQ(document.count(), 150);
-    EXPECT_EQ(document.slot(SourceKind::Email, 14)->text(fieldRef(u"EmailRA")), fieldText(fieldRef(u"EmailRA"), 14));
+    EXPECT_EQ(document.slot(SourceKind::Email, 14)->text(fieldRef(u"EmailRA")),
+              fieldText(fieldRef(u"EmailRA"), 14));
     // The file's own page numbers, not what was typed before the load.
     EXPECT_EQ(document.slot(SourceKind::ElectronicPeriodical, 3)->text(fieldRef(u"EPerPN")),
               fieldText(fieldRef(u"EPerPN"), 3));
     // The window is told once to show the loaded document.
-    EXPECT_EQ(window.shown, (DocumentDisplay{saved.currentSource(), 149, 37,
-                                             QStringLiteral("38 of 150")}));
+    EXPECT_EQ(window.shown,
+              (DocumentDisplay{saved.currentSource(), 149, 37, QStringLiteral("38 of 150")}));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -214,7 +222,7 @@ TEST_F(StructureOperationsTest, FailedLoadChangesNothingAndSaysWhyInPlainWords)
     QByteArray damaged = contentsOf(path("a.QMF"));
     patchRecord(damaged, 1, textRecord("two"));
     writeFile(path("bad.QMF"), damaged);
-    writeFile(path("foreign.QMF"), QByteArray(kFileSize, 'x'));   // no record we can read
+    writeFile(path("foreign.QMF"), QByteArray(kFileSize, 'x'));  // no record we can read
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.QMF")));
 
     for (const char* name : {"bad.QMF", "foreign.QMF", "nowhere.QMF", "folder.QMF"}) {
@@ -269,7 +277,7 @@ TEST_F(StructureOperationsTest, SavingOverAnotherWritersSpareRecordsSaysTheField
     ASSERT_TRUE(operations.loadStructure());
 
     EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
-    EXPECT_TRUE(messages.texts.isEmpty());   // nothing typed in those fields, nothing lost
+    EXPECT_TRUE(messages.texts.isEmpty());  // nothing typed in those fields, nothing lost
     document.slot(SourceKind::CdRom, 0)->setText(fieldRef(u"CDPN"), QStringLiteral("3-4"));
     EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
     ASSERT_EQ(messages.texts.size(), 1);
@@ -291,7 +299,7 @@ TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)
     std::thread writer([&] { file_nodes::feedUntilClosed(path("endless.QMF"), image); });
     dialog.answer(path("endless.QMF"));
     const bool loaded = operations.loadStructure();
-    writer.join();   // ends only once the load has closed its end
+    writer.join();  // ends only once the load has closed its end
     EXPECT_TRUE(loaded);
     EXPECT_EQ(document.count(), 1);
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - endless.QMF"));

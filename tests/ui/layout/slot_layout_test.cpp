@@ -29,17 +29,19 @@ TEST_P(KindLayoutTable, FrameAndButtons)
     EXPECT_EQ(kind.removeButton, QStringView(row.removeButton));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, KindLayoutTable, ::testing::Values(
-    KindRow{SourceKind::Book, u"Book", 1335, u"Command5", u"Command17"},
-    KindRow{SourceKind::WebPage, u"WebPage", 2055, u"Command6", u"WebRMV"},
-    KindRow{SourceKind::Newspaper, u"Newspaper", 2055, u"Command7", u"NewspaperRMV"},
-    KindRow{SourceKind::MonthlyMagazine, u"Mag", 2055, u"Command18", u"MagRMV"},
-    KindRow{SourceKind::ElectronicEncyclopedia, u"EncyCD", 1695, u"Command10", u"EncyCDRMV"},
-    KindRow{SourceKind::PrintedEncyclopedia, u"Ency", 2055, u"Command10", u"EncyRMV"},
-    KindRow{SourceKind::ElectronicPeriodical, u"EPer", 2055, u"Command8", u"EPerRMV"},
-    KindRow{SourceKind::CdRom, u"CD", 2055, u"Command9", u"Command19"},
-    KindRow{SourceKind::Interview, u"IntF", 1695, u"Command11", u"IntRMV"},
-    KindRow{SourceKind::Email, u"Email", 1695, u"Command12", u"EmailRMV"}));
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, KindLayoutTable,
+    ::testing::Values(
+        KindRow{SourceKind::Book, u"Book", 1335, u"Command5", u"Command17"},
+        KindRow{SourceKind::WebPage, u"WebPage", 2055, u"Command6", u"WebRMV"},
+        KindRow{SourceKind::Newspaper, u"Newspaper", 2055, u"Command7", u"NewspaperRMV"},
+        KindRow{SourceKind::MonthlyMagazine, u"Mag", 2055, u"Command18", u"MagRMV"},
+        KindRow{SourceKind::ElectronicEncyclopedia, u"EncyCD", 1695, u"Command10", u"EncyCDRMV"},
+        KindRow{SourceKind::PrintedEncyclopedia, u"Ency", 2055, u"Command10", u"EncyRMV"},
+        KindRow{SourceKind::ElectronicPeriodical, u"EPer", 2055, u"Command8", u"EPerRMV"},
+        KindRow{SourceKind::CdRom, u"CD", 2055, u"Command9", u"Command19"},
+        KindRow{SourceKind::Interview, u"IntF", 1695, u"Command11", u"IntRMV"},
+        KindRow{SourceKind::Email, u"Email", 1695, u"Command12", u"EmailRMV"}));
 
 // Every field of the catalogue has one row of the layout, found by its own reference, in a row
 // 1..5, labelled unless it stands under a shared label or is a check box, and inside its frame.
@@ -84,8 +86,9 @@ TEST(SlotLayout, LabelsAndPlacesThatDifferFromTheRest)
 
     const KindLayout& eper = kindLayout(SourceKind::ElectronicPeriodical);
     ASSERT_TRUE(eper.sharedLabel.has_value());
-    const QString expected = QStringLiteral("Volume:") + QString(14, u' ') + QStringLiteral("Issue:")
-        + QString(16, u' ') + QStringLiteral("Page(s):") + QString(19, u' ') + QStringLiteral("URL:");
+    const QString expected =
+        QStringLiteral("Volume:") + QString(14, u' ') + QStringLiteral("Issue:") + QString(16, u' ')
+        + QStringLiteral("Page(s):") + QString(19, u' ') + QStringLiteral("URL:");
     EXPECT_EQ(eper.sharedLabel->text.toString(), expected);
     EXPECT_EQ(eper.sharedLabel->width, 6735);
 
@@ -101,7 +104,8 @@ TEST(SlotLayout, LabelsAndPlacesThatDifferFromTheRest)
 TEST(SlotLayout, FieldsAreNamedAsTheWindowLabelsThem)
 {
     EXPECT_EQ(describeField(fieldRef(u"WebT"), 1), QStringLiteral("Web Page 2, Title"));
-    EXPECT_EQ(describeField(fieldRef(u"WebTM"), 0), QStringLiteral("Web Page 1, Month of Retreival"));
+    EXPECT_EQ(describeField(fieldRef(u"WebTM"), 0),
+              QStringLiteral("Web Page 1, Month of Retreival"));
     EXPECT_EQ(describeField(fieldRef(u"EPerPN"), 0),
               QStringLiteral("Electronic Periodical 1, Page(s)"));
     EXPECT_EQ(describeField(fieldRef(u"EPerURL"), 14),
