@@ -1,8 +1,7 @@
-#include "qmf/command_line.h"
+#include "qmf_in_process.h"
 
 #include "support/printers.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,13 +14,11 @@ struct Output {
     QString out, err;
 };
 
+// The run as text, standard output included.
 Output runQmf(const QStringList& arguments)
 {
-    QBuffer out, err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int status = qmf::runQmf(QStringList{QStringLiteral("qmf")} + arguments, out, err);
-    return {status, QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+    const qmf_in_process::QmfRun run = qmf_in_process::qmf(arguments);
+    return {run.status, QString::fromUtf8(run.out), run.err};
 }
 
 const QByteArray kItems = R"([
