@@ -12,10 +12,32 @@ const XmlElement* XmlElement::child(const QString& childName) const
     return nullptr;
 }
 
+namespace {
+
+// Styles and locales use a few dozen element and attribute names thousands of times: each is
+// allocated once a file and shared by every element that carries it.
+class NamePool {
+public:
+    QString intern(QStringView name)
+    {
+        if (const auto it = names_.constFind(name); it != names_.constEnd())
+            return *it;
+        // The key views the characters the stored copy shares, which live as long as it does.
+        const QString copy = name.toString();
+        return *names_.insert(QStringView(copy), copy);
+    }
+
+private:
+    QHash<QStringView, QString> names_;
+};
+
+}  // namespace
+
 XmlReadResult readXmlTree(const QByteArray& data)
 {
     XmlReadResult result;
     QXmlStreamReader xml(data);
+    NamePool names;
     std::vector<XmlElement*> open;
     bool haveRoot = false;
     while (!xml.atEnd()) {
@@ -36,10 +58,12 @@ XmlReadResult readXmlTree(const QByteArray& data)
                 open.back()->children.emplace_back();
                 element = &open.back()->children.back();
             }
-            element->name = xml.name().toString();
+            element->name = names.intern(xml.name());
             element->line = int(xml.lineNumber());
-            for (const QXmlStreamAttribute& a : xml.attributes())
-                element->attributes.insert(a.qualifiedName().toString(), a.value().toString());
+            // Iterated const: a copy of the reader's list would be detached and copied.
+            const QXmlStreamAttributes attributes = xml.attributes();
+            for (const QXmlStreamAttribute& a : attributes)
+                element->attributes.insert(names.intern(a.qualifiedName()), a.value().toString());
             open.push_back(element);
         } else if (token == QXmlStreamReader::EndElement) {
             if (!open.empty())
