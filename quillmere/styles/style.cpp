@@ -44,6 +44,9 @@ const QHash<QString, NodeKind>& elementKinds()
 
 char16_t formattingMark(const QString& attribute, const QString& value)
 {
+    // Most elements carry no formatting: nothing to compare then.
+    if (value.isEmpty())
+        return 0;
     if (attribute == u"font-style")
         return value == u"italic" || value == u"oblique" ? mark::ItalicOn
                : value == u"normal"                      ? mark::RomanOn

@@ -27,7 +27,14 @@ public:
         return *names_.insert(QStringView(copy), copy);
     }
 
+    // Values repeat too ("true", "short", ", ", variable names); long ones are mostly unique.
+    QString internValue(QStringView value)
+    {
+        return value.size() <= kMaxSharedValue ? intern(value) : value.toString();
+    }
+
 private:
+    static constexpr qsizetype kMaxSharedValue = 24;
     QHash<QStringView, QString> names_;
 };
 
@@ -63,7 +70,8 @@ XmlReadResult readXmlTree(const QByteArray& data)
             // Iterated const: a copy of the reader's list would be detached and copied.
             const QXmlStreamAttributes attributes = xml.attributes();
             for (const QXmlStreamAttribute& a : attributes)
-                element->attributes.insert(names.intern(a.qualifiedName()), a.value().toString());
+                element->attributes.insert(names.intern(a.qualifiedName()),
+                                           names.internValue(a.value()));
             open.push_back(element);
         } else if (token == QXmlStreamReader::EndElement) {
             if (!open.empty())
