@@ -15,16 +15,32 @@ const XmlElement* XmlElement::child(const QString& childName) const
 namespace {
 
 // Styles and locales use a few dozen element and attribute names thousands of times: each is
-// allocated once a file and shared by every element that carries it.
+// allocated once a file and shared by every element that carries it. The table is open
+// addressed on a cheap hash, as the names are short and few; once half full, further names
+// are simply copied.
 class NamePool {
 public:
+    NamePool()
+        : slots_(kSlots)
+    {
+    }
+
     QString intern(QStringView name)
     {
-        if (const auto it = names_.constFind(name); it != names_.constEnd())
-            return *it;
-        // The key views the characters the stored copy shares, which live as long as it does.
-        const QString copy = name.toString();
-        return *names_.insert(QStringView(copy), copy);
+        if (name.isEmpty() || used_ >= kSlots / 2)
+            return name.toString();
+        size_t slot = hashOf(name) & (kSlots - 1);
+        for (;;) {
+            QString& entry = slots_[slot];
+            if (entry.isNull()) {
+                entry = name.toString();
+                ++used_;
+                return entry;
+            }
+            if (QStringView(entry) == name)
+                return entry;
+            slot = (slot + 1) & (kSlots - 1);
+        }
     }
 
     // Values repeat too ("true", "short", ", ", variable names); long ones are mostly unique.
@@ -34,8 +50,20 @@ public:
     }
 
 private:
+    static constexpr size_t kSlots = 1024;
+    static_assert((kSlots & (kSlots - 1)) == 0, "the slot index is masked");
     static constexpr qsizetype kMaxSharedValue = 24;
-    QHash<QStringView, QString> names_;
+
+    static size_t hashOf(QStringView text)
+    {
+        size_t hash = 2166136261u;  // FNV-1a
+        for (const QChar c : text)
+            hash = (hash ^ c.unicode()) * 16777619u;
+        return hash;
+    }
+
+    std::vector<QString> slots_;
+    size_t used_ = 0;
 };
 
 }  // namespace
