@@ -90,6 +90,9 @@ XmlReadResult readXmlTree(const QByteArray& data)
                 haveRoot = true;
                 element = &result.root;
             } else {
+                // Most parents have a few children: growing one by one would move them twice.
+                if (open.back()->children.empty())
+                    open.back()->children.reserve(4);
                 open.back()->children.emplace_back();
                 element = &open.back()->children.back();
             }
