@@ -44,6 +44,9 @@ const QHash<QString, NodeKind>& elementKinds()
 
 char16_t formattingMark(const QString& attribute, const QString& value)
 {
+    // Most elements carry no formatting: nothing to compare then.
+    if (value.isEmpty())
+        return 0;
     if (attribute == u"font-style")
         return value == u"italic" || value == u"oblique" ? mark::ItalicOn
                : value == u"normal"                      ? mark::RomanOn
@@ -98,7 +101,7 @@ void readConditions(const XmlElement& e, Node& node)
         {u"disambiguate", Condition::Disambiguate},
     };
     for (const auto& [name, kind] : tests) {
-        const QString value = e.attribute(QString::fromUtf16(name));
+        const QString value = e.attribute(QStringView(name));
         if (!value.isEmpty())
             node.conditions.push_back({kind, value.split(u' ', Qt::SkipEmptyParts)});
     }
@@ -248,7 +251,7 @@ std::vector<SortKey> compileSort(const XmlElement* sort, const QHash<QString, in
         key.macro = macros.value(k.attribute(QStringLiteral("macro")), -1);
         key.descending = k.attribute(QStringLiteral("sort")) == u"descending";
         for (const char16_t* name : {u"names-min", u"names-use-first", u"names-use-last"}) {
-            const QString v = k.attribute(QString::fromUtf16(name));
+            const QString v = k.attribute(QStringView(name));
             if (!v.isEmpty())
                 key.nameOptions.insert(QString::fromUtf16(name), v);
         }

@@ -14,12 +14,12 @@ namespace quillmere::styles {
 // elements.
 class Attributes {
 public:
-    QString value(const QString& key, const QString& fallback = {}) const
+    QString value(QStringView key, const QString& fallback = {}) const
     {
         const auto it = find(key);
         return it == items_.end() ? fallback : it->second;
     }
-    bool contains(const QString& key) const { return find(key) != items_.end(); }
+    bool contains(QStringView key) const { return find(key) != items_.end(); }
     // Replaces the value of an attribute already there.
     void insert(const QString& key, const QString& value)
     {
@@ -34,7 +34,7 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    std::vector<std::pair<QString, QString>>::const_iterator find(const QString& key) const
+    std::vector<std::pair<QString, QString>>::const_iterator find(QStringView key) const
     {
         for (auto it = items_.begin(); it != items_.end(); ++it)
             if (it->first == key)
@@ -53,7 +53,7 @@ struct XmlElement {
     int line = 0;
     std::vector<XmlElement> children;
 
-    QString attribute(const QString& key) const { return attributes.value(key); }
+    QString attribute(QStringView key) const { return attributes.value(key); }
     const XmlElement* child(const QString& childName) const;
 };
 
