@@ -113,12 +113,12 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
     // One pass: each element is set from the document and its record written while the text
     // is at hand, with the field it belongs to known instead of looked up.
     auto integer = [&](int record, qint16 value) {
-        staging[record] = StructureValue::integer(value);
+        staging[record].setInteger(value);
         encoder.carry(record, staging[record]);
     };
     auto text = [&](int record, FieldRef field, int slot, QString value) {
-        staging[record] = StructureValue::text(std::move(value));
-        encoder.text(record, staging[record].textView(), FieldRecordPlace{field, slot});
+        encoder.text(record, value, FieldRecordPlace{field, slot});
+        staging[record].setText(std::move(value));
     };
     integer(kCurrentRecord, qint16(document.currentPosition()));
     integer(kCountRecord, qint16(document.count()));
