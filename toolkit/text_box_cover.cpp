@@ -9,17 +9,25 @@
 namespace toolkit {
 namespace {
 
-bool onTextBoxes(const QWidget& frame, const QRegion& dirty)
+// Each rectangle of the repaint has to lie inside one visible text box. The box is found by
+// a hit test at the rectangle's centre rather than by walking every descendant: a caret blink
+// asks this twice a second, and a frame holds many more widgets than the few a hit passes.
+// A rectangle under something that sits on top of a box, or spanning two boxes, reads as
+// uncovered and is drawn in full.
+bool onTextBoxes(QWidget& frame, const QRegion& dirty)
 {
-    QRegion uncovered = dirty;
-    for (const QLineEdit* box : frame.findChildren<QLineEdit*>()) {
-        if (!box->isVisibleTo(&frame))
-            continue;
-        uncovered -= QRect(box->mapTo(&frame, QPoint(0, 0)), box->size());
-        if (uncovered.isEmpty())
-            return true;
+    if (dirty.isEmpty())
+        return false;
+    for (const QRect& rect : dirty) {
+        QWidget* hit = frame.childAt(rect.center());
+        while (hit && hit != &frame && !qobject_cast<QLineEdit*>(hit))
+            hit = hit->parentWidget();
+        if (!hit || hit == &frame)
+            return false;
+        if (!QRect(hit->mapTo(&frame, QPoint(0, 0)), hit->size()).contains(rect))
+            return false;
     }
-    return false;
+    return true;
 }
 
 class FrameDrawingCopy final : public QObject {

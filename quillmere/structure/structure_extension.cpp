@@ -36,16 +36,6 @@ std::optional<quint32> markerChecksum(const StructureValue& value)
     return ok ? std::optional(checksum) : std::nullopt;
 }
 
-template <typename Visit>
-void forEachExtensionRecord(Visit visit)
-{
-    const auto blocks = extensionBlocks();
-    for (int b = 0; b < int(blocks.size()); ++b) {
-        for (int s = 0; s < kSlotsPerKind; ++s)
-            visit(blocks[std::size_t(b)].field, s, extensionFieldRecord(b, s));
-    }
-}
-
 }  // namespace
 
 bool spareRecordsAreOurs(const StagingArray& staging)
@@ -59,16 +49,7 @@ bool spareRecordsAreOurs(const StagingArray& staging)
     return true;
 }
 
-bool fillExtensionRecords(const BibliographyDocument& document, StagingArray& staging)
-{
-    if (!spareRecordsAreOurs(staging))
-        return false;
-    staging[kExtensionMarkerRecord] = marker(0);
-    forEachExtensionRecord([&](FieldRef field, int slot, int record) {
-        staging[record] = StructureValue::text(document.slot(field.kind, slot)->text(field));
-    });
-    return true;
-}
+void claimSpareRecords(StagingArray& staging) { staging[kExtensionMarkerRecord] = marker(0); }
 
 void sealExtension(QByteArray& image, StagingArray& staging)
 {

@@ -28,10 +28,21 @@ enum class ExtensionState {
 // Another writer's values there are written back as they are, and the three fields are not.
 bool spareRecordsAreOurs(const StagingArray& staging);
 
-// Puts the three fields into elements 1765..1809 and a marker into 1764, unless another
-// writer's values are there; says whether it did. The marker's checksum is only a placeholder
-// until sealExtension has the encoded records.
-bool fillExtensionRecords(const BibliographyDocument& document, StagingArray& staging);
+// Puts a marker into element 1764, so that the spare records stay ours while the fields'
+// texts go into 1765..1809. Its checksum is only a placeholder until sealExtension has the
+// encoded records.
+void claimSpareRecords(StagingArray& staging);
+
+// Calls `visit(field, slot, record)` for every slot of the three fields, in record order.
+template <typename Visit>
+void forEachExtensionRecord(Visit visit)
+{
+    const auto blocks = extensionBlocks();
+    for (int b = 0; b < int(blocks.size()); ++b) {
+        for (int s = 0; s < kSlotsPerKind; ++s)
+            visit(blocks[std::size_t(b)].field, s, extensionFieldRecord(b, s));
+    }
+}
 
 // Gives the marker the checksum of records 0..1763 as encoded in `image`, in element 1764 and
 // in the image's record 1764.

@@ -18,6 +18,11 @@ public:
     static StructureValue integer(qint16 value) { return StructureValue(Storage(value)); }
     static StructureValue text(QString value) { return StructureValue(Storage(std::move(value))); }
 
+    // The same as assigning integer(value) or text(value), without the temporary: a save sets
+    // every element again, and one of the same type is then simply overwritten.
+    void setInteger(qint16 value) { m_value = value; }
+    void setText(QString value) { m_value = std::move(value); }
+
     Type type() const { return static_cast<Type>(m_value.index()); }
     bool isEmpty() const { return type() == Type::Empty; }
     bool isInteger() const { return type() == Type::Integer; }

@@ -1,8 +1,9 @@
 #include "structure_writer.h"
 
-#include "staging_fill.h"
 #include "structure_extension.h"
 #include "structure_layout.h"
+
+#include "quillmere/document/bibliography_document.h"
 
 #include "toolkit/text/file_save.h"
 #include "toolkit/text/windows1252.h"
@@ -20,6 +21,67 @@ void noteOnce(UnstorableTexts& list, UnstorableText entry)
         list.append(entry);
 }
 
+// Writes records into a file image, each byte once: the value, then its record's filler.
+class RecordEncoder {
+public:
+    RecordEncoder(char* image, OverLongTexts overLong)
+        : m_image(image)
+        , m_overLong(overLong)
+    {
+    }
+
+    // An element as it stands in the staging array.
+    void carry(int index, const StructureValue& value)
+    {
+        if (value.isText()) {
+            text(index, value.textView(), fieldAtRecord(index));
+            return;
+        }
+        char* record = recordAt(index);
+        std::fill_n(record, kRecordSize, '\0');
+        putStructureRecord(record, value, {});
+    }
+
+    // The bytes go straight into their place, as many as the record holds; with one byte a
+    // character, a text too long is cut at a character boundary.
+    void text(int index, QStringView value, std::optional<FieldRecordPlace> place)
+    {
+        char* record = recordAt(index);
+        const toolkit::Windows1252Written written =
+            toolkit::writeWindows1252(value, record + kTextOffset, kMaxTextBytes);
+        const bool tooLong = written.length > kMaxTextBytes;
+        if (place) {
+            using Reason = UnstorableText::Reason;
+            if (tooLong)
+                noteOnce(m_unstorable, {place->field, place->slot, Reason::TooLong});
+            if (!written.exact)
+                noteOnce(m_unstorable, {place->field, place->slot, Reason::Replaced});
+        }
+        if (tooLong)
+            m_refused = m_refused || m_overLong == OverLongTexts::Refuse;
+        const int length = int(std::min<qsizetype>(written.length, kMaxTextBytes));
+        putTextRecordHeader(record, length);
+        std::fill(record + kTextOffset + length, record + kRecordSize, '\0');
+    }
+
+    // The texts that did not fit or went in with '?'; `file` is left empty when one was
+    // refused, its buffer kept for the next save.
+    UnstorableTexts finish(QByteArray& file)
+    {
+        if (m_refused)
+            file.resize(0);
+        return std::move(m_unstorable);
+    }
+
+private:
+    char* recordAt(int index) const { return m_image + qsizetype(index) * kRecordSize; }
+
+    char* m_image;
+    OverLongTexts m_overLong;
+    UnstorableTexts m_unstorable;
+    bool m_refused = false;
+};
+
 }  // namespace
 
 EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong)
@@ -32,50 +94,64 @@ EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts o
 UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongTexts overLong,
                                        QByteArray& file)
 {
-    UnstorableTexts unstorable;
     file.resize(kFileSize);
-    char* const image = file.data();
-    bool refused = false;
-    for (int i = 0; i < kRecordCount; ++i) {
-        const StructureValue& value = staging[i];
-        char* record = image + qsizetype(i) * kRecordSize;
-        if (!value.isText()) {
-            // Each byte is written once: the value, then its record's filler.
-            std::fill_n(record, kRecordSize, '\0');
-            putStructureRecord(record, value, {});
-            continue;
-        }
-        // The bytes go straight into their place, as many as the record holds; with one byte
-        // a character, a text too long is cut at a character boundary.
-        const toolkit::Windows1252Written text =
-            toolkit::writeWindows1252(value.textView(), record + kTextOffset, kMaxTextBytes);
-        const bool tooLong = text.length > kMaxTextBytes;
-        if (const std::optional<FieldRecordPlace> place = fieldAtRecord(i)) {
-            using Reason = UnstorableText::Reason;
-            if (tooLong)
-                noteOnce(unstorable, {place->field, place->slot, Reason::TooLong});
-            if (!text.exact)
-                noteOnce(unstorable, {place->field, place->slot, Reason::Replaced});
-        }
-        if (tooLong)
-            refused = refused || overLong == OverLongTexts::Refuse;
-        const int length = int(std::min<qsizetype>(text.length, kMaxTextBytes));
-        putTextRecordHeader(record, length);
-        std::fill(record + kTextOffset + length, record + kRecordSize, '\0');
-    }
-    if (refused)
-        file.resize(0);  // keeps the buffer for the next save
-    return unstorable;
+    RecordEncoder encoder(file.data(), overLong);
+    for (int i = 0; i < kRecordCount; ++i)
+        encoder.carry(i, staging[i]);
+    return encoder.finish(file);
 }
 
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
                                 OverLongTexts overLong, QByteArray buffer)
 {
-    fillStagingArray(document, staging);
-    const bool extension = fillExtensionRecords(document, staging);
+    // Decided before anything is written: the walk below replaces element 1764.
+    const bool extension = spareRecordsAreOurs(staging);
     EncodedStructure encoded;
     encoded.image = std::move(buffer);
-    encoded.unstorable = encodeStagingArrayInto(staging, overLong, encoded.image);
+    encoded.image.resize(kFileSize);
+    RecordEncoder encoder(encoded.image.data(), overLong);
+    // One pass: each element is set from the document and its record written while the text
+    // is at hand, with the field it belongs to known instead of looked up.
+    auto integer = [&](int record, qint16 value) {
+        staging[record].setInteger(value);
+        encoder.carry(record, staging[record]);
+    };
+    auto text = [&](int record, FieldRef field, int slot, QString value) {
+        encoder.text(record, value, FieldRecordPlace{field, slot});
+        staging[record].setText(std::move(value));
+    };
+    integer(kCurrentRecord, qint16(document.currentPosition()));
+    integer(kCountRecord, qint16(document.count()));
+    for (const KindDef& kind : allKinds())
+        integer(usedSlotsRecord(kind.kind), qint16(document.usedSlots(kind.kind)));
+    for (int p = 0; p < kStoredPositions; ++p) {
+        integer(positionKindRecord(p), qint16(document.positionKind(p)));
+        integer(positionSlotRecord(p), qint16(document.positionSlot(p)));
+    }
+    const auto blocks = fieldBlocks();
+    for (int b = 0; b < int(blocks.size()); ++b) {
+        const FieldRef field = blocks[std::size_t(b)].field;
+        const bool isCheck = fieldDef(field).isCheckBox();
+        for (int s = 0; s < kSlotsPerKind; ++s) {
+            const SourceSlot& slot = *document.slot(field.kind, s);
+            if (isCheck)
+                integer(fieldRecord(b, s), qint16(slot.checkState(field)));
+            else
+                text(fieldRecord(b, s), field, s, slot.text(field));
+        }
+    }
+    int carried = kFirstSpareRecord;
+    if (extension) {
+        // The marker's record is written by sealExtension once records 0..1763 are final.
+        claimSpareRecords(staging);
+        forEachExtensionRecord([&](FieldRef field, int slot, int record) {
+            text(record, field, slot, document.slot(field.kind, slot)->text(field));
+        });
+        carried = kExtensionEnd;
+    }
+    for (int i = carried; i < kRecordCount; ++i)
+        encoder.carry(i, staging[i]);
+    encoded.unstorable = encoder.finish(encoded.image);
     if (extension && !encoded.image.isEmpty())
         sealExtension(encoded.image, staging);
     encoded.extensionBlocked = !extension;

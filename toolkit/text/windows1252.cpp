@@ -47,8 +47,21 @@ int byteOf(char16_t c)
 
 Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capacity)
 {
-    Windows1252Written result;
     const qsizetype size = text.size();
+    if (size <= capacity) {
+        // Nearly every text is plain ASCII: narrowed in one pass without a branch a character,
+        // which the compiler turns into vector instructions. Anything else is written again
+        // character by character below.
+        const char16_t* in = text.utf16();
+        char16_t seen = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            seen |= in[i];
+            out[i] = char(in[i]);
+        }
+        if (seen < kFirstHigh)
+            return {size, true};
+    }
+    Windows1252Written result;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
         int byte = c;
