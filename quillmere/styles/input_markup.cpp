@@ -155,6 +155,21 @@ std::vector<QuoteRole> quoteRoles(const QString& text)
     return roles;
 }
 
+// The marks that end a span the text opened with `opening`.
+void closeSpan(QString& out, char16_t opening)
+{
+    if (opening == kNoDecoration) {
+        out += QChar(mark::NoCaseOff);
+        out += QChar(mark::VariantNormalOff);
+        out += QChar(mark::WeightNormalOff);
+        out += QChar(mark::RomanOff);
+        return;
+    }
+    if (keepsCase(opening))
+        out += QChar(mark::NoCaseOff);
+    out += QChar(char16_t(opening + 1));
+}
+
 }  // namespace
 
 QString markInput(const QString& text)
@@ -215,16 +230,7 @@ QString markInput(const QString& text)
                         const bool isSpan = *it == mark::SmallCapsOn || *it == mark::NoCaseOn
                                             || *it == kNoDecoration;
                         if ((want && *it == want) || (!want && isSpan)) {
-                            if (*it == kNoDecoration) {
-                                out += QChar(mark::NoCaseOff);
-                                out += QChar(mark::VariantNormalOff);
-                                out += QChar(mark::WeightNormalOff);
-                                out += QChar(mark::RomanOff);
-                            } else {
-                                if (keepsCase(*it))
-                                    out += QChar(mark::NoCaseOff);
-                                out += QChar(char16_t(*it + 1));
-                            }
+                            closeSpan(out, *it);
                             open.erase(std::next(it).base());
                             closed = true;
                             break;
@@ -264,18 +270,8 @@ QString markInput(const QString& text)
             break;
         }
     }
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (*it == kNoDecoration) {
-            out += QChar(mark::NoCaseOff);
-            out += QChar(mark::VariantNormalOff);
-            out += QChar(mark::WeightNormalOff);
-            out += QChar(mark::RomanOff);
-        } else {
-            if (keepsCase(*it))
-                out += QChar(mark::NoCaseOff);
-            out += QChar(char16_t(*it + 1));
-        }
-    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        closeSpan(out, *it);
     return out;
 }
 
