@@ -96,7 +96,10 @@ void MainWindow::buildPreviewFrame(QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame5"));
     frame->setGeometry(toolkit::twipsRect(1920, 2880, 7695, 3255));
 
-    m_preview = new toolkit::RichTextBox(frame);
+    {
+        const TextBoxesBuiltInWindowFont textBoxFont;
+        m_preview = new toolkit::RichTextBox(frame);
+    }
     m_preview->setObjectName(QStringLiteral("SourcePreview"));
     m_preview->setGeometry(toolkit::twipsRect(120, 360, 7455, 2535));
 

@@ -24,6 +24,7 @@ SlotFrame::SlotFrame(SourceKind kind, QWidget* parent)
     setObjectName(m_kind.slotFrame.toString());
     setGeometry(toolkit::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, m_kind.frameHeight));
     toolkit::skipPaintsUnderTextBoxes(this);
+    const TextBoxesBuiltInWindowFont textBoxFont;
 
     if (m_kind.sharedLabel) {
         const SharedRowLabel& shared = *m_kind.sharedLabel;

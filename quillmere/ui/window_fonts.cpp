@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace quillmere {
@@ -42,9 +43,9 @@ const Faces& faces()
         const QStringList standIns = {QStringLiteral("Microsoft Sans Serif"),
                                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
         QFont::insertSubstitutions(sans, standIns);
-        // The preview's Times New Roman, where it is missing.
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                                   {QStringLiteral("Liberation Serif")});
+        // The preview's Times New Roman, where it is missing, is left to the system's own
+        // matching, which finds its metric-compatible stand-in: a substitute named here would
+        // have Qt gather every fallback of that stand-in too, at the window's start.
         const QString sansFound = installedSans(sans, standIns);
         return Faces{sansFound, sansFound != sans};
     }();
@@ -63,6 +64,17 @@ QFont windowFont(double pointSize, bool bold)
     if (faces().sansStandIn)
         font.setStretch(90);
     return font;
+}
+
+TextBoxesBuiltInWindowFont::TextBoxesBuiltInWindowFont()
+    : m_applicationFont(QGuiApplication::font())
+{
+    QGuiApplication::setFont(windowFont());
+}
+
+TextBoxesBuiltInWindowFont::~TextBoxesBuiltInWindowFont()
+{
+    QGuiApplication::setFont(m_applicationFont);
 }
 
 }  // namespace quillmere
