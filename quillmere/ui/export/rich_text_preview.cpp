@@ -4,9 +4,11 @@
 #include "toolkit/rich_text_box.h"
 #include "toolkit/twips.h"
 
+#include <QEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace quillmere {
 namespace {
@@ -31,14 +33,46 @@ QTextBlockFormat blockFormat(const toolkit::RtfParagraph& paragraph)
     return format;
 }
 
+// Hands the box its face once its first paint has been delivered.
+class FontAfterFirstPaint final : public QObject {
+public:
+    explicit FontAfterFirstPaint(toolkit::RichTextBox& box)
+        : QObject(&box)
+        , m_box(box)
+    {
+        box.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, &m_box, [box = &m_box] { usePreviewFont(*box); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    toolkit::RichTextBox& m_box;
+};
+
 }  // namespace
+
+void usePreviewFont(toolkit::RichTextBox& box)
+{
+    QFont font(kPreviewFontFamily.toString());
+    font.setPointSizeF(kPreviewPointSize);
+    // Setting the same font again changes nothing and lays nothing out.
+    box.setFont(font);
+}
 
 RichTextPreview::RichTextPreview(toolkit::RichTextBox& box)
     : m_box(box)
 {
-    QFont font(kPreviewFontFamily.toString());
-    font.setPointSizeF(kPreviewPointSize);
-    m_box.setFont(font);
+    if (box.isWindow() || box.window()->isVisible())
+        usePreviewFont(box);
+    else
+        new FontAfterFirstPaint(box);
     // The box is rewritten whenever the source changes; an undo history of old lines would
     // only grow.
     m_box.setUndoRedoEnabled(false);
@@ -51,6 +85,7 @@ bool RichTextPreview::holds(const PreviewContent& content) const
 
 void RichTextPreview::replaceContent(const PreviewContent& content)
 {
+    usePreviewFont(m_box);
     QTextCursor cursor(m_box.document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);

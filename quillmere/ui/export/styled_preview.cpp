@@ -1,5 +1,7 @@
 #include "styled_preview.h"
 
+#include "rich_text_preview.h"
+
 #include "quillmere/citation/source_content.h"
 #include "quillmere/citation/styled_list.h"
 #include "toolkit/rich_text_box.h"
@@ -37,6 +39,7 @@ void showStyledEntry(toolkit::RichTextBox& box, const QString& marked, const Sty
     if (list.hasBibliography() && format.lineSpacing > 1)
         block.setLineHeight(format.lineSpacing * 100.0, QTextBlockFormat::ProportionalHeight);
 
+    usePreviewFont(box);
     QTextCursor cursor(box.document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);

@@ -6,6 +6,7 @@
 #include "support/pandoc_reader.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
+#include "support/wait_until.h"
 #include "toolkit/rich_text_box.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +252,29 @@ TEST_F(CurrentSourceExportTest, RtfTypedIntoAFieldComesBackAsTyped)
     const QString html = pandocHtml(preview.textRtf());
     EXPECT_EQ(html, QStringLiteral(u"<p>\u00c9mile \\par, . (). <em>") + field
                         + QStringLiteral(u"</em>. : \u20ac \u201cq\u201d.</p>"));
+}
+
+// A preview inside a window still to be shown is given its face once the window has been
+// painted, or before a line is written into it, whichever comes first.
+TEST(CurrentSourceExportInAWindow, ThePreviewTakesItsFaceAfterTheFirstPaintOrWithItsFirstLine)
+{
+    auto hasPreviewFace = [](const toolkit::RichTextBox& box) {
+        const QFont font = box.document()->defaultFont();
+        return font.family() == u"Times New Roman" && font.pointSizeF() == 9.75;
+    };
+    quillmere::BibliographyDocument document;
+    QWidget shown;
+    toolkit::RichTextBox painted(&shown);
+    quillmere::CurrentSourceExport paintedExport{document, painted, nullptr};
+    shown.show();
+    EXPECT_TRUE(waitUntil([&] { return hasPreviewFace(painted); }));
+
+    QWidget hidden;
+    toolkit::RichTextBox written(&hidden);
+    quillmere::CurrentSourceExport writtenExport{document, written, nullptr};
+    addFilledSource(document, quillmere::SourceKind::Book, kBook);
+    writtenExport.previewTick();
+    EXPECT_TRUE(hasPreviewFace(written));
 }
 
 }  // namespace
