@@ -1,0 +1,387 @@
+#include "xml_reader.h"
+
+#include <cstring>
+
+namespace quillmere::styles {
+namespace {
+
+constexpr size_t kPoolSlots = 1024;
+static_assert((kPoolSlots & (kPoolSlots - 1)) == 0, "the slot index is masked");
+// Values repeat too ("true", "short", ", ", variable names); long ones are mostly unique.
+constexpr qsizetype kMaxPooledBytes = 24;
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+bool isNameStart(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+}
+
+bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+size_t hashOf(QByteArrayView bytes)
+{
+    size_t hash = 2166136261u;  // FNV-1a
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+// The character an entity or character reference stands for, from the text between & and ;.
+// Zero when it names none: these files declare no entities of their own.
+char32_t referenced(QByteArrayView name)
+{
+    if (name == "amp")
+        return u'&';
+    if (name == "lt")
+        return u'<';
+    if (name == "gt")
+        return u'>';
+    if (name == "quot")
+        return u'"';
+    if (name == "apos")
+        return u'\'';
+    if (name.size() < 2 || name.size() > 10 || name[0] != '#')
+        return 0;
+    const bool hex = name[1] == 'x';
+    char32_t code = 0;
+    const QByteArrayView digits = name.sliced(hex ? 2 : 1);
+    if (digits.isEmpty())
+        return 0;
+    for (const char c : digits) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return 0;
+        code = code * (hex ? 16 : 10) + char32_t(digit);
+        if (code > 0x10FFFF)
+            return 0;
+    }
+    const bool allowed = code == 0x9 || code == 0xA || code == 0xD
+                         || (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD)
+                         || code >= 0x10000;
+    return allowed ? code : 0;
+}
+
+}  // namespace
+
+XmlReader::XmlReader(QByteArrayView data)
+    : data_(data)
+    , pool_(kPoolSlots)
+{
+    // A byte order mark says nothing a UTF-8 file needs.
+    if (data_.startsWith("\xEF\xBB\xBF"))
+        pos_ = countedTo_ = 3;
+}
+
+int XmlReader::lineAt(qsizetype pos)
+{
+    // Tokens are read forwards, so each byte is counted once.
+    if (pos < countedTo_)
+        return countedLine_;
+    const char* p = data_.data() + countedTo_;
+    const char* end = data_.data() + pos;
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))) != nullptr) {
+        ++countedLine_;
+        ++p;
+    }
+    countedTo_ = pos;
+    return countedLine_;
+}
+
+XmlReader::Token XmlReader::fail(const QString& what)
+{
+    line_ = lineAt(std::min(pos_, data_.size()));
+    error_ = what;
+    pos_ = data_.size();
+    open_.clear();
+    return Invalid;
+}
+
+void XmlReader::skipSpace()
+{
+    while (pos_ < data_.size() && isSpace(data_[pos_]))
+        ++pos_;
+}
+
+bool XmlReader::skipPast(QByteArrayView terminator)
+{
+    const qsizetype at = data_.indexOf(terminator, pos_);
+    if (at < 0)
+        return false;
+    pos_ = at + terminator.size();
+    return true;
+}
+
+QByteArrayView XmlReader::readName()
+{
+    const qsizetype start = pos_;
+    if (pos_ >= data_.size() || !isNameStart(data_[pos_]))
+        return {};
+    while (pos_ < data_.size() && isNameChar(data_[pos_]))
+        ++pos_;
+    return data_.sliced(start, pos_ - start);
+}
+
+QString XmlReader::intern(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > kMaxPooledBytes || pooled_ >= kPoolSlots / 2)
+        return QString::fromUtf8(bytes);
+    size_t slot = hashOf(bytes) & (kPoolSlots - 1);
+    for (;;) {
+        Pooled& entry = pool_[slot];
+        if (entry.bytes.isNull()) {
+            entry.bytes = bytes;
+            entry.text = QString::fromUtf8(bytes);
+            ++pooled_;
+            return entry.text;
+        }
+        if (entry.bytes == bytes)
+            return entry.text;
+        slot = (slot + 1) & (kPoolSlots - 1);
+    }
+}
+
+std::optional<QString> XmlReader::decoded(QByteArrayView raw, bool attribute) const
+{
+    QString out;
+    out.reserve(raw.size());
+    qsizetype i = 0;
+    while (i < raw.size()) {
+        qsizetype plain = i;
+        while (plain < raw.size() && raw[plain] != '&' && raw[plain] != '\r'
+               && !(attribute && (raw[plain] == '\n' || raw[plain] == '\t')))
+            ++plain;
+        out += QString::fromUtf8(raw.sliced(i, plain - i));
+        if (plain == raw.size())
+            break;
+        const char c = raw[plain];
+        i = plain + 1;
+        if (c == '&') {
+            const qsizetype semicolon = raw.indexOf(';', i);
+            const char32_t code = semicolon < 0 ? 0 : referenced(raw.sliced(i, semicolon - i));
+            if (code == 0)
+                return std::nullopt;
+            out += QStringView(QChar::fromUcs4(code));
+            i = semicolon + 1;
+        } else {
+            // Line ends read as \n; within an attribute every line end or tab is a space.
+            if (c == '\r' && i < raw.size() && raw[i] == '\n')
+                ++i;
+            out += attribute ? u' ' : u'\n';
+        }
+    }
+    return out;
+}
+
+bool XmlReader::isWhitespace() const
+{
+    if (cdata_)
+        return false;
+    for (const char c : characters_)
+        if (!isSpace(c))
+            return false;
+    return true;
+}
+
+QString XmlReader::text() const
+{
+    if (cdata_)
+        return QString::fromUtf8(characters_);
+    return decoded(characters_, false).value_or(QString());
+}
+
+XmlReader::Token XmlReader::next()
+{
+    if (pendingEnd_) {
+        pendingEnd_ = false;
+        return EndElement;
+    }
+    for (;;) {
+        if (pos_ >= data_.size()) {
+            if (!open_.empty())
+                return fail(QStringLiteral("the file ends inside <%1>")
+                                .arg(QString::fromUtf8(open_.back())));
+            return EndDocument;
+        }
+        // Comments, processing instructions, the DOCTYPE and the whitespace around the root
+        // element yield no token.
+        line_ = lineAt(pos_);
+        if (const std::optional<Token> token = data_[pos_] == '<' ? readMarkup() : readCharacters())
+            return *token;
+    }
+}
+
+std::optional<XmlReader::Token> XmlReader::readCharacters()
+{
+    const qsizetype end = data_.indexOf('<', pos_);
+    characters_ = data_.sliced(pos_, (end < 0 ? data_.size() : end) - pos_);
+    cdata_ = false;
+    // Outside the root only whitespace may stand; the error is where the text begins.
+    if (open_.empty() && !isWhitespace())
+        return fail(QStringLiteral("text outside the root element"));
+    pos_ += characters_.size();
+    if (characters_.contains('&') && !decoded(characters_, false))
+        return fail(QStringLiteral("an unknown entity or character reference"));
+    if (open_.empty())
+        return std::nullopt;
+    return Characters;
+}
+
+std::optional<XmlReader::Token> XmlReader::readMarkup()
+{
+    const QByteArrayView rest = data_.sliced(pos_);
+    if (rest.startsWith("<!--")) {
+        pos_ += 4;
+        if (!skipPast("-->"))
+            return fail(QStringLiteral("a comment is not closed"));
+        return std::nullopt;
+    }
+    if (rest.startsWith("<![CDATA[")) {
+        const qsizetype start = pos_ + 9;
+        pos_ = start;
+        if (!skipPast("]]>"))
+            return fail(QStringLiteral("a CDATA section is not closed"));
+        if (open_.empty())
+            return fail(QStringLiteral("text outside the root element"));
+        characters_ = data_.sliced(start, pos_ - 3 - start);
+        cdata_ = true;
+        return Characters;
+    }
+    if (rest.startsWith("<?")) {
+        pos_ += 2;
+        if (!skipPast("?>"))
+            return fail(QStringLiteral("a processing instruction is not closed"));
+        return std::nullopt;
+    }
+    if (rest.startsWith("<!DOCTYPE")) {
+        if (open_.size() || rootClosed_)
+            return fail(QStringLiteral("a DOCTYPE after the root element began"));
+        // Skipped whole, internal subset included.
+        int brackets = 0;
+        for (pos_ += 9; pos_ < data_.size(); ++pos_) {
+            const char c = data_[pos_];
+            if (c == '[')
+                ++brackets;
+            else if (c == ']')
+                --brackets;
+            else if (c == '>' && brackets <= 0)
+                break;
+        }
+        if (pos_ >= data_.size())
+            return fail(QStringLiteral("the DOCTYPE is not closed"));
+        ++pos_;
+        return std::nullopt;
+    }
+    if (rest.startsWith("</"))
+        return readEndTag();
+    return readStartTag();
+}
+
+XmlReader::Token XmlReader::readStartTag()
+{
+    ++pos_;
+    const QByteArrayView name = readName();
+    if (name.isEmpty())
+        return fail(QStringLiteral("'<' that begins no element"));
+    if (rootClosed_)
+        return fail(QStringLiteral("a second root element"));
+    name_ = intern(name);
+    attributes_ = {};
+    for (;;) {
+        const qsizetype before = pos_;
+        skipSpace();
+        if (pos_ >= data_.size())
+            return fail(QStringLiteral("the file ends inside the tag <%1>").arg(name_));
+        const char c = data_[pos_];
+        if (c == '>') {
+            ++pos_;
+            break;
+        }
+        if (c == '/') {
+            if (pos_ + 1 >= data_.size() || data_[pos_ + 1] != '>')
+                return fail(QStringLiteral("'/' inside the tag <%1>").arg(name_));
+            pos_ += 2;
+            pendingEnd_ = true;
+            break;
+        }
+        if (pos_ == before)
+            return fail(QStringLiteral("attributes of <%1> run together").arg(name_));
+        const QByteArrayView key = readName();
+        if (key.isEmpty())
+            return fail(QStringLiteral("a bad attribute name in <%1>").arg(name_));
+        skipSpace();
+        if (pos_ >= data_.size() || data_[pos_] != '=')
+            return fail(
+                QStringLiteral("the attribute %1 has no value").arg(QString::fromUtf8(key)));
+        ++pos_;
+        skipSpace();
+        if (pos_ >= data_.size() || (data_[pos_] != '"' && data_[pos_] != '\''))
+            return fail(
+                QStringLiteral("the value of %1 is not quoted").arg(QString::fromUtf8(key)));
+        const char quote = data_[pos_++];
+        const qsizetype end = data_.indexOf(quote, pos_);
+        if (end < 0)
+            return fail(
+                QStringLiteral("the value of %1 is not closed").arg(QString::fromUtf8(key)));
+        const QByteArrayView raw = data_.sliced(pos_, end - pos_);
+        pos_ = end + 1;
+        if (raw.contains('<'))
+            return fail(QStringLiteral("'<' in the value of %1").arg(QString::fromUtf8(key)));
+        QString value;
+        bool plain = true;
+        for (const char b : raw)
+            if (b == '&' || b == '\n' || b == '\r' || b == '\t') {
+                plain = false;
+                break;
+            }
+        if (plain) {
+            value = intern(raw);
+        } else if (auto text = decoded(raw, true)) {
+            value = std::move(*text);
+        } else {
+            return fail(QStringLiteral("an unknown entity or character reference"));
+        }
+        // Namespace declarations are not attributes: CSL has one namespace and no prefixes
+        // but xml:.
+        if (key == "xmlns" || key.startsWith("xmlns:"))
+            continue;
+        const QString keyText = intern(key);
+        if (attributes_.contains(keyText))
+            return fail(QStringLiteral("the attribute %1 is given twice").arg(keyText));
+        attributes_.insert(keyText, value);
+    }
+    if (!pendingEnd_)
+        open_.push_back(name);
+    else if (open_.empty())
+        rootClosed_ = true;
+    return StartElement;
+}
+
+XmlReader::Token XmlReader::readEndTag()
+{
+    pos_ += 2;
+    const QByteArrayView name = readName();
+    skipSpace();
+    if (name.isEmpty() || pos_ >= data_.size() || data_[pos_] != '>')
+        return fail(QStringLiteral("a bad end tag"));
+    ++pos_;
+    if (open_.empty())
+        return fail(QStringLiteral("an end tag without a start tag"));
+    if (open_.back() != name)
+        return fail(QStringLiteral("</%1> closes <%2>")
+                        .arg(QString::fromUtf8(name), QString::fromUtf8(open_.back())));
+    name_ = intern(name);
+    open_.pop_back();
+    if (open_.empty())
+        rootClosed_ = true;
+    return EndElement;
+}
+
+}  // namespace quillmere::styles
