@@ -192,7 +192,7 @@ bool XmlReader::isWhitespace() const
 
 QString XmlReader::text() const
 {
-    if (cdata_)
+    if (cdata_ || (!characters_.contains('&') && !characters_.contains('\r')))
         return QString::fromUtf8(characters_);
     return decoded(characters_, false).value_or(QString());
 }
@@ -237,6 +237,12 @@ std::optional<XmlReader::Token> XmlReader::readCharacters()
 std::optional<XmlReader::Token> XmlReader::readMarkup()
 {
     const QByteArrayView rest = data_.sliced(pos_);
+    // Most markup is tags: the second byte tells them apart at once.
+    const char second = rest.size() > 1 ? rest[1] : 0;
+    if (second == '/')
+        return readEndTag();
+    if (second != '!' && second != '?')
+        return readStartTag();
     if (rest.startsWith("<!--")) {
         pos_ += 4;
         if (!skipPast("-->"))
@@ -279,9 +285,7 @@ std::optional<XmlReader::Token> XmlReader::readMarkup()
         ++pos_;
         return std::nullopt;
     }
-    if (rest.startsWith("</"))
-        return readEndTag();
-    return readStartTag();
+    return fail(QStringLiteral("'<!' that begins no comment, CDATA section or DOCTYPE"));
 }
 
 XmlReader::Token XmlReader::readStartTag()
@@ -292,6 +296,8 @@ XmlReader::Token XmlReader::readStartTag()
         return fail(QStringLiteral("'<' that begins no element"));
     if (rootClosed_)
         return fail(QStringLiteral("a second root element"));
+    if (open_.size() >= size_t(kMaxXmlDepth))
+        return fail(QStringLiteral("elements nested too deeply"));
     name_ = intern(name);
     attributes_ = {};
     for (;;) {
@@ -337,10 +343,7 @@ XmlReader::Token XmlReader::readStartTag()
         QString value;
         bool plain = true;
         for (const char b : raw)
-            if (b == '&' || b == '\n' || b == '\r' || b == '\t') {
-                plain = false;
-                break;
-            }
+            plain = plain && b != '&' && b != '\n' && b != '\r' && b != '\t';
         if (plain) {
             value = intern(raw);
         } else if (auto text = decoded(raw, true)) {
@@ -382,6 +385,17 @@ XmlReader::Token XmlReader::readEndTag()
     if (open_.empty())
         rootClosed_ = true;
     return EndElement;
+}
+
+bool XmlReader::skipElement()
+{
+    for (int depth = 1; depth > 0;) {
+        const Token token = next();
+        if (token == Invalid)
+            return false;
+        depth += token == StartElement ? 1 : token == EndElement ? -1 : 0;
+    }
+    return true;
 }
 
 }  // namespace quillmere::styles

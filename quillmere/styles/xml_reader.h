@@ -10,6 +10,10 @@
 
 namespace quillmere::styles {
 
+// Nesting deeper than this is refused: no style needs it and it bounds the recursion of those
+// who read the elements.
+inline constexpr int kMaxXmlDepth = 64;
+
 // A pull reader for the XML that styles and locales are written in: UTF-8, elements,
 // attributes, character data, the five named entities and character references, comments,
 // CDATA sections, processing instructions and a DOCTYPE (skipped). Qt's general reader spends
@@ -23,6 +27,8 @@ public:
     explicit XmlReader(QByteArrayView data);
 
     Token next();
+    // After StartElement: reads past the element's end. False when the XML is bad.
+    bool skipElement();
 
     // StartElement and EndElement: the element's name.
     const QString& name() const { return name_; }

@@ -12,51 +12,42 @@ const XmlElement* XmlElement::child(const QString& childName) const
     return nullptr;
 }
 
+bool readElement(XmlReader& xml, XmlElement& element)
+{
+    element.name = xml.name();
+    element.line = xml.line();
+    element.attributes = xml.takeAttributes();
+    for (;;) {
+        const auto token = xml.next();
+        if (token == XmlReader::StartElement) {
+            // Most parents have a few children: growing one by one would move them twice.
+            if (element.children.empty())
+                element.children.reserve(4);
+            if (!readElement(xml, element.children.emplace_back()))
+                return false;
+        } else if (token == XmlReader::Characters) {
+            // Indentation between elements is not text: a term's value never is whitespace
+            // alone beside elements.
+            if (!xml.isWhitespace() || element.children.empty())
+                element.text += xml.text();
+        } else {
+            return token == XmlReader::EndElement;
+        }
+    }
+}
+
 XmlReadResult readXmlTree(const QByteArray& data)
 {
     XmlReadResult result;
     XmlReader xml(data);
-    std::vector<XmlElement*> open;
-    bool haveRoot = false;
-    for (;;) {
-        const auto token = xml.next();
-        if (token == XmlReader::StartElement) {
-            if (open.size() >= kMaxXmlDepth) {
-                result.error = QStringLiteral("elements nested too deeply");
-                result.line = xml.line();
-                return result;
-            }
-            XmlElement* element = nullptr;
-            if (open.empty()) {
-                haveRoot = true;
-                element = &result.root;
-            } else {
-                // Most parents have a few children: growing one by one would move them twice.
-                if (open.back()->children.empty())
-                    open.back()->children.reserve(4);
-                open.back()->children.emplace_back();
-                element = &open.back()->children.back();
-            }
-            element->name = xml.name();
-            element->line = xml.line();
-            element->attributes = xml.takeAttributes();
-            open.push_back(element);
-        } else if (token == XmlReader::EndElement) {
-            open.pop_back();
-        } else if (token == XmlReader::Characters) {
-            // Indentation between elements is not text: a term's value never is whitespace
-            // alone beside elements.
-            if (!xml.isWhitespace() || open.back()->children.empty())
-                open.back()->text += xml.text();
-        } else if (token == XmlReader::Invalid) {
-            result.error = xml.error();
-            result.line = xml.line();
-            return result;
-        } else {
-            break;
-        }
-    }
-    if (!haveRoot) {
+    auto token = xml.next();
+    if (token == XmlReader::StartElement)
+        // Only comments and whitespace may follow the root.
+        token = readElement(xml, result.root) ? xml.next() : XmlReader::Invalid;
+    if (token == XmlReader::Invalid) {
+        result.error = xml.error();
+        result.line = xml.line();
+    } else if (result.root.name.isEmpty()) {
         result.error = QStringLiteral("no element in the file");
         result.line = xml.line();
     }

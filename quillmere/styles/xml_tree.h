@@ -44,8 +44,8 @@ private:
     std::vector<std::pair<QString, QString>> items_;
 };
 
-// A style or locale file read whole before it is compiled, so that macros can be named before
-// they are defined and errors carry the line they are on.
+// An element read whole with its children, for the parts of styles and locales that are looked
+// up rather than compiled in order.
 struct XmlElement {
     QString name;
     Attributes attributes;
@@ -63,9 +63,12 @@ struct XmlReadResult {
     int line = 0;
 };
 
-// Nesting deeper than this is refused: no style needs it and it bounds the recursion.
-inline constexpr int kMaxXmlDepth = 64;
-
 XmlReadResult readXmlTree(const QByteArray& data);
+
+class XmlReader;
+// Reads the element `xml` has just started, with all it holds, into `element`: the small
+// trees a compiler keeps whole, such as a style's info and locale blocks. False when the XML
+// is bad, the reader telling what and where.
+bool readElement(XmlReader& xml, XmlElement& element);
 
 }  // namespace quillmere::styles

@@ -101,6 +101,25 @@ TEST(StyleLoading, StyleLocaleOverridesTheLocaleFile)
               u"(Doe plus Roe)");
 }
 
+TEST(StyleLoading, MacrosMayBeCalledBeforeTheyAreDefined)
+{
+    // Sort keys and calls name macros defined further down; a later definition of the same
+    // name is the one used.
+    const QByteArray text = R"csl(<style xmlns="http://purl.org/net/xbiblio/csl" version="1.0">
+  <citation><sort><key macro="who"/></sort>
+    <layout prefix="(" suffix=")"><text macro="who"/><text macro="when"/></layout></citation>
+  <macro name="who"><text value="first"/></macro>
+  <macro name="when"><text value=", n.d."/></macro>
+  <macro name="who"><names variable="author"><name form="short" and="text"/></names></macro>
+</style>)csl";
+    const StyleResult style = Style::fromText(text, QStringLiteral("later.csl"));
+    ASSERT_TRUE(style.style) << style.error.toStdString();
+    ASSERT_EQ(style.style->citation.sort.size(), 1u);
+    EXPECT_EQ(style.style->macros[size_t(style.style->citation.sort[0].macro)].name, u"who");
+    EXPECT_EQ(citeOf(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder())),
+              u"(Doe and Roe, n.d.)");
+}
+
 TEST(StyleLoading, BadStyleFilesNameFileAndLine)
 {
     struct Case {
@@ -123,6 +142,11 @@ TEST(StyleLoading, BadStyleFilesNameFileAndLine)
          "</macro><citation><layout><text macro=\"a\"/></layout></citation></style>",
          "calls itself"},
         {"no citation", "<style><info/></style>", "bad.csl:1: the style has no <citation>"},
+        {"not XML after the layout",
+         "<style><citation><layout/></citation>\n<macro name=\"a\"><text></macro></style>",
+         "bad.csl:2: not XML"},
+        {"no layout", "<style>\n<citation><sort/></citation></style>",
+         "bad.csl:2: <citation> without <layout>"},
     };
     for (const Case& c : cases) {
         const StyleResult result = Style::fromText(c.text, QStringLiteral("bad.csl"));
