@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "xml_tree.h"
 
@@ -19,15 +20,21 @@ struct Term {
     QString match;  // of an ordinal: last-digit, last-two-digits, whole-number
 };
 
+// One form of a term: long, short, verb, verb-short or symbol, for a gender or for none.
+struct TermForm {
+    QString form, genderForm;
+    Term term;
+};
+
 // The merged terms, date formats and options of one language.
 struct Locale {
     QString language;
-    QHash<QString, Term> terms;  // key: termKey(name, form, genderForm)
+    // Each name's forms, a handful at most: a lookup hashes the name it is given and builds no
+    // key of its own.
+    QHash<QString, std::vector<TermForm>> terms;
     std::optional<Node> dateText, dateNumeric;
     bool punctuationInQuote = false;
     bool limitDayOrdinalsToDay1 = false;
-
-    static QString termKey(const QString& name, const QString& form, const QString& gender = {});
     // A term with the form fallbacks: symbol → short → long, verb-short → verb → long.
     const Term* term(const QString& name, const QString& form = QStringLiteral("long"),
                      const QString& genderForm = {}) const;
