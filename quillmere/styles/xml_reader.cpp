@@ -1,6 +1,9 @@
 #include "xml_reader.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace quillmere::styles {
 namespace {
@@ -12,20 +15,40 @@ constexpr qsizetype kMaxPooledBytes = 24;
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
-bool isNameStart(char c)
+// Names are read byte by byte: a table answers for each byte at once.
+enum : std::uint8_t { kNameStart = 1, kNameChar = 2 };
+constexpr std::array<std::uint8_t, 256> kNameBytes = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+        const bool inside = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        table[size_t(c)] = (start ? kNameStart : 0) | (inside ? kNameChar : 0);
+    }
+    return table;
+}();
+
+bool isNameStart(char c) { return kNameBytes[static_cast<unsigned char>(c)] & kNameStart; }
+bool isNameChar(char c) { return kNameBytes[static_cast<unsigned char>(c)] & kNameChar; }
+
+// Byte views compared inline: most differ in length, the rest are a few bytes long.
+bool same(QByteArrayView a, QByteArrayView b)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
 }
 
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool has(QByteArrayView bytes, char c)
+{
+    return !bytes.isEmpty() && std::memchr(bytes.data(), c, size_t(bytes.size())) != nullptr;
+}
 
+// The pooled names and values differ in length or in their ends or middle far more often than
+// not; a full compare settles the rest.
 size_t hashOf(QByteArrayView bytes)
 {
-    size_t hash = 2166136261u;  // FNV-1a
-    for (const char c : bytes)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+    const auto at = [&](qsizetype i) { return size_t(static_cast<unsigned char>(bytes[i])); };
+    const qsizetype n = bytes.size();
+    return size_t(n) * 131 + at(0) * 31 + at(n / 2) * 7 + at(n - 1);
 }
 
 // The character an entity or character reference stands for, from the text between & and ;.
@@ -112,10 +135,11 @@ void XmlReader::skipSpace()
 
 bool XmlReader::skipPast(QByteArrayView terminator)
 {
-    const qsizetype at = data_.indexOf(terminator, pos_);
-    if (at < 0)
+    const std::string_view rest(data_.data() + pos_, size_t(data_.size() - pos_));
+    const size_t at = rest.find(std::string_view(terminator.data(), size_t(terminator.size())));
+    if (at == std::string_view::npos)
         return false;
-    pos_ = at + terminator.size();
+    pos_ += qsizetype(at) + terminator.size();
     return true;
 }
 
@@ -142,7 +166,7 @@ QString XmlReader::intern(QByteArrayView bytes)
             ++pooled_;
             return entry.text;
         }
-        if (entry.bytes == bytes)
+        if (same(entry.bytes, bytes))
             return entry.text;
         slot = (slot + 1) & (kPoolSlots - 1);
     }
@@ -192,7 +216,7 @@ bool XmlReader::isWhitespace() const
 
 QString XmlReader::text() const
 {
-    if (cdata_ || (!characters_.contains('&') && !characters_.contains('\r')))
+    if (cdata_ || (!has(characters_, '&') && !has(characters_, '\r')))
         return QString::fromUtf8(characters_);
     return decoded(characters_, false).value_or(QString());
 }
@@ -220,14 +244,16 @@ XmlReader::Token XmlReader::next()
 
 std::optional<XmlReader::Token> XmlReader::readCharacters()
 {
-    const qsizetype end = data_.indexOf('<', pos_);
-    characters_ = data_.sliced(pos_, (end < 0 ? data_.size() : end) - pos_);
+    const char* begin = data_.data() + pos_;
+    const auto* end =
+        static_cast<const char*>(std::memchr(begin, '<', size_t(data_.size() - pos_)));
+    characters_ = data_.sliced(pos_, end ? end - begin : data_.size() - pos_);
     cdata_ = false;
     // Outside the root only whitespace may stand; the error is where the text begins.
     if (open_.empty() && !isWhitespace())
         return fail(QStringLiteral("text outside the root element"));
     pos_ += characters_.size();
-    if (characters_.contains('&') && !decoded(characters_, false))
+    if (has(characters_, '&') && !decoded(characters_, false))
         return fail(QStringLiteral("an unknown entity or character reference"));
     if (open_.empty())
         return std::nullopt;
@@ -331,19 +357,23 @@ XmlReader::Token XmlReader::readStartTag()
         if (pos_ >= data_.size() || (data_[pos_] != '"' && data_[pos_] != '\''))
             return fail(
                 QStringLiteral("the value of %1 is not quoted").arg(QString::fromUtf8(key)));
+        // One pass to the closing quote, noting what needs more than a copy.
         const char quote = data_[pos_++];
-        const qsizetype end = data_.indexOf(quote, pos_);
-        if (end < 0)
+        const qsizetype start = pos_;
+        bool plain = true;
+        while (pos_ < data_.size() && data_[pos_] != quote) {
+            const char b = data_[pos_];
+            if (b == '<')
+                return fail(QStringLiteral("'<' in the value of %1").arg(QString::fromUtf8(key)));
+            plain = plain && b != '&' && b != '\n' && b != '\r' && b != '\t';
+            ++pos_;
+        }
+        if (pos_ >= data_.size())
             return fail(
                 QStringLiteral("the value of %1 is not closed").arg(QString::fromUtf8(key)));
-        const QByteArrayView raw = data_.sliced(pos_, end - pos_);
-        pos_ = end + 1;
-        if (raw.contains('<'))
-            return fail(QStringLiteral("'<' in the value of %1").arg(QString::fromUtf8(key)));
+        const QByteArrayView raw = data_.sliced(start, pos_ - start);
+        ++pos_;
         QString value;
-        bool plain = true;
-        for (const char b : raw)
-            plain = plain && b != '&' && b != '\n' && b != '\r' && b != '\t';
         if (plain) {
             value = intern(raw);
         } else if (auto text = decoded(raw, true)) {
@@ -356,9 +386,8 @@ XmlReader::Token XmlReader::readStartTag()
         if (key == "xmlns" || key.startsWith("xmlns:"))
             continue;
         const QString keyText = intern(key);
-        if (attributes_.contains(keyText))
+        if (!attributes_.add(keyText, std::move(value)))
             return fail(QStringLiteral("the attribute %1 is given twice").arg(keyText));
-        attributes_.insert(keyText, value);
     }
     if (!pendingEnd_)
         open_.push_back(name);
@@ -377,7 +406,7 @@ XmlReader::Token XmlReader::readEndTag()
     ++pos_;
     if (open_.empty())
         return fail(QStringLiteral("an end tag without a start tag"));
-    if (open_.back() != name)
+    if (!same(open_.back(), name))
         return fail(QStringLiteral("</%1> closes <%2>")
                         .arg(QString::fromUtf8(name), QString::fromUtf8(open_.back())));
     name_ = intern(name);

@@ -30,6 +30,17 @@ public:
             }
         items_.emplace_back(key, value);
     }
+    // Adds an attribute not there yet; false when it is.
+    bool add(const QString& key, QString value)
+    {
+        if (contains(key))
+            return false;
+        // Most elements have a few: growing one by one would move them twice.
+        if (items_.empty())
+            items_.reserve(4);
+        items_.emplace_back(key, std::move(value));
+        return true;
+    }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
