@@ -176,6 +176,14 @@ TextCase textCaseOf(QStringView value)
     return TextCase::None;
 }
 
+// A test's words. Most tests name one, which then shares the attribute's string.
+QStringList wordsOf(const QString& value)
+{
+    if (!value.contains(u' '))
+        return {value};
+    return value.split(u' ', Qt::SkipEmptyParts);
+}
+
 }  // namespace
 
 void NodeCompiler::fail(const QString& text, int line)
@@ -300,8 +308,7 @@ Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
     if (branch) {
         for (size_t kind = 0; kind < tests.size(); ++kind)
             if (!tests[kind].isEmpty())
-                node.conditions.push_back(
-                    {Condition::Kind(kind), tests[kind].split(u' ', Qt::SkipEmptyParts)});
+                node.conditions.push_back({Condition::Kind(kind), wordsOf(tests[kind])});
         node.match = match == u"any" ? Match::Any : match == u"none" ? Match::None : Match::All;
         if (!node.isElse && node.conditions.empty())
             fail(QStringLiteral("<%1> without a condition").arg(name), line);
@@ -322,6 +329,9 @@ void NodeCompiler::compileChildren(XmlReader& xml, Node& parent)
     for (;;) {
         const XmlReader::Token token = xml.next();
         if (token == XmlReader::StartElement) {
+            // Most parents have a few children: growing one by one would move them twice.
+            if (parent.children.empty())
+                parent.children.reserve(4);
             parent.children.push_back(compile(xml));
             if (error)
                 return;

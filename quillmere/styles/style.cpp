@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <functional>
-#include <set>
 
 namespace quillmere::styles {
 namespace {
@@ -24,11 +23,12 @@ bool callsYearSuffix(const Node& node)
     return false;
 }
 
-// Each macro's calls, to refuse a style whose macros call themselves.
-void collectCalls(const Node& node, std::set<int>& calls)
+// Each macro's calls, to refuse a style whose macros call themselves. A macro called twice is
+// listed twice: the search below visits it once all the same.
+void collectCalls(const Node& node, std::vector<int>& calls)
 {
     if (node.macro >= 0)
-        calls.insert(node.macro);
+        calls.push_back(node.macro);
     for (const Node& c : node.children)
         collectCalls(c, calls);
 }
@@ -36,7 +36,7 @@ void collectCalls(const Node& node, std::set<int>& calls)
 std::optional<CompileError> findRecursion(const std::vector<Macro>& macros,
                                           const std::vector<int>& lines)
 {
-    std::vector<std::set<int>> calls(macros.size());
+    std::vector<std::vector<int>> calls(macros.size());
     for (size_t i = 0; i < macros.size(); ++i)
         collectCalls(macros[i].layout, calls[i]);
     std::vector<int> state(macros.size(), 0);  // 0 unseen, 1 on the path, 2 done

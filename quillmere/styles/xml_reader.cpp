@@ -103,9 +103,10 @@ XmlReader::XmlReader(QByteArrayView data)
         pos_ = countedTo_ = 3;
 }
 
-int XmlReader::lineAt(qsizetype pos)
+int XmlReader::line() const
 {
-    // Tokens are read forwards, so each byte is counted once.
+    // Counted only when asked, and tokens are read forwards: each byte is counted once.
+    const qsizetype pos = tokenStart_;
     if (pos < countedTo_)
         return countedLine_;
     const char* p = data_.data() + countedTo_;
@@ -120,7 +121,7 @@ int XmlReader::lineAt(qsizetype pos)
 
 XmlReader::Token XmlReader::fail(const QString& what)
 {
-    line_ = lineAt(std::min(pos_, data_.size()));
+    tokenStart_ = std::min(pos_, data_.size());
     error_ = what;
     pos_ = data_.size();
     open_.clear();
@@ -236,7 +237,7 @@ XmlReader::Token XmlReader::next()
         }
         // Comments, processing instructions, the DOCTYPE and the whitespace around the root
         // element yield no token.
-        line_ = lineAt(pos_);
+        tokenStart_ = pos_;
         if (const std::optional<Token> token = data_[pos_] == '<' ? readMarkup() : readCharacters())
             return *token;
     }

@@ -39,7 +39,7 @@ public:
     bool isWhitespace() const;
     QString text() const;
     // The line the token starts on, or the line where the error was found.
-    int line() const { return line_; }
+    int line() const;
     // Invalid: what is wrong.
     const QString& error() const { return error_; }
 
@@ -57,15 +57,14 @@ private:
     bool skipPast(QByteArrayView terminator);
     QByteArrayView readName();
     void skipSpace();
-    int lineAt(qsizetype pos);
     QString intern(QByteArrayView bytes);
     std::optional<QString> decoded(QByteArrayView raw, bool attribute) const;
 
     QByteArrayView data_;
     qsizetype pos_ = 0;
-    qsizetype countedTo_ = 0;  // lines are counted up to here
-    int countedLine_ = 1;
-    int line_ = 1;
+    qsizetype tokenStart_ = 0;
+    mutable qsizetype countedTo_ = 0;  // lines are counted up to here
+    mutable int countedLine_ = 1;
     QString name_;
     Attributes attributes_;
     QByteArrayView characters_;
