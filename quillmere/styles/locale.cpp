@@ -84,66 +84,39 @@ QString Locale::longOrdinal(int number, const QString& genderForm) const
     return QString::number(number) + ordinalSuffix(number, genderForm);
 }
 
-void Locale::overlay(const XmlElement& locale,
-                     const std::function<Node(const XmlElement&)>& compileDate)
+void Locale::overlay(const LocaleBlock& block)
 {
-    for (const XmlElement& part : locale.children) {
-        if (part.name == u"terms") {
-            bool ordinalsCleared = false;
-            for (const XmlElement& t : part.children) {
-                if (t.name != u"term")
-                    continue;
-                const QString name = t.attribute(QStringLiteral("name"));
-                // A locale that defines any ordinal replaces every inherited one, so that
-                // English suffixes never mix with another language's.
-                if (!ordinalsCleared && name.startsWith(u"ordinal")) {
-                    for (auto it = terms.begin(); it != terms.end();) {
-                        if (it.key().startsWith(u"ordinal"))
-                            it = terms.erase(it);
-                        else
-                            ++it;
-                    }
-                    ordinalsCleared = true;
-                }
-                QString form = t.attribute(QStringLiteral("form"));
-                if (form.isEmpty())
-                    form = QStringLiteral("long");
-                Term term;
-                term.gender = t.attribute(QStringLiteral("gender"));
-                term.match = t.attribute(QStringLiteral("match"));
-                const XmlElement* single = t.child(QStringLiteral("single"));
-                const XmlElement* multiple = t.child(QStringLiteral("multiple"));
-                if (single || multiple) {
-                    term.single = single ? single->text : QString();
-                    term.multiple = multiple ? multiple->text : term.single;
-                } else {
-                    term.single = term.multiple = t.text;
-                }
-                const QString genderForm = t.attribute(u"gender-form");
-                std::vector<TermForm>& forms = terms[name];
-                const auto same = std::find_if(forms.begin(), forms.end(), [&](const TermForm& f) {
-                    return f.form == form && f.genderForm == genderForm;
-                });
-                if (same != forms.end())
-                    same->term = std::move(term);
+    int clearedIn = -1;
+    for (const LocaleBlock::Entry& entry : block.terms) {
+        // A locale that defines any ordinal replaces every inherited one, so that English
+        // suffixes never mix with another language's.
+        if (clearedIn != entry.section && entry.name.startsWith(u"ordinal")) {
+            for (auto it = terms.begin(); it != terms.end();) {
+                if (it.key().startsWith(u"ordinal"))
+                    it = terms.erase(it);
                 else
-                    forms.push_back({form, genderForm, std::move(term)});
+                    ++it;
             }
-        } else if (part.name == u"date") {
-            const QString form = part.attribute(QStringLiteral("form"));
-            if (form == u"text")
-                dateText = compileDate(part);
-            else if (form == u"numeric")
-                dateNumeric = compileDate(part);
-        } else if (part.name == u"style-options") {
-            const QString piq = part.attribute(QStringLiteral("punctuation-in-quote"));
-            if (!piq.isEmpty())
-                punctuationInQuote = piq == u"true";
-            const QString limit = part.attribute(QStringLiteral("limit-day-ordinals-to-day-1"));
-            if (!limit.isEmpty())
-                limitDayOrdinalsToDay1 = limit == u"true";
+            clearedIn = entry.section;
         }
+        std::vector<TermForm>& forms = terms[entry.name];
+        const TermForm& t = entry.term;
+        const auto same = std::find_if(forms.begin(), forms.end(), [&](const TermForm& f) {
+            return f.form == t.form && f.genderForm == t.genderForm;
+        });
+        if (same != forms.end())
+            *same = t;
+        else
+            forms.push_back(t);
     }
+    if (block.dateText)
+        dateText = block.dateText;
+    if (block.dateNumeric)
+        dateNumeric = block.dateNumeric;
+    if (block.punctuationInQuote)
+        punctuationInQuote = *block.punctuationInQuote;
+    if (block.limitDayOrdinalsToDay1)
+        limitDayOrdinalsToDay1 = *block.limitDayOrdinalsToDay1;
 }
 
 }  // namespace quillmere::styles

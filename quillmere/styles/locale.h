@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locale_block.h"
 #include "style_tree.h"
 
 #include <QHash>
@@ -8,23 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "xml_tree.h"
-
-#include <functional>
-
 namespace quillmere::styles {
-
-struct Term {
-    QString single, multiple;
-    QString gender;  // of a noun term: masculine, feminine or empty
-    QString match;  // of an ordinal: last-digit, last-two-digits, whole-number
-};
-
-// One form of a term: long, short, verb, verb-short or symbol, for a gender or for none.
-struct TermForm {
-    QString form, genderForm;
-    Term term;
-};
 
 // The merged terms, date formats and options of one language.
 struct Locale {
@@ -45,8 +30,7 @@ struct Locale {
 
     // Puts one <locale> element over what is there: its terms replace those of the same name
     // and form, its date formats replace whole ones.
-    void overlay(const XmlElement& locale,
-                 const std::function<Node(const XmlElement&)>& compileDate);
+    void overlay(const LocaleBlock& block);
 };
 
 }  // namespace quillmere::styles

@@ -170,7 +170,8 @@ private:
             readSection(name == u"citation" ? style_.citation : style_.bibliography,
                         name == u"citation" ? citationSort_ : bibliographySort_);
         } else if (name == u"locale") {
-            readTree(style_.locales.emplace_back());
+            if (!readLocaleBlock(xml_, style_.locales.emplace_back()))
+                compiler_.fail(QStringLiteral("not XML: ") + xml_.error(), xml_.line());
         } else {
             compiler_.fail(QStringLiteral("unknown element <%1>").arg(name), xml_.line());
         }
@@ -283,12 +284,6 @@ private:
 };
 
 }  // namespace
-
-Node Style::compileDate(const XmlElement& date)
-{
-    NodeCompiler compiler;
-    return compiler.compile(date);
-}
 
 StyleResult Style::fromFile(const QString& path)
 {

@@ -36,22 +36,4 @@ bool readElement(XmlReader& xml, XmlElement& element)
     }
 }
 
-XmlReadResult readXmlTree(const QByteArray& data)
-{
-    XmlReadResult result;
-    XmlReader xml(data);
-    auto token = xml.next();
-    if (token == XmlReader::StartElement)
-        // Only comments and whitespace may follow the root.
-        token = readElement(xml, result.root) ? xml.next() : XmlReader::Invalid;
-    if (token == XmlReader::Invalid) {
-        result.error = xml.error();
-        result.line = xml.line();
-    } else if (result.root.name.isEmpty()) {
-        result.error = QStringLiteral("no element in the file");
-        result.line = xml.line();
-    }
-    return result;
-}
-
 }  // namespace quillmere::styles

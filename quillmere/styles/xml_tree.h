@@ -68,14 +68,6 @@ struct XmlElement {
     const XmlElement* child(const QString& childName) const;
 };
 
-struct XmlReadResult {
-    XmlElement root;
-    QString error;  // empty when the file was read
-    int line = 0;
-};
-
-XmlReadResult readXmlTree(const QByteArray& data);
-
 class XmlReader;
 // Reads the element `xml` has just started, with all it holds, into `element`: the small
 // trees a compiler keeps whole, such as a style's info and locale blocks. False when the XML
