@@ -101,6 +101,31 @@ TEST(StyleLoading, StyleLocaleOverridesTheLocaleFile)
               u"(Doe plus Roe)");
 }
 
+TEST(StyleLoading, StyleLocaleBlockSetsFormsOrdinalsAndOptions)
+{
+    QByteArray text = kParent;
+    text.replace("<citation>", R"csl(<locale>
+  <terms>
+    <term name="editor" form="short">
+      <single>ed.</single>
+      <multiple>eds.</multiple>
+    </term>
+    <term name="ordinal">th</term>
+  </terms>
+  <style-options punctuation-in-quote="false"/>
+</locale><citation>)csl");
+    const StyleResult style = Style::fromText(text, QStringLiteral("own.csl"));
+    ASSERT_TRUE(style.style) << style.error.toStdString();
+    const Locale locale = loadLocale(*style.style, QStringLiteral("en-US"), defaultLocaleFolder());
+    EXPECT_EQ(locale.text(QStringLiteral("editor"), QStringLiteral("short")), u"ed.");
+    EXPECT_EQ(locale.text(QStringLiteral("editor"), QStringLiteral("short"), true), u"eds.");
+    // The other forms stay as the locale file has them.
+    EXPECT_EQ(locale.text(QStringLiteral("editor"), QStringLiteral("long"), true), u"editors");
+    // One ordinal replaces every English one: 1 is no longer "1st".
+    EXPECT_EQ(locale.ordinalSuffix(1, {}), u"th");
+    EXPECT_FALSE(locale.punctuationInQuote);
+}
+
 TEST(StyleLoading, MacrosMayBeCalledBeforeTheyAreDefined)
 {
     // Sort keys and calls name macros defined further down; a later definition of the same
