@@ -51,6 +51,16 @@ size_t hashOf(QByteArrayView bytes)
     return size_t(n) * 131 + at(0) * 31 + at(n / 2) * 7 + at(n - 1);
 }
 
+struct SkippedMarkup {
+    const char* open;
+    const char* close;
+    const char* what;
+};
+constexpr SkippedMarkup kSkipped[] = {
+    {"<!--", "-->", "a comment"},
+    {"<?", "?>", "a processing instruction"},
+};
+
 // The character an entity or character reference stands for, from the text between & and ;.
 // Zero when it names none: these files declare no entities of their own.
 char32_t referenced(QByteArrayView name)
@@ -270,11 +280,14 @@ std::optional<XmlReader::Token> XmlReader::readMarkup()
         return readEndTag();
     if (second != '!' && second != '?')
         return readStartTag();
-    if (rest.startsWith("<!--")) {
-        pos_ += 4;
-        if (!skipPast("-->"))
-            return fail(QStringLiteral("a comment is not closed"));
-        return std::nullopt;
+    // Comments and processing instructions yield nothing but must be closed.
+    for (const auto& [open, close, what] : kSkipped) {
+        if (rest.startsWith(open)) {
+            pos_ += qsizetype(std::strlen(open));
+            if (!skipPast(close))
+                return fail(QStringLiteral("%1 is not closed").arg(QLatin1StringView(what)));
+            return std::nullopt;
+        }
     }
     if (rest.startsWith("<![CDATA[")) {
         const qsizetype start = pos_ + 9;
@@ -286,12 +299,6 @@ std::optional<XmlReader::Token> XmlReader::readMarkup()
         characters_ = data_.sliced(start, pos_ - 3 - start);
         cdata_ = true;
         return Characters;
-    }
-    if (rest.startsWith("<?")) {
-        pos_ += 2;
-        if (!skipPast("?>"))
-            return fail(QStringLiteral("a processing instruction is not closed"));
-        return std::nullopt;
     }
     if (rest.startsWith("<!DOCTYPE")) {
         if (open_.size() || rootClosed_)
