@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace quillmere::styles {
 namespace {
@@ -61,6 +62,25 @@ constexpr SkippedMarkup kSkipped[] = {
     {"<?", "?>", "a processing instruction"},
 };
 
+// The encoding an XML declaration at the start names, empty without one.
+QByteArrayView declaredEncoding(QByteArrayView start)
+{
+    if (!start.startsWith("<?xml"))
+        return {};
+    const qsizetype end = start.indexOf("?>");
+    const QByteArrayView declaration = start.first(end < 0 ? start.size() : end);
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    qsizetype i = at + 8;
+    while (i < declaration.size() && (isSpace(declaration[i]) || declaration[i] == '='))
+        ++i;
+    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
+        return {};
+    const qsizetype close = declaration.indexOf(declaration[i], i + 1);
+    return close < 0 ? QByteArrayView() : declaration.sliced(i + 1, close - i - 1);
+}
+
 // The character an entity or character reference stands for, from the text between & and ;.
 // Zero when it names none: these files declare no entities of their own.
 char32_t referenced(QByteArrayView name)
@@ -111,6 +131,12 @@ XmlReader::XmlReader(QByteArrayView data)
     // A byte order mark says nothing a UTF-8 file needs.
     if (data_.startsWith("\xEF\xBB\xBF"))
         pos_ = countedTo_ = 3;
+    const QByteArrayView declared = declaredEncoding(data_.sliced(pos_));
+    if (data_.startsWith("\xFF\xFE") || data_.startsWith("\xFE\xFF"))
+        encodingError_ = QStringLiteral("the file is UTF-16: only UTF-8 is read");
+    else if (!declared.isEmpty() && declared.compare("utf-8", Qt::CaseInsensitive) != 0)
+        encodingError_ = QStringLiteral("the file is declared %1: only UTF-8 is read")
+                             .arg(QString::fromLatin1(declared));
 }
 
 int XmlReader::line() const
@@ -234,6 +260,8 @@ QString XmlReader::text() const
 
 XmlReader::Token XmlReader::next()
 {
+    if (!encodingError_.isEmpty())
+        return fail(std::exchange(encodingError_, {}));
     if (pendingEnd_) {
         pendingEnd_ = false;
         return EndElement;

@@ -73,6 +73,7 @@ private:
     std::vector<QByteArrayView> open_;  // names of the open elements
     bool rootClosed_ = false;
     QString error_;
+    QString encodingError_;  // told at the first token
     std::vector<Pooled> pool_;
     size_t pooled_ = 0;
 };

@@ -83,6 +83,8 @@ TEST(XmlTree, BadXmlNamesTheLine)
         {"<style>\n<text value=x/></style>", 2, "not quoted"},
         {"<style>\n<!-- open", 2, "comment is not closed"},
         {"<style>\n</>", 2, "bad end tag"},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?>\n<style/>", 1, "declared ISO-8859-1"},
+        {"\xFF\xFE<", 1, "UTF-16"},
     };
     for (const Case& c : cases) {
         const XmlReadResult xml = readXmlTree(c.text);
