@@ -73,7 +73,7 @@ QByteArray written(const QStringList& entries, const Engine& engine, const QStri
     return out.toUtf8();
 }
 
-// What a render builds; the engine refers to the style, so it goes first.
+// What a render builds. The engine refers to the style: declared after it, it goes first.
 struct Rendering {
     StyleResult loaded;
     ItemsResult items;

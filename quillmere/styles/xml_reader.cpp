@@ -1,5 +1,7 @@
 #include "xml_reader.h"
 
+#include "xml_text.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,8 +15,6 @@ constexpr size_t kPoolSlots = 1024;
 static_assert((kPoolSlots & (kPoolSlots - 1)) == 0, "the slot index is masked");
 // Values repeat too ("true", "short", ", ", variable names); long ones are mostly unique.
 constexpr qsizetype kMaxPooledBytes = 24;
-
-bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
 // Names are read byte by byte: a table answers for each byte at once.
 enum : std::uint8_t { kNameStart = 1, kNameChar = 2 };
@@ -62,66 +62,6 @@ constexpr SkippedMarkup kSkipped[] = {
     {"<?", "?>", "a processing instruction"},
 };
 
-// The encoding an XML declaration at the start names, empty without one.
-QByteArrayView declaredEncoding(QByteArrayView start)
-{
-    if (!start.startsWith("<?xml"))
-        return {};
-    const qsizetype end = start.indexOf("?>");
-    const QByteArrayView declaration = start.first(end < 0 ? start.size() : end);
-    const qsizetype at = declaration.indexOf("encoding");
-    if (at < 0)
-        return {};
-    qsizetype i = at + 8;
-    while (i < declaration.size() && (isSpace(declaration[i]) || declaration[i] == '='))
-        ++i;
-    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
-        return {};
-    const qsizetype close = declaration.indexOf(declaration[i], i + 1);
-    return close < 0 ? QByteArrayView() : declaration.sliced(i + 1, close - i - 1);
-}
-
-// The character an entity or character reference stands for, from the text between & and ;.
-// Zero when it names none: these files declare no entities of their own.
-char32_t referenced(QByteArrayView name)
-{
-    if (name == "amp")
-        return u'&';
-    if (name == "lt")
-        return u'<';
-    if (name == "gt")
-        return u'>';
-    if (name == "quot")
-        return u'"';
-    if (name == "apos")
-        return u'\'';
-    if (name.size() < 2 || name.size() > 10 || name[0] != '#')
-        return 0;
-    const bool hex = name[1] == 'x';
-    char32_t code = 0;
-    const QByteArrayView digits = name.sliced(hex ? 2 : 1);
-    if (digits.isEmpty())
-        return 0;
-    for (const char c : digits) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit < 0)
-            return 0;
-        code = code * (hex ? 16 : 10) + char32_t(digit);
-        if (code > 0x10FFFF)
-            return 0;
-    }
-    const bool allowed = code == 0x9 || code == 0xA || code == 0xD
-                         || (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD)
-                         || code >= 0x10000;
-    return allowed ? code : 0;
-}
-
 }  // namespace
 
 XmlReader::XmlReader(QByteArrayView data)
@@ -166,7 +106,7 @@ XmlReader::Token XmlReader::fail(const QString& what)
 
 void XmlReader::skipSpace()
 {
-    while (pos_ < data_.size() && isSpace(data_[pos_]))
+    while (pos_ < data_.size() && isXmlSpace(data_[pos_]))
         ++pos_;
 }
 
@@ -209,44 +149,12 @@ QString XmlReader::intern(QByteArrayView bytes)
     }
 }
 
-std::optional<QString> XmlReader::decoded(QByteArrayView raw, bool attribute) const
-{
-    QString out;
-    out.reserve(raw.size());
-    qsizetype i = 0;
-    while (i < raw.size()) {
-        qsizetype plain = i;
-        while (plain < raw.size() && raw[plain] != '&' && raw[plain] != '\r'
-               && !(attribute && (raw[plain] == '\n' || raw[plain] == '\t')))
-            ++plain;
-        out += QString::fromUtf8(raw.sliced(i, plain - i));
-        if (plain == raw.size())
-            break;
-        const char c = raw[plain];
-        i = plain + 1;
-        if (c == '&') {
-            const qsizetype semicolon = raw.indexOf(';', i);
-            const char32_t code = semicolon < 0 ? 0 : referenced(raw.sliced(i, semicolon - i));
-            if (code == 0)
-                return std::nullopt;
-            out += QStringView(QChar::fromUcs4(code));
-            i = semicolon + 1;
-        } else {
-            // Line ends read as \n; within an attribute every line end or tab is a space.
-            if (c == '\r' && i < raw.size() && raw[i] == '\n')
-                ++i;
-            out += attribute ? u' ' : u'\n';
-        }
-    }
-    return out;
-}
-
 bool XmlReader::isWhitespace() const
 {
     if (cdata_)
         return false;
     for (const char c : characters_)
-        if (!isSpace(c))
+        if (!isXmlSpace(c))
             return false;
     return true;
 }
@@ -255,7 +163,7 @@ QString XmlReader::text() const
 {
     if (cdata_ || (!has(characters_, '&') && !has(characters_, '\r')))
         return QString::fromUtf8(characters_);
-    return decoded(characters_, false).value_or(QString());
+    return decodedText(characters_, false).value_or(QString());
 }
 
 XmlReader::Token XmlReader::next()
@@ -292,7 +200,7 @@ std::optional<XmlReader::Token> XmlReader::readCharacters()
     if (open_.empty() && !isWhitespace())
         return fail(QStringLiteral("text outside the root element"));
     pos_ += characters_.size();
-    if (has(characters_, '&') && !decoded(characters_, false))
+    if (has(characters_, '&') && !decodedText(characters_, false))
         return fail(QStringLiteral("an unknown entity or character reference"));
     if (open_.empty())
         return std::nullopt;
@@ -412,7 +320,7 @@ XmlReader::Token XmlReader::readStartTag()
         QString value;
         if (plain) {
             value = intern(raw);
-        } else if (auto text = decoded(raw, true)) {
+        } else if (auto text = decodedText(raw, true)) {
             value = std::move(*text);
         } else {
             return fail(QStringLiteral("an unknown entity or character reference"));

@@ -58,7 +58,6 @@ private:
     QByteArrayView readName();
     void skipSpace();
     QString intern(QByteArrayView bytes);
-    std::optional<QString> decoded(QByteArrayView raw, bool attribute) const;
 
     QByteArrayView data_;
     qsizetype pos_ = 0;
