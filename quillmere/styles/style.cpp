@@ -85,8 +85,8 @@ QString located(const QString& fileName, int line, const QString& text)
     return QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(text);
 }
 
-// Compiles a style as its XML is read: only the info, the sort keys and the locale blocks are
-// kept as small trees, as they are looked up rather than rendered in order.
+// Compiles a style as its XML is read: only the info and the sort keys are kept as small
+// trees, as they are looked up rather than rendered in order.
 class StyleReader {
 public:
     StyleReader(const QByteArray& text, const QString& fileName, const QString& folder)

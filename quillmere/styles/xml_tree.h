@@ -70,8 +70,8 @@ struct XmlElement {
 
 class XmlReader;
 // Reads the element `xml` has just started, with all it holds, into `element`: the small
-// trees a compiler keeps whole, such as a style's info and locale blocks. False when the XML
-// is bad, the reader telling what and where.
+// trees kept whole, a style's info and sort keys and a locale's date formats. False when the
+// XML is bad, the reader telling what and where.
 bool readElement(XmlReader& xml, XmlElement& element);
 
 }  // namespace quillmere::styles
