@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "process_end.h"
 
 #include "quillmere/styles/engine.h"
 #include "quillmere/styles/locale_loader.h"
@@ -7,6 +8,9 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+
+#include <memory>
+#include <optional>
 
 namespace qmf {
 namespace {
@@ -69,6 +73,23 @@ QByteArray written(const QStringList& entries, const Engine& engine, const QStri
     return out.toUtf8();
 }
 
+// What a render builds. The engine refers to the style: declared after it, it goes first.
+struct Rendering {
+    StyleResult loaded;
+    ItemsResult items;
+    std::optional<Engine> engine;
+};
+
+// The style, the items and the engine's caches are tens of thousands of small blocks: a
+// process that ends now leaves them to the system rather than free each one.
+void finish(std::unique_ptr<Rendering> rendering)
+{
+    // Itself never destroyed, so that what it holds is never freed, yet still reachable.
+    static auto* const leftToTheSystem = new std::unique_ptr<Rendering>;
+    if (processEndsAfterCommand)
+        *leftToTheSystem = std::move(rendering);
+}
+
 }  // namespace
 
 void addRenderOptions(QCommandLineParser& parser)
@@ -106,7 +127,8 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         return console.usageError(QStringLiteral("no style '%1': give an installed style's id "
                                                  "or a .csl file")
                                       .arg(parser.value(kStyle)));
-    const StyleResult loaded = Style::fromFile(stylePath);
+    auto rendering = std::make_unique<Rendering>();
+    const StyleResult& loaded = rendering->loaded = Style::fromFile(stylePath);
     if (!loaded.style) {
         console.message({}, loaded.error);
         return FileUnusable;
@@ -121,7 +143,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         console.message(*path, QStringLiteral("larger than %1 MiB").arg(kMaxItemsFileBytes >> 20));
         return FileUnusable;
     }
-    const ItemsResult items = readItemsJson(file.readAll());
+    ItemsResult& items = rendering->items = readItemsJson(file.readAll());
     if (!items.error.isEmpty()) {
         console.message(*path, items.error);
         return FileUnusable;
@@ -130,11 +152,12 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         console.message(*path, warning);
 
     QStringList warnings;
-    Engine engine(*loaded.style, loadLocale(*loaded.style, parser.value(kLocale),
-                                            defaultLocaleFolder(), &warnings));
+    Engine& engine =
+        rendering->engine.emplace(*loaded.style, loadLocale(*loaded.style, parser.value(kLocale),
+                                                            defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
-    engine.setItems(items.items);
+    engine.setItems(std::move(items.items));
 
     QStringList entries;
     const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;
@@ -168,7 +191,10 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     } else {
         entries = engine.renderBibliography();
     }
-    return console.deliver(outputPath(parser), written(entries, engine, format, !citing));
+    const ExitStatus status =
+        console.deliver(outputPath(parser), written(entries, engine, format, !citing));
+    finish(std::move(rendering));
+    return status;
 }
 
 }  // namespace qmf

@@ -1,33 +1,25 @@
 #pragma once
 
+#include "locale_block.h"
 #include "style_tree.h"
 
 #include <QHash>
 #include <QString>
 
 #include <optional>
-
-#include "xml_tree.h"
-
-#include <functional>
+#include <vector>
 
 namespace quillmere::styles {
-
-struct Term {
-    QString single, multiple;
-    QString gender;  // of a noun term: masculine, feminine or empty
-    QString match;  // of an ordinal: last-digit, last-two-digits, whole-number
-};
 
 // The merged terms, date formats and options of one language.
 struct Locale {
     QString language;
-    QHash<QString, Term> terms;  // key: termKey(name, form, genderForm)
+    // Each name's forms, a handful at most: a lookup hashes the name it is given and builds no
+    // key of its own.
+    QHash<QString, std::vector<TermForm>> terms;
     std::optional<Node> dateText, dateNumeric;
     bool punctuationInQuote = false;
     bool limitDayOrdinalsToDay1 = false;
-
-    static QString termKey(const QString& name, const QString& form, const QString& gender = {});
     // A term with the form fallbacks: symbol → short → long, verb-short → verb → long.
     const Term* term(const QString& name, const QString& form = QStringLiteral("long"),
                      const QString& genderForm = {}) const;
@@ -38,8 +30,7 @@ struct Locale {
 
     // Puts one <locale> element over what is there: its terms replace those of the same name
     // and form, its date formats replace whole ones.
-    void overlay(const XmlElement& locale,
-                 const std::function<Node(const XmlElement&)>& compileDate);
+    void overlay(const LocaleBlock& block);
 };
 
 }  // namespace quillmere::styles

@@ -1,5 +1,7 @@
 #include "locale_loader.h"
 
+#include "xml_reader.h"
+
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -36,20 +38,23 @@ QString primaryDialect(const QString& language)
 
 // Locale files are read once a process: the suite and the window load the same few often.
 QMutex localeMutex;
-QHash<QString, std::shared_ptr<const XmlElement>> localeFiles;
+QHash<QString, std::shared_ptr<const LocaleBlock>> localeFiles;
 
-std::shared_ptr<const XmlElement> readLocaleFile(const QString& path)
+std::shared_ptr<const LocaleBlock> readLocaleFile(const QString& path)
 {
     QMutexLocker lock(&localeMutex);
     auto& cache = localeFiles;
     if (const auto it = cache.constFind(path); it != cache.constEnd())
         return *it;
-    std::shared_ptr<const XmlElement> result;
+    std::shared_ptr<const LocaleBlock> result;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxLocaleBytes) {
-        XmlReadResult xml = readXmlTree(file.readAll());
-        if (xml.error.isEmpty() && xml.root.name == u"locale")
-            result = std::make_shared<const XmlElement>(std::move(xml.root));
+        const QByteArray data = file.readAll();
+        XmlReader xml(data);
+        auto block = std::make_shared<LocaleBlock>();
+        if (xml.next() == XmlReader::StartElement && xml.name() == u"locale"
+            && readLocaleBlock(xml, *block) && xml.next() == XmlReader::EndDocument)
+            result = std::move(block);
     }
     cache.insert(path, result);
     return result;
@@ -95,7 +100,7 @@ Locale loadLocale(const Style& style, const QString& language, const QString& fo
         }
         if (l == lang || (l == dialect && !lang.contains(u'-')))
             found = true;
-        locale.overlay(*file, &Style::compileDate);
+        locale.overlay(*file);
     }
     if (!found && warnings)
         *warnings << QStringLiteral("no locale for \"%1\": falling back to %2")
@@ -103,13 +108,13 @@ Locale loadLocale(const Style& style, const QString& language, const QString& fo
     // The style's own blocks: those for no language, then the language, then the dialect.
     const QString base = lang.section(u'-', 0, 0);
     for (int pass = 0; pass < 3; ++pass) {
-        for (const XmlElement& block : style.locales) {
-            const QString l = block.attribute(QStringLiteral("xml:lang"));
+        for (const LocaleBlock& block : style.locales) {
+            const QString& l = block.language;
             const bool wanted = pass == 0   ? l.isEmpty()
                                 : pass == 1 ? l == base && l != lang
                                             : l == lang;
             if (wanted)
-                locale.overlay(block, &Style::compileDate);
+                locale.overlay(block);
         }
     }
     return locale;

@@ -1,198 +1,17 @@
 #include "style.h"
 
-#include "input_markup.h"
-#include "markup.h"
+#include "node_compiler.h"
+#include "xml_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <functional>
-#include <set>
 
 namespace quillmere::styles {
 namespace {
 
 constexpr qint64 kMaxStyleBytes = 4 * 1024 * 1024;
-
-struct CompileError {
-    QString text;
-    int line;
-};
-
-const QHash<QString, NodeKind>& elementKinds()
-{
-    static const QHash<QString, NodeKind> kinds = {
-        {QStringLiteral("text"), NodeKind::Text},
-        {QStringLiteral("number"), NodeKind::Number},
-        {QStringLiteral("label"), NodeKind::Label},
-        {QStringLiteral("date"), NodeKind::Date},
-        {QStringLiteral("date-part"), NodeKind::DatePart},
-        {QStringLiteral("names"), NodeKind::Names},
-        {QStringLiteral("name"), NodeKind::Name},
-        {QStringLiteral("name-part"), NodeKind::NamePart},
-        {QStringLiteral("et-al"), NodeKind::EtAl},
-        {QStringLiteral("substitute"), NodeKind::Substitute},
-        {QStringLiteral("group"), NodeKind::Group},
-        {QStringLiteral("choose"), NodeKind::Choose},
-        {QStringLiteral("if"), NodeKind::Branch},
-        {QStringLiteral("else-if"), NodeKind::Branch},
-        {QStringLiteral("else"), NodeKind::Branch},
-        {QStringLiteral("layout"), NodeKind::Layout},
-    };
-    return kinds;
-}
-
-char16_t formattingMark(const QString& attribute, const QString& value)
-{
-    // Most elements carry no formatting: nothing to compare then.
-    if (value.isEmpty())
-        return 0;
-    if (attribute == u"font-style")
-        return value == u"italic" || value == u"oblique" ? mark::ItalicOn
-               : value == u"normal"                      ? mark::RomanOn
-                                                         : 0;
-    if (attribute == u"font-variant")
-        return value == u"small-caps" ? mark::SmallCapsOn
-               : value == u"normal"   ? mark::VariantNormalOn
-                                      : 0;
-    if (attribute == u"font-weight")
-        return value == u"bold"     ? mark::BoldOn
-               : value == u"normal" ? mark::WeightNormalOn
-               : value == u"light"  ? mark::LightOn
-                                    : 0;
-    if (attribute == u"text-decoration")
-        return value == u"underline" ? mark::UnderlineOn
-               : value == u"none"    ? mark::NoDecorationOn
-                                     : 0;
-    if (attribute == u"vertical-align")
-        return value == u"sup"        ? mark::SupOn
-               : value == u"sub"      ? mark::SubOn
-               : value == u"baseline" ? mark::BaselineOn
-                                      : 0;
-    return 0;
-}
-
-TextCase textCaseOf(const QString& value)
-{
-    if (value == u"lowercase")
-        return TextCase::Lowercase;
-    if (value == u"uppercase")
-        return TextCase::Uppercase;
-    if (value == u"capitalize-first")
-        return TextCase::CapitalizeFirst;
-    if (value == u"capitalize-all")
-        return TextCase::CapitalizeAll;
-    if (value == u"sentence")
-        return TextCase::Sentence;
-    if (value == u"title")
-        return TextCase::Title;
-    return TextCase::None;
-}
-
-void readConditions(const XmlElement& e, Node& node)
-{
-    static const std::pair<const char16_t*, Condition::Kind> tests[] = {
-        {u"type", Condition::Type},
-        {u"variable", Condition::Variable},
-        {u"is-numeric", Condition::IsNumeric},
-        {u"is-uncertain-date", Condition::IsUncertainDate},
-        {u"locator", Condition::Locator},
-        {u"position", Condition::Position},
-        {u"disambiguate", Condition::Disambiguate},
-    };
-    for (const auto& [name, kind] : tests) {
-        const QString value = e.attribute(QStringView(name));
-        if (!value.isEmpty())
-            node.conditions.push_back({kind, value.split(u' ', Qt::SkipEmptyParts)});
-    }
-    const QString match = e.attribute(QStringLiteral("match"));
-    node.match = match == u"any" ? Match::Any : match == u"none" ? Match::None : Match::All;
-}
-
-class Compiler {
-public:
-    QHash<QString, int> macroIndex;
-    std::optional<CompileError> error;
-
-    Node compile(const XmlElement& e)
-    {
-        Node node;
-        const auto kind = elementKinds().constFind(e.name);
-        if (kind == elementKinds().constEnd()) {
-            fail(QStringLiteral("unknown element <%1>").arg(e.name), e.line);
-            return node;
-        }
-        node.kind = *kind;
-        node.line = e.line;
-        node.attributes = e.attributes;
-        // Affixes and values may carry markup; they are marked once, here.
-        node.prefix = markInput(e.attribute(QStringLiteral("prefix")));
-        node.suffix = markInput(e.attribute(QStringLiteral("suffix")));
-        node.hasAffixes = !node.prefix.isEmpty() || !node.suffix.isEmpty();
-        node.delimiter = e.attribute(QStringLiteral("delimiter"));
-        Formatting& f = node.formatting;
-        f.fontStyle =
-            formattingMark(QStringLiteral("font-style"), e.attribute(QStringLiteral("font-style")));
-        f.fontVariant = formattingMark(QStringLiteral("font-variant"),
-                                       e.attribute(QStringLiteral("font-variant")));
-        f.fontWeight = formattingMark(QStringLiteral("font-weight"),
-                                      e.attribute(QStringLiteral("font-weight")));
-        f.textDecoration = formattingMark(QStringLiteral("text-decoration"),
-                                          e.attribute(QStringLiteral("text-decoration")));
-        f.verticalAlign = formattingMark(QStringLiteral("vertical-align"),
-                                         e.attribute(QStringLiteral("vertical-align")));
-        const QString display = e.attribute(QStringLiteral("display"));
-        node.display = display == u"block"          ? mark::BlockOn
-                       : display == u"left-margin"  ? mark::LeftMarginOn
-                       : display == u"right-inline" ? mark::RightInlineOn
-                       : display == u"indent"       ? mark::IndentOn
-                                                    : 0;
-        node.textCase = textCaseOf(e.attribute(QStringLiteral("text-case")));
-        node.quotes = e.attribute(QStringLiteral("quotes")) == u"true";
-        node.stripPeriods = e.attribute(QStringLiteral("strip-periods")) == u"true";
-        node.variable = e.attribute(QStringLiteral("variable"));
-        node.term = e.attribute(QStringLiteral("term"));
-        node.value = markInput(e.attribute(QStringLiteral("value")));
-        node.form = e.attribute(QStringLiteral("form"));
-        node.pluralRule = e.attribute(QStringLiteral("plural"));
-        node.plural = node.pluralRule == u"true" || node.pluralRule == u"always";
-        if (node.kind == NodeKind::Date || node.kind == NodeKind::DatePart) {
-            // A date part's name is kept in `value`.
-            if (node.kind == NodeKind::DatePart)
-                node.value = e.attribute(QStringLiteral("name"));
-        }
-        if (node.kind == NodeKind::Text) {
-            const QString macro = e.attribute(QStringLiteral("macro"));
-            if (!macro.isEmpty()) {
-                const auto it = macroIndex.constFind(macro);
-                if (it == macroIndex.constEnd()) {
-                    fail(QStringLiteral("unknown macro \"%1\"").arg(macro), e.line);
-                    return node;
-                }
-                node.macro = *it;
-            }
-        }
-        if (node.kind == NodeKind::Branch) {
-            node.isElse = e.name == u"else";
-            readConditions(e, node);
-            if (!node.isElse && node.conditions.empty())
-                fail(QStringLiteral("<%1> without a condition").arg(e.name), e.line);
-        }
-        node.children.reserve(e.children.size());
-        for (const XmlElement& c : e.children) {
-            node.children.push_back(compile(c));
-            if (error)
-                break;
-        }
-        return node;
-    }
-
-    void fail(const QString& text, int line)
-    {
-        if (!error)
-            error = CompileError{text, line};
-    }
-};
 
 bool callsYearSuffix(const Node& node)
 {
@@ -204,11 +23,12 @@ bool callsYearSuffix(const Node& node)
     return false;
 }
 
-// Each macro's calls, to refuse a style whose macros call themselves.
-void collectCalls(const Node& node, std::set<int>& calls)
+// Each macro's calls, to refuse a style whose macros call themselves. A macro called twice is
+// listed twice: the search below visits it once all the same.
+void collectCalls(const Node& node, std::vector<int>& calls)
 {
     if (node.macro >= 0)
-        calls.insert(node.macro);
+        calls.push_back(node.macro);
     for (const Node& c : node.children)
         collectCalls(c, calls);
 }
@@ -216,7 +36,7 @@ void collectCalls(const Node& node, std::set<int>& calls)
 std::optional<CompileError> findRecursion(const std::vector<Macro>& macros,
                                           const std::vector<int>& lines)
 {
-    std::vector<std::set<int>> calls(macros.size());
+    std::vector<std::vector<int>> calls(macros.size());
     for (size_t i = 0; i < macros.size(); ++i)
         collectCalls(macros[i].layout, calls[i]);
     std::vector<int> state(macros.size(), 0);  // 0 unseen, 1 on the path, 2 done
@@ -238,18 +58,16 @@ std::optional<CompileError> findRecursion(const std::vector<Macro>& macros,
     return std::nullopt;
 }
 
-std::vector<SortKey> compileSort(const XmlElement* sort, const QHash<QString, int>& macros)
+std::vector<SortKey> compileSort(const XmlElement& sort, const NodeCompiler& compiler)
 {
     std::vector<SortKey> keys;
-    if (!sort)
-        return keys;
-    for (const XmlElement& k : sort->children) {
+    for (const XmlElement& k : sort.children) {
         if (k.name != u"key")
             continue;
         SortKey key;
-        key.variable = k.attribute(QStringLiteral("variable"));
-        key.macro = macros.value(k.attribute(QStringLiteral("macro")), -1);
-        key.descending = k.attribute(QStringLiteral("sort")) == u"descending";
+        key.variable = k.attribute(u"variable");
+        key.macro = compiler.findMacro(k.attribute(u"macro"));
+        key.descending = k.attribute(u"sort") == u"descending";
         for (const char16_t* name : {u"names-min", u"names-use-first", u"names-use-last"}) {
             const QString v = k.attribute(QStringView(name));
             if (!v.isEmpty())
@@ -267,13 +85,205 @@ QString located(const QString& fileName, int line, const QString& text)
     return QStringLiteral("%1:%2: %3").arg(fileName).arg(line).arg(text);
 }
 
-}  // namespace
+// Compiles a style as its XML is read: only the info and the sort keys are kept as small
+// trees, as they are looked up rather than rendered in order.
+class StyleReader {
+public:
+    StyleReader(const QByteArray& text, const QString& fileName, const QString& folder)
+        : xml_(text)
+        , fileName_(fileName)
+        , folder_(folder)
+    {
+    }
 
-Node Style::compileDate(const XmlElement& date)
-{
-    Compiler compiler;
-    return compiler.compile(date);
-}
+    StyleResult read()
+    {
+        const XmlReader::Token token = xml_.next();
+        if (token != XmlReader::StartElement)
+            return failed(xml_.line(), QStringLiteral("not XML: ")
+                                           + (token == XmlReader::Invalid
+                                                  ? xml_.error()
+                                                  : QStringLiteral("no element in the file")));
+        if (xml_.name() != u"style")
+            return failed(xml_.line(), QStringLiteral("not a CSL style: the root element is <%1>")
+                                           .arg(xml_.name()));
+        const int rootLine = xml_.line();
+        const Attributes root = xml_.takeAttributes();
+        for (const auto& [key, value] : root)
+            style_.options.insert(key, value);
+        style_.defaultLocale = root.value(u"default-locale");
+        style_.isNote = root.value(u"class") == u"note";
+
+        for (XmlReader::Token t = xml_.next(); t != XmlReader::EndElement; t = xml_.next()) {
+            if (t == XmlReader::Invalid)
+                compiler_.fail(QStringLiteral("not XML: ") + xml_.error(), xml_.line());
+            else if (t == XmlReader::StartElement)
+                readTopLevel();
+            if (parent_)
+                return std::move(*parent_);
+            if (compiler_.error)
+                return failed(compiler_.error->line, compiler_.error->text);
+        }
+        // Only comments and whitespace may follow the style.
+        if (xml_.next() == XmlReader::Invalid)
+            return failed(xml_.line(), QStringLiteral("not XML: ") + xml_.error());
+        return finished(rootLine);
+    }
+
+private:
+    StyleResult failed(int line, const QString& text) const
+    {
+        return {std::nullopt, located(fileName_, line, text)};
+    }
+
+    bool readTree(XmlElement& element)
+    {
+        if (readElement(xml_, element))
+            return true;
+        compiler_.fail(QStringLiteral("not XML: ") + xml_.error(), xml_.line());
+        return false;
+    }
+
+    void readTopLevel()
+    {
+        const QString name = xml_.name();
+        if (name == u"info") {
+            XmlElement info;
+            if (readTree(info))
+                readInfo(info);
+        } else if (name == u"macro") {
+            const int line = xml_.line();
+            const int number = compiler_.macroNumber(xml_.takeAttributes().value(u"name"));
+            if (size_t(number) >= style_.macros.size()) {
+                style_.macros.resize(size_t(number) + 1);
+                macroLines_.resize(size_t(number) + 1, 0);
+            }
+            // A macro defined twice is the later one.
+            Macro& macro = style_.macros[size_t(number)];
+            macro.name = compiler_.macroName(number);
+            macro.layout = Node{};
+            macro.layout.kind = NodeKind::Group;
+            macro.layout.line = line;
+            macroLines_[size_t(number)] = line;
+            compiler_.compileChildren(xml_, macro.layout);
+        } else if (name == u"citation" || name == u"bibliography") {
+            readSection(name == u"citation" ? style_.citation : style_.bibliography,
+                        name == u"citation" ? citationSort_ : bibliographySort_);
+        } else if (name == u"locale") {
+            if (!readLocaleBlock(xml_, style_.locales.emplace_back()))
+                compiler_.fail(QStringLiteral("not XML: ") + xml_.error(), xml_.line());
+        } else {
+            compiler_.fail(QStringLiteral("unknown element <%1>").arg(name), xml_.line());
+        }
+    }
+
+    void readInfo(const XmlElement& info)
+    {
+        if (const XmlElement* id = info.child(QStringLiteral("id")))
+            style_.id = id->text.trimmed();
+        if (const XmlElement* title = info.child(QStringLiteral("title")))
+            style_.title = title->text.trimmed();
+        for (const XmlElement& link : info.children)
+            if (link.name == u"link" && link.attribute(u"rel") == u"independent-parent") {
+                readParent(link);
+                return;
+            }
+    }
+
+    // A dependent style borrows everything but its name and default locale.
+    void readParent(const XmlElement& link)
+    {
+        const QString parentId = link.attribute(u"href").section(u'/', -1);
+        if (parentId.isEmpty() || folder_.isEmpty()) {
+            compiler_.fail(QStringLiteral("the parent style cannot be found"), link.line);
+            return;
+        }
+        // Debian keeps dependent styles in a folder beside their parents.
+        QString parentPath = folder_ + u'/' + parentId + QStringLiteral(".csl");
+        if (!QFileInfo::exists(parentPath))
+            parentPath = folder_ + QStringLiteral("/../") + parentId + QStringLiteral(".csl");
+        if (QFileInfo(parentPath).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
+            compiler_.fail(QStringLiteral("the style names itself as parent"), link.line);
+            return;
+        }
+        StyleResult parent = Style::fromFile(parentPath);
+        if (!parent.style) {
+            compiler_.fail(QStringLiteral("parent style: %1").arg(parent.error), link.line);
+            return;
+        }
+        Style child = std::move(*parent.style);
+        child.id = style_.id;
+        child.title = style_.title;
+        if (!style_.defaultLocale.isEmpty())
+            child.defaultLocale = style_.defaultLocale;
+        parent_ = StyleResult{std::move(child), {}};
+    }
+
+    void readSection(Section& section, std::optional<XmlElement>& sort)
+    {
+        const int line = xml_.line();
+        const QString name = xml_.name();
+        section.present = true;
+        section.options = style_.options;
+        for (const auto& [key, value] : xml_.takeAttributes())
+            section.options.insert(key, value);
+        bool haveLayout = false;
+        for (XmlReader::Token t = xml_.next(); t != XmlReader::EndElement; t = xml_.next()) {
+            if (t == XmlReader::Invalid) {
+                compiler_.fail(QStringLiteral("not XML: ") + xml_.error(), xml_.line());
+                return;
+            }
+            if (t != XmlReader::StartElement)
+                continue;
+            if (xml_.name() == u"layout" && !haveLayout) {
+                haveLayout = true;
+                section.layout = compiler_.compile(xml_);
+            } else if (xml_.name() == u"sort" && !sort) {
+                readTree(sort.emplace());
+            } else if (!xml_.skipElement()) {
+                compiler_.fail(QStringLiteral("not XML: ") + xml_.error(), xml_.line());
+            }
+            if (compiler_.error)
+                return;
+        }
+        if (!haveLayout)
+            compiler_.fail(QStringLiteral("<%1> without <layout>").arg(name), line);
+    }
+
+    StyleResult finished(int rootLine)
+    {
+        // Calls may come before the macro they name: each is known only now.
+        for (int m = 0; m < compiler_.macroCount(); ++m)
+            if (size_t(m) >= style_.macros.size() || macroLines_[size_t(m)] == 0)
+                compiler_.fail(QStringLiteral("unknown macro \"%1\"").arg(compiler_.macroName(m)),
+                               compiler_.firstCall(m));
+        if (!compiler_.error && !style_.citation.present)
+            compiler_.fail(QStringLiteral("the style has no <citation>"), rootLine);
+        if (!compiler_.error)
+            compiler_.error = findRecursion(style_.macros, macroLines_);
+        if (compiler_.error)
+            return failed(compiler_.error->line, compiler_.error->text);
+        if (citationSort_)
+            style_.citation.sort = compileSort(*citationSort_, compiler_);
+        if (bibliographySort_)
+            style_.bibliography.sort = compileSort(*bibliographySort_, compiler_);
+        style_.rendersYearSuffix =
+            callsYearSuffix(style_.citation.layout) || callsYearSuffix(style_.bibliography.layout);
+        for (const Macro& m : style_.macros)
+            style_.rendersYearSuffix = style_.rendersYearSuffix || callsYearSuffix(m.layout);
+        return {std::move(style_), {}};
+    }
+
+    XmlReader xml_;
+    QString fileName_, folder_;
+    NodeCompiler compiler_;
+    Style style_;
+    std::vector<int> macroLines_;  // where each macro is defined, 0 while it is not
+    std::optional<XmlElement> citationSort_, bibliographySort_;
+    std::optional<StyleResult> parent_;
+};
+
+}  // namespace
 
 StyleResult Style::fromFile(const QString& path)
 {
@@ -290,108 +300,7 @@ StyleResult Style::fromText(const QByteArray& text, const QString& fileName, con
 {
     if (text.size() > kMaxStyleBytes)
         return {std::nullopt, QStringLiteral("%1: larger than a style can be").arg(fileName)};
-    const XmlReadResult xml = readXmlTree(text);
-    if (!xml.error.isEmpty())
-        return {std::nullopt, located(fileName, xml.line, QStringLiteral("not XML: ") + xml.error)};
-    const XmlElement& root = xml.root;
-    if (root.name != u"style")
-        return {std::nullopt, located(fileName, root.line,
-                                      QStringLiteral("not a CSL style: the root element is <%1>")
-                                          .arg(root.name))};
-
-    Style style;
-    for (const auto& [key, value] : root.attributes)
-        style.options.insert(key, value);
-    style.defaultLocale = root.attribute(QStringLiteral("default-locale"));
-    style.isNote = root.attribute(QStringLiteral("class")) == u"note";
-    if (const XmlElement* info = root.child(QStringLiteral("info"))) {
-        if (const XmlElement* id = info->child(QStringLiteral("id")))
-            style.id = id->text.trimmed();
-        if (const XmlElement* title = info->child(QStringLiteral("title")))
-            style.title = title->text.trimmed();
-        for (const XmlElement& link : info->children) {
-            if (link.name != u"link"
-                || link.attribute(QStringLiteral("rel")) != u"independent-parent")
-                continue;
-            // A dependent style borrows everything but its name and default locale.
-            const QString parentId = link.attribute(QStringLiteral("href")).section(u'/', -1);
-            if (parentId.isEmpty() || folder.isEmpty())
-                return {std::nullopt, located(fileName, link.line,
-                                              QStringLiteral("the parent style cannot be found"))};
-            // Debian keeps dependent styles in a folder beside their parents.
-            QString parentPath = folder + u'/' + parentId + QStringLiteral(".csl");
-            if (!QFileInfo::exists(parentPath))
-                parentPath = folder + QStringLiteral("/../") + parentId + QStringLiteral(".csl");
-            if (QFileInfo(parentPath).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath())
-                return {std::nullopt, located(fileName, link.line,
-                                              QStringLiteral("the style names itself as parent"))};
-            StyleResult parent = fromFile(parentPath);
-            if (!parent.style)
-                return {std::nullopt,
-                        located(fileName, link.line,
-                                QStringLiteral("parent style: %1").arg(parent.error))};
-            Style child = std::move(*parent.style);
-            child.id = style.id;
-            child.title = style.title;
-            if (!style.defaultLocale.isEmpty())
-                child.defaultLocale = style.defaultLocale;
-            return {std::move(child), {}};
-        }
-    }
-
-    Compiler compiler;
-    std::vector<const XmlElement*> macroElements;
-    for (const XmlElement& e : root.children) {
-        if (e.name == u"macro") {
-            const QString name = e.attribute(QStringLiteral("name"));
-            compiler.macroIndex.insert(name, int(macroElements.size()));
-            macroElements.push_back(&e);
-        }
-    }
-    std::vector<int> macroLines;
-    for (const XmlElement* e : macroElements) {
-        Macro macro;
-        macro.name = e->attribute(QStringLiteral("name"));
-        macro.layout.kind = NodeKind::Group;
-        macro.layout.line = e->line;
-        for (const XmlElement& c : e->children)
-            macro.layout.children.push_back(compiler.compile(c));
-        style.macros.push_back(std::move(macro));
-        macroLines.push_back(e->line);
-    }
-    for (const XmlElement& e : root.children) {
-        if (e.name == u"citation" || e.name == u"bibliography") {
-            Section& section = e.name == u"citation" ? style.citation : style.bibliography;
-            section.present = true;
-            section.options = style.options;
-            for (const auto& [key, value] : e.attributes)
-                section.options.insert(key, value);
-            const XmlElement* layout = e.child(QStringLiteral("layout"));
-            if (!layout) {
-                compiler.fail(QStringLiteral("<%1> without <layout>").arg(e.name), e.line);
-                break;
-            }
-            section.layout = compiler.compile(*layout);
-            section.sort = compileSort(e.child(QStringLiteral("sort")), compiler.macroIndex);
-        } else if (e.name == u"locale") {
-            style.locales.push_back(e);
-        } else if (e.name != u"info" && e.name != u"macro") {
-            compiler.fail(QStringLiteral("unknown element <%1>").arg(e.name), e.line);
-        }
-        if (compiler.error)
-            break;
-    }
-    if (!compiler.error && !style.citation.present)
-        compiler.fail(QStringLiteral("the style has no <citation>"), root.line);
-    if (!compiler.error)
-        compiler.error = findRecursion(style.macros, macroLines);
-    if (compiler.error)
-        return {std::nullopt, located(fileName, compiler.error->line, compiler.error->text)};
-    style.rendersYearSuffix =
-        callsYearSuffix(style.citation.layout) || callsYearSuffix(style.bibliography.layout);
-    for (const Macro& m : style.macros)
-        style.rendersYearSuffix = style.rendersYearSuffix || callsYearSuffix(m.layout);
-    return {std::move(style), {}};
+    return StyleReader(text, fileName, folder).read();
 }
 
 }  // namespace quillmere::styles

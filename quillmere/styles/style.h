@@ -1,7 +1,7 @@
 #pragma once
 
+#include "locale_block.h"
 #include "style_tree.h"
-#include "xml_tree.h"
 
 #include <QString>
 
@@ -28,11 +28,8 @@ public:
     Options options;  // the style element's attributes
     std::vector<Macro> macros;
     Section citation, bibliography;
-    std::vector<XmlElement> locales;  // the style's own <locale> elements
+    std::vector<LocaleBlock> locales;  // the style's own <locale> elements
     bool rendersYearSuffix = false;  // else the suffix follows the first year rendered
-
-    // Compiles one element: used for the date formats locale files bring.
-    static Node compileDate(const XmlElement& date);
 };
 
 struct StyleResult {

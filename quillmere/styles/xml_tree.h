@@ -30,6 +30,17 @@ public:
             }
         items_.emplace_back(key, value);
     }
+    // Adds an attribute not there yet; false when it is.
+    bool add(const QString& key, QString value)
+    {
+        if (contains(key))
+            return false;
+        // Most elements have a few: growing one by one would move them twice.
+        if (items_.empty())
+            items_.reserve(4);
+        items_.emplace_back(key, std::move(value));
+        return true;
+    }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
@@ -44,8 +55,8 @@ private:
     std::vector<std::pair<QString, QString>> items_;
 };
 
-// A style or locale file read whole before it is compiled, so that macros can be named before
-// they are defined and errors carry the line they are on.
+// An element read whole with its children, for the parts of styles and locales that are looked
+// up rather than compiled in order.
 struct XmlElement {
     QString name;
     Attributes attributes;
@@ -57,15 +68,10 @@ struct XmlElement {
     const XmlElement* child(const QString& childName) const;
 };
 
-struct XmlReadResult {
-    XmlElement root;
-    QString error;  // empty when the file was read
-    int line = 0;
-};
-
-// Nesting deeper than this is refused: no style needs it and it bounds the recursion.
-inline constexpr int kMaxXmlDepth = 64;
-
-XmlReadResult readXmlTree(const QByteArray& data);
+class XmlReader;
+// Reads the element `xml` has just started, with all it holds, into `element`: the small
+// trees kept whole, a style's info and sort keys and a locale's date formats. False when the
+// XML is bad, the reader telling what and where.
+bool readElement(XmlReader& xml, XmlElement& element);
 
 }  // namespace quillmere::styles

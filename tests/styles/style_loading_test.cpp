@@ -101,6 +101,50 @@ TEST(StyleLoading, StyleLocaleOverridesTheLocaleFile)
               u"(Doe plus Roe)");
 }
 
+TEST(StyleLoading, StyleLocaleBlockSetsFormsOrdinalsAndOptions)
+{
+    QByteArray text = kParent;
+    text.replace("<citation>", R"csl(<locale>
+  <terms>
+    <term name="editor" form="short">
+      <single>ed.</single>
+      <multiple>eds.</multiple>
+    </term>
+    <term name="ordinal">th</term>
+  </terms>
+  <style-options punctuation-in-quote="false"/>
+</locale><citation>)csl");
+    const StyleResult style = Style::fromText(text, QStringLiteral("own.csl"));
+    ASSERT_TRUE(style.style) << style.error.toStdString();
+    const Locale locale = loadLocale(*style.style, QStringLiteral("en-US"), defaultLocaleFolder());
+    EXPECT_EQ(locale.text(QStringLiteral("editor"), QStringLiteral("short")), u"ed.");
+    EXPECT_EQ(locale.text(QStringLiteral("editor"), QStringLiteral("short"), true), u"eds.");
+    // The other forms stay as the locale file has them.
+    EXPECT_EQ(locale.text(QStringLiteral("editor"), QStringLiteral("long"), true), u"editors");
+    // One ordinal replaces every English one: 1 is no longer "1st".
+    EXPECT_EQ(locale.ordinalSuffix(1, {}), u"th");
+    EXPECT_FALSE(locale.punctuationInQuote);
+}
+
+TEST(StyleLoading, MacrosMayBeCalledBeforeTheyAreDefined)
+{
+    // Sort keys and calls name macros defined further down; a later definition of the same
+    // name is the one used.
+    const QByteArray text = R"csl(<style xmlns="http://purl.org/net/xbiblio/csl" version="1.0">
+  <citation><sort><key macro="who"/></sort>
+    <layout prefix="(" suffix=")"><text macro="who"/><text macro="when"/></layout></citation>
+  <macro name="who"><text value="first"/></macro>
+  <macro name="when"><text value=", n.d."/></macro>
+  <macro name="who"><names variable="author"><name form="short" and="text"/></names></macro>
+</style>)csl";
+    const StyleResult style = Style::fromText(text, QStringLiteral("later.csl"));
+    ASSERT_TRUE(style.style) << style.error.toStdString();
+    ASSERT_EQ(style.style->citation.sort.size(), 1u);
+    EXPECT_EQ(style.style->macros[size_t(style.style->citation.sort[0].macro)].name, u"who");
+    EXPECT_EQ(citeOf(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder())),
+              u"(Doe and Roe, n.d.)");
+}
+
 TEST(StyleLoading, BadStyleFilesNameFileAndLine)
 {
     struct Case {
@@ -123,6 +167,11 @@ TEST(StyleLoading, BadStyleFilesNameFileAndLine)
          "</macro><citation><layout><text macro=\"a\"/></layout></citation></style>",
          "calls itself"},
         {"no citation", "<style><info/></style>", "bad.csl:1: the style has no <citation>"},
+        {"not XML after the layout",
+         "<style><citation><layout/></citation>\n<macro name=\"a\"><text></macro></style>",
+         "bad.csl:2: not XML"},
+        {"no layout", "<style>\n<citation><sort/></citation></style>",
+         "bad.csl:2: <citation> without <layout>"},
     };
     for (const Case& c : cases) {
         const StyleResult result = Style::fromText(c.text, QStringLiteral("bad.csl"));

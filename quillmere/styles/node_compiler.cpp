@@ -1,0 +1,360 @@
+#include "node_compiler.h"
+
+#include "input_markup.h"
+#include "markup.h"
+#include "xml_reader.h"
+
+#include <QStringView>
+
+#include <array>
+
+namespace quillmere::styles {
+namespace {
+
+// The elements a layout is built of. Names are few and short: a scan with the length
+// compared first beats hashing each one.
+struct ElementName {
+    QStringView name;
+    NodeKind kind;
+};
+constexpr ElementName kElements[] = {
+    {u"text", NodeKind::Text},
+    {u"group", NodeKind::Group},
+    {u"choose", NodeKind::Choose},
+    {u"if", NodeKind::Branch},
+    {u"else-if", NodeKind::Branch},
+    {u"else", NodeKind::Branch},
+    {u"names", NodeKind::Names},
+    {u"name", NodeKind::Name},
+    {u"label", NodeKind::Label},
+    {u"date", NodeKind::Date},
+    {u"date-part", NodeKind::DatePart},
+    {u"number", NodeKind::Number},
+    {u"name-part", NodeKind::NamePart},
+    {u"et-al", NodeKind::EtAl},
+    {u"substitute", NodeKind::Substitute},
+    {u"layout", NodeKind::Layout},
+};
+
+// The attributes compiled into a node's fields; the rest are only kept.
+enum class Attribute : std::uint8_t {
+    Prefix,
+    Suffix,
+    Delimiter,
+    FontStyle,
+    FontVariant,
+    FontWeight,
+    TextDecoration,
+    VerticalAlign,
+    Display,
+    TextCase,
+    Quotes,
+    StripPeriods,
+    Variable,
+    Term,
+    Value,
+    Form,
+    Plural,
+    Name,
+    Macro,
+    Match,
+    Type,  // the tests of a condition but `variable`, as Condition::Kind orders them
+    IsNumeric,
+    IsUncertainDate,
+    Locator,
+    Position,
+    Disambiguate,
+    Other,
+};
+
+struct AttributeName {
+    QStringView name;
+    Attribute attribute;
+};
+constexpr AttributeName kAttributes[] = {
+    {u"prefix", Attribute::Prefix},
+    {u"suffix", Attribute::Suffix},
+    {u"delimiter", Attribute::Delimiter},
+    {u"font-style", Attribute::FontStyle},
+    {u"font-variant", Attribute::FontVariant},
+    {u"font-weight", Attribute::FontWeight},
+    {u"text-decoration", Attribute::TextDecoration},
+    {u"vertical-align", Attribute::VerticalAlign},
+    {u"display", Attribute::Display},
+    {u"text-case", Attribute::TextCase},
+    {u"quotes", Attribute::Quotes},
+    {u"strip-periods", Attribute::StripPeriods},
+    {u"variable", Attribute::Variable},
+    {u"term", Attribute::Term},
+    {u"value", Attribute::Value},
+    {u"form", Attribute::Form},
+    {u"plural", Attribute::Plural},
+    {u"name", Attribute::Name},
+    {u"macro", Attribute::Macro},
+    {u"match", Attribute::Match},
+    {u"type", Attribute::Type},
+    {u"is-numeric", Attribute::IsNumeric},
+    {u"is-uncertain-date", Attribute::IsUncertainDate},
+    {u"locator", Attribute::Locator},
+    {u"position", Attribute::Position},
+    {u"disambiguate", Attribute::Disambiguate},
+};
+
+// A test's attribute gives its condition's kind; `variable` comes between the first two.
+constexpr Condition::Kind conditionOf(Attribute test)
+{
+    const int n = int(test) - int(Attribute::Type);
+    return Condition::Kind(n == 0 ? 0 : n + 1);
+}
+static_assert(conditionOf(Attribute::Type) == Condition::Type);
+static_assert(conditionOf(Attribute::IsNumeric) == Condition::IsNumeric);
+static_assert(conditionOf(Attribute::Disambiguate) == Condition::Disambiguate);
+
+template <typename Row, size_t N>
+const Row* findRow(const Row (&rows)[N], QStringView name)
+{
+    for (const Row& row : rows)
+        if (row.name.size() == name.size() && row.name == name)
+            return &row;
+    return nullptr;
+}
+
+// A formatting attribute's value as the mark that opens it; 0 for "none" and unknown values.
+char16_t formattingMark(Attribute attribute, QStringView value)
+{
+    switch (attribute) {
+    case Attribute::FontStyle:
+        return value == u"italic" || value == u"oblique" ? mark::ItalicOn
+               : value == u"normal"                      ? mark::RomanOn
+                                                         : 0;
+    case Attribute::FontVariant:
+        return value == u"small-caps" ? mark::SmallCapsOn
+               : value == u"normal"   ? mark::VariantNormalOn
+                                      : 0;
+    case Attribute::FontWeight:
+        return value == u"bold"     ? mark::BoldOn
+               : value == u"normal" ? mark::WeightNormalOn
+               : value == u"light"  ? mark::LightOn
+                                    : 0;
+    case Attribute::TextDecoration:
+        return value == u"underline" ? mark::UnderlineOn
+               : value == u"none"    ? mark::NoDecorationOn
+                                     : 0;
+    case Attribute::VerticalAlign:
+        return value == u"sup"        ? mark::SupOn
+               : value == u"sub"      ? mark::SubOn
+               : value == u"baseline" ? mark::BaselineOn
+                                      : 0;
+    default:
+        return 0;
+    }
+}
+
+char16_t displayMark(QStringView value)
+{
+    return value == u"block"          ? mark::BlockOn
+           : value == u"left-margin"  ? mark::LeftMarginOn
+           : value == u"right-inline" ? mark::RightInlineOn
+           : value == u"indent"       ? mark::IndentOn
+                                      : 0;
+}
+
+TextCase textCaseOf(QStringView value)
+{
+    if (value == u"lowercase")
+        return TextCase::Lowercase;
+    if (value == u"uppercase")
+        return TextCase::Uppercase;
+    if (value == u"capitalize-first")
+        return TextCase::CapitalizeFirst;
+    if (value == u"capitalize-all")
+        return TextCase::CapitalizeAll;
+    if (value == u"sentence")
+        return TextCase::Sentence;
+    if (value == u"title")
+        return TextCase::Title;
+    return TextCase::None;
+}
+
+// A test's words. Most tests name one, which then shares the attribute's string.
+QStringList wordsOf(const QString& value)
+{
+    if (!value.contains(u' '))
+        return {value};
+    return value.split(u' ', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+void NodeCompiler::fail(const QString& text, int line)
+{
+    if (!error)
+        error = CompileError{text, line};
+}
+
+int NodeCompiler::macroNumber(const QString& name)
+{
+    if (const auto it = macroNumbers_.constFind(name); it != macroNumbers_.constEnd())
+        return *it;
+    const int number = int(names_.size());
+    macroNumbers_.insert(name, number);
+    names_.push_back(name);
+    calls_.push_back(0);
+    return number;
+}
+
+Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
+{
+    Node node;
+    node.line = line;
+    const ElementName* element = findRow(kElements, name);
+    if (!element) {
+        fail(QStringLiteral("unknown element <%1>").arg(name), line);
+        return node;
+    }
+    node.kind = element->kind;
+    const bool branch = node.kind == NodeKind::Branch;
+    node.isElse = branch && name == u"else";
+    QString macro, match;
+    std::array<QString, 7> tests;  // by Condition::Kind
+    for (const auto& [key, value] : attributes) {
+        const AttributeName* row = findRow(kAttributes, key);
+        if (!row || value.isEmpty())
+            continue;
+        const Attribute attribute = row->attribute;
+        switch (attribute) {
+        case Attribute::Prefix:
+            // Affixes and values may carry markup; they are marked once, here.
+            node.prefix = markInput(value);
+            break;
+        case Attribute::Suffix:
+            node.suffix = markInput(value);
+            break;
+        case Attribute::Delimiter:
+            node.delimiter = value;
+            break;
+        case Attribute::FontStyle:
+            node.formatting.fontStyle = formattingMark(attribute, value);
+            break;
+        case Attribute::FontVariant:
+            node.formatting.fontVariant = formattingMark(attribute, value);
+            break;
+        case Attribute::FontWeight:
+            node.formatting.fontWeight = formattingMark(attribute, value);
+            break;
+        case Attribute::TextDecoration:
+            node.formatting.textDecoration = formattingMark(attribute, value);
+            break;
+        case Attribute::VerticalAlign:
+            node.formatting.verticalAlign = formattingMark(attribute, value);
+            break;
+        case Attribute::Display:
+            node.display = displayMark(value);
+            break;
+        case Attribute::TextCase:
+            node.textCase = textCaseOf(value);
+            break;
+        case Attribute::Quotes:
+            node.quotes = value == u"true";
+            break;
+        case Attribute::StripPeriods:
+            node.stripPeriods = value == u"true";
+            break;
+        case Attribute::Variable:
+            node.variable = value;
+            // On if and else-if it is a test as well.
+            tests[size_t(Condition::Variable)] = value;
+            break;
+        case Attribute::Term:
+            node.term = value;
+            break;
+        case Attribute::Value:
+            // A date part's name is kept in `value` instead.
+            if (node.kind != NodeKind::DatePart)
+                node.value = markInput(value);
+            break;
+        case Attribute::Name:
+            if (node.kind == NodeKind::DatePart)
+                node.value = value;
+            break;
+        case Attribute::Form:
+            node.form = value;
+            break;
+        case Attribute::Plural:
+            node.pluralRule = value;
+            node.plural = value == u"true" || value == u"always";
+            break;
+        case Attribute::Macro:
+            macro = value;
+            break;
+        case Attribute::Match:
+            match = value;
+            break;
+        case Attribute::Other:
+            break;
+        default:  // the tests of a condition
+            tests[size_t(conditionOf(attribute))] = value;
+            break;
+        }
+    }
+    node.hasAffixes = !node.prefix.isEmpty() || !node.suffix.isEmpty();
+    node.attributes = std::move(attributes);
+    if (node.kind == NodeKind::Text && !macro.isEmpty()) {
+        node.macro = macroNumber(macro);
+        int& call = calls_[size_t(node.macro)];
+        if (call == 0)
+            call = line;
+    }
+    if (branch) {
+        for (size_t kind = 0; kind < tests.size(); ++kind)
+            if (!tests[kind].isEmpty())
+                node.conditions.push_back({Condition::Kind(kind), wordsOf(tests[kind])});
+        node.match = match == u"any" ? Match::Any : match == u"none" ? Match::None : Match::All;
+        if (!node.isElse && node.conditions.empty())
+            fail(QStringLiteral("<%1> without a condition").arg(name), line);
+    }
+    return node;
+}
+
+Node NodeCompiler::compile(XmlReader& xml)
+{
+    Node node = nodeOf(xml.name(), xml.takeAttributes(), xml.line());
+    if (!error)
+        compileChildren(xml, node);
+    return node;
+}
+
+void NodeCompiler::compileChildren(XmlReader& xml, Node& parent)
+{
+    for (;;) {
+        const XmlReader::Token token = xml.next();
+        if (token == XmlReader::StartElement) {
+            // Most parents have a few children: growing one by one would move them twice.
+            if (parent.children.empty())
+                parent.children.reserve(4);
+            parent.children.push_back(compile(xml));
+            if (error)
+                return;
+        } else if (token == XmlReader::EndElement) {
+            return;
+        } else if (token == XmlReader::Invalid) {
+            fail(QStringLiteral("not XML: ") + xml.error(), xml.line());
+            return;
+        }
+        // Character data inside a layout means nothing.
+    }
+}
+
+Node NodeCompiler::compile(const XmlElement& element)
+{
+    Node node = nodeOf(element.name, element.attributes, element.line);
+    node.children.reserve(element.children.size());
+    for (const XmlElement& child : element.children) {
+        if (error)
+            break;
+        node.children.push_back(compile(child));
+    }
+    return node;
+}
+
+}  // namespace quillmere::styles
