@@ -1,9 +1,11 @@
 #include "text_box_cover.h"
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 
 namespace toolkit {
@@ -30,9 +32,43 @@ bool onTextBoxes(QWidget& frame, const QRegion& dirty)
     return true;
 }
 
+// QGroupBox keeps the option it paints with to itself; a member pointer named through a
+// subclass reaches it without a subclass of every frame.
+struct GroupBoxOption : QGroupBox {
+    static QStyleOptionGroupBox of(const QGroupBox& box)
+    {
+        QStyleOptionGroupBox option;
+        (box.*(&GroupBoxOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+// What the box's own paint event draws: its outline and title as the style draws them, with
+// the pen, brush and font a painter on the box would start with, at the box's resolution.
+// Drawn here rather than by QWidget::render, which first delivers every resize event still
+// pending in the window, menus never opened among them, and lays out all their text.
+QImage groupBoxDrawing(const QGroupBox& box)
+{
+    const qreal ratio = box.devicePixelRatioF();
+    QImage drawing(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.setDotsPerMeterX(qRound(box.logicalDpiX() / 0.0254));
+    drawing.setDotsPerMeterY(qRound(box.logicalDpiY() / 0.0254));
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    const QPalette& palette = box.palette();
+    painter.setPen(QPen(palette.brush(box.foregroundRole()), 1));
+    painter.setBackground(palette.brush(box.backgroundRole()));
+    painter.setFont(box.font());
+    painter.setLayoutDirection(box.layoutDirection());
+    const QStyleOptionGroupBox option = GroupBoxOption::of(box);
+    box.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &box);
+    return drawing;
+}
+
 class FrameDrawingCopy final : public QObject {
 public:
-    explicit FrameDrawingCopy(QWidget* frame)
+    explicit FrameDrawingCopy(QGroupBox* frame)
         : QObject(frame)
         , m_frame(frame)
     {
@@ -61,8 +97,6 @@ private:
     // True when the repaint was served from the copy.
     bool paint(const QRegion& dirty)
     {
-        if (m_rendering)
-            return false;
         if (!onTextBoxes(*m_frame, dirty)) {
             // Whatever changed (a title, a state) shows in this full drawing; the copy is
             // taken again from the next repaint on.
@@ -87,25 +121,17 @@ private:
     void takeDrawing()
     {
         m_pending = false;
-        const qreal ratio = m_frame->devicePixelRatioF();
-        QImage drawing(m_frame->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        drawing.setDevicePixelRatio(ratio);
-        drawing.fill(Qt::transparent);
-        m_rendering = true;
-        m_frame->render(&drawing, QPoint(), QRegion(), QWidget::RenderFlags());
-        m_rendering = false;
-        m_drawing = drawing;
+        m_drawing = groupBoxDrawing(*m_frame);
     }
 
-    QWidget* m_frame;
+    QGroupBox* m_frame;
     QImage m_drawing;
     bool m_pending = false;
-    bool m_rendering = false;
 };
 
 }  // namespace
 
-void skipPaintsUnderTextBoxes(QWidget* frame)
+void skipPaintsUnderTextBoxes(QGroupBox* frame)
 {
     frame->installEventFilter(new FrameDrawingCopy(frame));
 }
