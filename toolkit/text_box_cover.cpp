@@ -35,7 +35,14 @@ public:
     bool hides(const QLineEdit& box, const QRect& rect)
     {
         const qreal ratio = box.devicePixelRatioF();
-        const Look look{box.size(), ratio, box.palette().cacheKey(), box.hasFrame(), box.style()};
+        const QPalette& palette = box.palette();
+        const Look look{.size = box.size(),
+                        .ratio = ratio,
+                        .palette = palette.cacheKey(),
+                        .group = palette.currentColorGroup(),
+                        .frame = box.hasFrame(),
+                        .focus = box.hasFocus(),
+                        .style = box.style()};
         auto known = std::find_if(m_panels.begin(), m_panels.end(),
                                   [&](const Panel& panel) { return panel.look == look; });
         if (known == m_panels.end()) {
@@ -54,7 +61,9 @@ private:
         QSize size;
         qreal ratio;
         qint64 palette;
+        QPalette::ColorGroup group;
         bool frame;
+        bool focus;
         const QStyle* style;
         friend bool operator==(const Look&, const Look&) = default;
     };
