@@ -2,6 +2,8 @@
 // exactly what a full drawing of the window would.
 #include "toolkit/text_box_cover.h"
 
+#include "support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,14 +43,39 @@ protected:
     }
 
     // What the window shows now against a drawing of all of it afresh.
-    void expectScreenAsFullDrawing()
+    bool screenIsFullDrawing()
     {
         const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
         const QImage drawn = window.grab().toImage();
-        ASSERT_EQ(shown.size(), drawn.size());
-        EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32)
-                    == drawn.convertToFormat(QImage::Format_RGB32));
+        return shown.convertToFormat(QImage::Format_RGB32)
+               == drawn.convertToFormat(QImage::Format_RGB32);
     }
+    void expectScreenAsFullDrawing() { EXPECT_TRUE(screenIsFullDrawing()); }
+
+    // Lets the caret blink in the first box a few times: each blink repaints only the few
+    // pixels around the caret. The screen is then compared at a moment between two blinks.
+    void blinkAndCompare()
+    {
+        // A caret blinks only in the active window.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        PaintCount paints;
+        first->installEventFilter(&paints);
+        QApplication::setCursorFlashTime(40);
+        first->clearFocus();
+        first->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return paints.count >= 8; }));
+        EXPECT_TRUE(waitUntil([&] { return screenIsFullDrawing(); }));
+    }
+
+    struct PaintCount : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    };
 
     QWidget window;
     QGroupBox* outer = new QGroupBox(QStringLiteral("Edit"), &window);
@@ -74,6 +101,22 @@ TEST_F(TextBoxCoverTest, AFrameChangedInSizeOrTitleIsCopiedAfresh)
     QApplication::processEvents();
     type(QStringLiteral("cdef"));
     expectScreenAsFullDrawing();
+}
+
+TEST_F(TextBoxCoverTest, ABlinkingCaretLeavesTheSamePixelsAsAFullDrawing)
+{
+    type(QStringLiteral("Miller"));
+    blinkAndCompare();
+}
+
+// A box whose base lets the frame through needs the frame's pixels under the caret too.
+TEST_F(TextBoxCoverTest, ABoxThatLetsTheFrameThroughStillShowsItUnderTheCaret)
+{
+    QPalette seeThrough = first->palette();
+    seeThrough.setColor(QPalette::Base, QColor(255, 255, 255, 96));
+    first->setPalette(seeThrough);
+    type(QStringLiteral("Miller"));
+    blinkAndCompare();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "toolkit/rich_text_box.h"
 
 #include <QDir>
+#include <QTextDocument>
 
 namespace quillmere {
 namespace {
@@ -35,16 +36,33 @@ CurrentSourceExport::CurrentSourceExport(const BibliographyDocument& document,
     // opens a ".rtf" as formatted text. The text filter stays for whoever looks for it.
     , m_exportDialog(QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text File (*.txt)|*.txt"))
 {
+    // Typing into the box, a styled entry or the formatter's own line: the next tick looks again.
+    m_boxWatch = QObject::connect(preview.document(), &QTextDocument::contentsChange,
+                                  [this] { m_boxChanged = true; });
 }
 
-CurrentSourceExport::~CurrentSourceExport() = default;
+CurrentSourceExport::~CurrentSourceExport() { QObject::disconnect(m_boxWatch); }
 
 StyledList* CurrentSourceExport::chosenStyle() const { return m_style ? m_style->list() : nullptr; }
 
+bool CurrentSourceExport::tickHasNothingNew(const std::optional<SlotRef>& source) const
+{
+    return !m_boxChanged && source && m_lastTick && m_lastTick->source == *source
+           && m_lastTick->fields == m_document.slot(*source);
+}
+
 void CurrentSourceExport::previewTick()
 {
-    if (!chosenStyle())
-        m_formatter.tick();
+    if (chosenStyle())
+        return;
+    const std::optional<SlotRef> source = m_document.sourceAt(m_document.currentPosition());
+    if (tickHasNothingNew(source))
+        return;
+    m_formatter.tick();
+    m_boxChanged = false;
+    m_lastTick.reset();
+    if (source)
+        m_lastTick = TickInput{*source, m_document.slot(*source)};
 }
 
 void CurrentSourceExport::refreshStyledPreview()

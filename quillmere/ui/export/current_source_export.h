@@ -4,8 +4,11 @@
 
 #include "quillmere/citation/citation_formatter.h"
 #include "quillmere/citation/styled_writing.h"
+#include "quillmere/document/bibliography_document.h"
+#include "quillmere/document/source_slot.h"
 #include "toolkit/file_dialog.h"
 
+#include <QObject>
 #include <QStringView>
 
 #include <optional>
@@ -18,7 +21,6 @@ class RichTextBox;
 
 namespace quillmere {
 
-class BibliographyDocument;
 class StyleChoice;
 class StyledList;
 
@@ -52,6 +54,16 @@ private:
     // The current source in the chosen style, when one is chosen.
     std::optional<HandedOutText> styledCurrentSource() const;
     StyledList* chosenStyle() const;
+    // Whether the current source and its fields are those the last tick wrote the box from,
+    // and nothing else has written the box since.
+    bool tickHasNothingNew(const std::optional<SlotRef>& source) const;
+
+    // What the last tick read: an idle window's ticks compare this instead of building the
+    // line again and reading it back out of the box.
+    struct TickInput {
+        SlotRef source;
+        SourceSlot fields;
+    };
 
     toolkit::RichTextBox& m_preview;
     QWidget* m_dialogParent;
@@ -60,6 +72,9 @@ private:
     RichTextPreview m_previewView;
     CitationFormatter m_formatter;
     toolkit::FileDialog m_exportDialog;
+    std::optional<TickInput> m_lastTick;
+    bool m_boxChanged = true;
+    QMetaObject::Connection m_boxWatch;
 };
 
 }  // namespace quillmere

@@ -96,6 +96,41 @@ TEST_F(CurrentSourceExportTest, IdleTicksLeaveTheBoxUntouchedAndTypingIsReplaced
     EXPECT_EQ(styledStretches(*preview.document())[1], QStringLiteral("u:Marine Notes, 5,"));
 }
 
+// Idle ticks skip the work when nothing has changed since the last one: each change that
+// must still reach the box, after a few idle ticks.
+TEST_F(CurrentSourceExportTest, AfterIdleTicksEachChangeStillReachesTheBox)
+{
+    add(quillmere::SourceKind::Book, kBook);
+    add(quillmere::SourceKind::Book, {u"BookAL=Gray"});
+    const auto idle = [&] {
+        for (int i = 0; i < 3; ++i)
+            exporter.previewTick();
+    };
+    idle();
+    EXPECT_TRUE(preview.toPlainText().startsWith(QStringLiteral("Gray")));
+
+    document.slot(quillmere::SourceKind::Book, 1)
+        ->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral("Grey"));
+    idle();
+    EXPECT_TRUE(preview.toPlainText().startsWith(QStringLiteral("Grey")));
+
+    document.goTo(0);
+    idle();
+    EXPECT_TRUE(preview.toPlainText().startsWith(QStringLiteral("Miller")));
+
+    // Styling alone, as a paste of formatted text could leave it.
+    QTextCursor all(preview.document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    all.mergeCharFormat(underline);
+    idle();
+    EXPECT_EQ(styledStretches(*preview.document()),
+              (QStringList{QStringLiteral("-:Miller, R. (1998). "),
+                           QStringLiteral("i:Rivers of the North"),
+                           QStringLiteral("-:. Boston: Harbor Press.")}));
+}
+
 TEST_F(CurrentSourceExportTest, NoStyleCarriesOverToAKindWithoutARun)
 {
     add(quillmere::SourceKind::Book, kBook);
