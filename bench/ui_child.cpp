@@ -69,6 +69,8 @@ ChildResult wait(pid_t pid, std::chrono::steady_clock::time_point started)
 }
 
 constexpr QStringView kFieldName = u"BookAL";
+// What the focused field holds in both windows, so that each blink redraws the same word.
+constexpr QStringView kFieldText = u"Miller";
 
 }  // namespace
 
@@ -85,6 +87,7 @@ void buildBareWindow(QMainWindow& window, bool withField)
     const quillmere::Place place = quillmere::fieldLayout(quillmere::fieldRef(kFieldName)).place();
     auto* field = new QLineEdit(area);
     field->setObjectName(kFieldName.toString());
+    field->setText(kFieldText.toString());
     field->setGeometry(toolkit::twipsRect(1920 + quillmere::kFrameLeft + place.left,
                                           240 + quillmere::kFrameTop + place.top, place.width,
                                           place.height));
@@ -129,7 +132,7 @@ int childMain(int argc, char** argv)
         editor->document().addSource(quillmere::SourceKind::Book);
         editor->document()
             .slot(quillmere::SourceKind::Book, 0)
-            ->setText(quillmere::fieldRef(u"BookAL"), QStringLiteral("Miller"));
+            ->setText(quillmere::fieldRef(kFieldName), kFieldText.toString());
         editor->showDocument();
         window = editor.get();
     }
