@@ -12,6 +12,45 @@
 #include <numeric>
 
 namespace quillmere::styles {
+namespace {
+
+constexpr qsizetype kMaxCollationKeys = 1 << 16;
+
+// Whether rendering a node can read the citation number, through the macros it calls; each
+// macro is looked at once.
+bool readsCitationNumber(const Style& style, const Node& node, std::vector<bool>& seen)
+{
+    const QString number = QStringLiteral("citation-number");
+    if (node.variable == number)
+        return true;
+    for (const Condition& c : node.conditions)
+        if (c.values.contains(number))
+            return true;
+    if (node.macro >= 0 && size_t(node.macro) < style.macros.size() && !seen[size_t(node.macro)]) {
+        seen[size_t(node.macro)] = true;
+        if (readsCitationNumber(style, style.macros[size_t(node.macro)].layout, seen))
+            return true;
+    }
+    for (const Node& c : node.children)
+        if (readsCitationNumber(style, c, seen))
+            return true;
+    return false;
+}
+
+bool sortReadsCitationNumber(const Style& style)
+{
+    std::vector<bool> seen(style.macros.size(), false);
+    for (const SortKey& key : style.bibliography.sort) {
+        if (key.variable == u"citation-number")
+            return true;
+        if (key.macro >= 0 && size_t(key.macro) < style.macros.size()
+            && readsCitationNumber(style, style.macros[size_t(key.macro)].layout, seen))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Engine::Engine(const Style& style, Locale locale)
     : style_(style)
@@ -19,6 +58,7 @@ Engine::Engine(const Style& style, Locale locale)
 {
     citeRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.citation, false);
     bibRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.bibliography, true);
+    sortReadsCitationNumber_ = sortReadsCitationNumber(style_);
 }
 
 void Engine::setItems(std::vector<Item> items)
@@ -134,11 +174,28 @@ Engine::SortValues Engine::sortValues(const QStringList& keys)
         c.setIgnorePunctuation(false);
         return c;
     }();
+    // Texts of items since changed stay behind: an editing session starts afresh now and then.
+    if (collationKeys_.size() > kMaxCollationKeys)
+        collationKeys_.clear();
     SortValues values;
-    for (QString key : keys) {
-        // "[F]linders" sorts as Flinders, a title by its words; spaces still part words.
-        key.removeIf([](QChar c) { return c.isPunct(); });
-        values.push_back(key.isEmpty() ? std::nullopt : std::optional(collator.sortKey(key)));
+    values.reserve(size_t(keys.size()));
+    for (const QString& key : keys) {
+        if (key.isEmpty()) {
+            values.push_back(std::nullopt);
+            continue;
+        }
+        // Many items share a key's text (an author, a year, nothing): each text is collated
+        // once.
+        auto known = collationKeys_.constFind(key);
+        if (known == collationKeys_.constEnd()) {
+            // "[F]linders" sorts as Flinders, a title by its words; spaces still part words.
+            QString words = key;
+            words.removeIf([](QChar c) { return c.isPunct(); });
+            known = collationKeys_.insert(key, words.isEmpty()
+                                                   ? std::nullopt
+                                                   : std::optional(collator.sortKey(words)));
+        }
+        values.push_back(*known);
     }
     return values;
 }
@@ -158,6 +215,15 @@ int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vec
     return 0;
 }
 
+Disambiguation Engine::entryDisambiguation(const Disambiguation& cited)
+{
+    // Names are added and given names spelt out in citations only.
+    Disambiguation dis;
+    dis.yearSuffix = cited.yearSuffix;
+    dis.condition = cited.condition;
+    return dis;
+}
+
 std::vector<int> Engine::sortedBibliographyOrder()
 {
     std::vector<int> order = registered_;
@@ -168,7 +234,12 @@ std::vector<int> Engine::sortedBibliographyOrder()
     // the key computed for it here, so what is pointed to stays put while sorting.
     std::vector<const SortValues*> sortKeys(items_.size(), nullptr);
     for (int i : order) {
-        const QString state = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
+        // Entries sort by what they show: added names and fuller given names belong to
+        // citations only, so an item keeps its keys when only those change.
+        // Numbers change as the order is found; keys that never read them stay.
+        const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
+        const QString state =
+            stateKey(dis, sortReadsCitationNumber_ ? citationNumber_[size_t(i)] : 0);
         QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
         if (const auto it = cache.constFind(state); it != cache.constEnd()) {
             sortKeys[size_t(i)] = &*it;
@@ -179,7 +250,7 @@ std::vector<int> Engine::sortedBibliographyOrder()
         cite.citationNumber = citationNumber_[size_t(i)];
         QStringList texts;
         for (const SortKey& key : keys)
-            texts << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
+            texts << bibRenderer_->sortKey(key, cite, dis);
         sortKeys[size_t(i)] = &*cache.insert(state, sortValues(texts));
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
@@ -239,10 +310,7 @@ QStringList Engine::renderBibliography()
         CiteRef cite;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
-        // Names are added and given names spelt out in citations only.
-        Disambiguation dis;
-        dis.yearSuffix = dis_[size_t(i)].yearSuffix;
-        dis.condition = dis_[size_t(i)].condition;
+        const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
         // An author just named is written as the substitute string.
         bool repeated = false;
         QString state = stateKey(dis, cite.citationNumber);

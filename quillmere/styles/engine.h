@@ -68,12 +68,16 @@ private:
     struct Entry;
     void prepare();
     std::vector<int> sortedBibliographyOrder();
+    // What of a citation's disambiguation its bibliography entry shows.
+    static Disambiguation entryDisambiguation(const Disambiguation& cited);
     void disambiguate();
     QString renderCitation(const Citation& citation, std::vector<CiteRef>& cites);
     QString joinCites(const std::vector<CiteRef>& cites);
     // A sort key as the collator compares it; none for an empty value, which sorts last.
     using SortValues = std::vector<std::optional<QCollatorSortKey>>;
-    static SortValues sortValues(const QStringList& keys);
+    SortValues sortValues(const QStringList& keys);
+    QHash<QString, std::optional<QCollatorSortKey>> collationKeys_;
+    bool sortReadsCitationNumber_ = false;
     static int compareKeys(const SortValues& a, const SortValues& b,
                            const std::vector<SortKey>& keys);
 
