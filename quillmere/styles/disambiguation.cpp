@@ -14,18 +14,35 @@ namespace {
 // The same person however the given names are spaced: "J. J." and "J.J.".
 QString personKey(const PersonName& n)
 {
-    QString given = n.given;
-    given.remove(u' ');
-    given.remove(u'.');
-    return n.family + u'\x1f' + given + u'\x1f' + n.literal;
+    QString key(n.family.size() + n.given.size() + n.literal.size() + 2, Qt::Uninitialized);
+    QChar* to = std::copy(n.family.begin(), n.family.end(), key.data());
+    *to++ = u'\x1f';
+    to = std::copy_if(n.given.begin(), n.given.end(), to,
+                      [](QChar c) { return c != u' ' && c != u'.'; });
+    *to++ = u'\x1f';
+    to = std::copy(n.literal.begin(), n.literal.end(), to);
+    key.truncate(to - key.constData());
+    return key;
 }
 QString familyKey(const PersonName& n)
 {
-    return n.nonDroppingParticle + u' ' + n.family + n.literal;
+    QString key;
+    key.reserve(n.nonDroppingParticle.size() + n.family.size() + n.literal.size() + 1);
+    key += n.nonDroppingParticle;
+    key += u' ';
+    key += n.family;
+    key += n.literal;
+    return key;
 }
-QString initialsKey(const PersonName& n)
+QString initialsKey(const QString& family, const PersonName& n)
 {
-    return familyKey(n) + u'\x1f' + initialize(n.given, {}, false, true);
+    const QString initials = initialize(n.given, {}, false, true);
+    QString key;
+    key.reserve(family.size() + initials.size() + 1);
+    key += family;
+    key += u'\x1f';
+    key += initials;
+    return key;
 }
 
 }  // namespace
@@ -35,8 +52,11 @@ const std::vector<Engine::NameKeys>& Engine::nameKeysOf(size_t item)
     std::vector<NameKeys>& keys = nameKeys_[item];
     if (keys.empty())
         for (const auto& [variable, names] : items_[item].names)
-            for (const PersonName& n : names)
-                keys.push_back({personKey(n), familyKey(n), initialsKey(n)});
+            for (const PersonName& n : names) {
+                QString family = familyKey(n);
+                QString initials = initialsKey(family, n);
+                keys.push_back({personKey(n), std::move(family), std::move(initials)});
+            }
     return keys;
 }
 

@@ -67,7 +67,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     const QString& dropping = n.droppingParticle;
     QString given = n.given;
     if (initializeGiven && !given.isEmpty())
-        given = initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
+        given = r.initials(given, o);
 
     if (r.sortMode_) {
         const bool demote = o.demote != u"never";

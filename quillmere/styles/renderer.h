@@ -111,6 +111,10 @@ public:
     };
     std::unordered_map<NameOptionsKey, NameOptions, NameOptionsHash> nameOptions_;
     NameOptions resolveNameOptions(const Node* nameNode) const;
+    // Given names as initials, by the options that made them: the same people come back in
+    // every cite, sort key and entry.
+    QString initials(const QString& given, const NameOptions& o);
+    std::unordered_map<const NameOptions*, QHash<QString, QString>> initials_;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);
