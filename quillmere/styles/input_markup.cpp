@@ -191,7 +191,21 @@ QString markInput(const QString& text)
     std::vector<char16_t> open;  // marks opened, to close spans and drop strays
     const std::vector<QuoteRole> roles = quoteRoles(text);
     const qsizetype n = text.size();
+    // Characters that mean nothing here are copied a stretch at a time.
+    auto ordinary = [&](qsizetype i) {
+        const char16_t u = text.at(i).unicode();
+        return roles[size_t(i)] == QuoteRole::Literal && u != u'<' && u != u'\\'
+               && !mark::isMark(text.at(i)) && !superscriptBase(text.at(i));
+    };
     for (qsizetype i = 0; i < n; ++i) {
+        if (ordinary(i)) {
+            qsizetype end = i + 1;
+            while (end < n && ordinary(end))
+                ++end;
+            out += QStringView(text).mid(i, end - i);
+            i = end - 1;
+            continue;
+        }
         const QChar c = text.at(i);
         if (mark::isMark(c))
             continue;

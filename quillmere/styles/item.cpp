@@ -280,8 +280,8 @@ void readNoteFields(Item& item)
 
 bool Item::has(const QString& variable) const
 {
-    if (fields.contains(variable))
-        return !fields.value(variable).isEmpty();
+    if (const auto it = fields.constFind(variable); it != fields.constEnd())
+        return !it->isEmpty();
     if (const auto it = names.find(variable); it != names.end())
         return !it->second.empty();
     if (const auto it = dates.constFind(variable); it != dates.constEnd())

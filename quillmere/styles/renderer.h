@@ -15,6 +15,14 @@
 
 namespace quillmere::styles {
 
+// Whether text is a literal word, its length compared first: the renderer tests attribute
+// values and variable names against words at every node.
+template <std::size_t N>
+bool sameText(QStringView text, const char16_t (&literal)[N])
+{
+    return text.size() == qsizetype(N - 1) && text == QStringView(literal, qsizetype(N - 1));
+}
+
 // Renders one cite or bibliography entry of one item through a section's layout into marked
 // text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
 class Renderer {
@@ -45,7 +53,7 @@ public:
                      bool withAffixes = true);
     QString variableText(const QString& variable, const QString& form);
     QString term(const QString& name, const QString& form, bool plural);
-    QString rangeDelimiter() const;
+    const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
     QString renderNumber(const Node& node);
     QString renderLabel(const Node& node);
@@ -67,6 +75,9 @@ public:
     const Locale& locale_;
     const Section& section_;
     const bool bibliography_;
+    // Read once: every page number asks for them.
+    const QString pageRangeFormat_;
+    QString rangeDelimiter_;
     bool english_ = true;
     const CiteRef* cite_ = nullptr;
     const Disambiguation* dis_ = nullptr;
