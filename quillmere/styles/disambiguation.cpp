@@ -136,15 +136,21 @@ void Engine::disambiguate()
     CiteRef cite;
     // Renders repeat across runs for items that did not change: they are kept per item.
     auto render = [&](int i) {
-        const QString key = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
+        const Disambiguation& dis = dis_[size_t(i)];
+        const int number = citationNumber_[size_t(i)];
+        LastCite& last = lastCite_[size_t(i)];
+        if (last.valid && last.citationNumber == number && last.dis == dis)
+            return last.text;
+        const QString key = stateKey(dis, number);
         QHash<QString, QString>& cache = citeCache_[size_t(i)];
-        if (const auto it = cache.constFind(key); it != cache.constEnd())
-            return *it;
-        cite.item = &items_[size_t(i)];
-        cite.citationNumber = citationNumber_[size_t(i)];
-        const QString text = mark::plain(r.renderBody(cite, dis_[size_t(i)]));
-        cache.insert(key, text);
-        return text;
+        auto found = cache.constFind(key);
+        if (found == cache.constEnd()) {
+            cite.item = &items_[size_t(i)];
+            cite.citationNumber = number;
+            found = cache.insert(key, mark::plain(r.renderBody(cite, dis)));
+        }
+        last = {true, dis, number, *found};
+        return last.text;
     };
     auto groupsOf = [&](const std::vector<int>& members) {
         QHash<QString, std::vector<int>> byText;

@@ -6,7 +6,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
@@ -72,6 +71,8 @@ void Engine::setItems(std::vector<Item> items)
     citeCache_.assign(items_.size(), {});
     sortKeyCache_.assign(items_.size(), {});
     entryCache_.assign(items_.size(), {});
+    lastCite_.assign(items_.size(), {});
+    lastSortKeys_.assign(items_.size(), {});
     nameKeys_.assign(items_.size(), {});
     people_ = {};
 }
@@ -81,6 +82,8 @@ void Engine::forget(size_t item)
     citeCache_[item].clear();
     sortKeyCache_[item].clear();
     entryCache_[item].clear();
+    lastCite_[item] = {};
+    lastSortKeys_[item] = {};
     if (people_.built && people_.counted[item])
         countPeople(item, -1);
     nameKeys_[item].clear();
@@ -88,45 +91,57 @@ void Engine::forget(size_t item)
 
 namespace {
 
-// Digits written into a buffer: state keys are built for every item on every update.
-template <typename Buffer>
-void appendNumber(Buffer& key, int number)
+// Digits written straight into a key: state keys are built for every item on every update.
+char16_t* writeNumber(char16_t* to, int number)
 {
+    unsigned value = unsigned(number);
     if (number < 0) {
-        key.append(u'-');
-        number = -number;
+        *to++ = u'-';
+        value = 0u - value;
     }
     char16_t digits[12];
     int n = 0;
     do {
-        digits[n++] = char16_t(u'0' + number % 10);
-        number /= 10;
-    } while (number > 0);
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
     while (n > 0)
-        key.append(digits[--n]);
+        *to++ = digits[--n];
+    return to;
+}
+
+bool anyLevel(const std::vector<int>& levels)
+{
+    return std::any_of(levels.begin(), levels.end(), [](int level) { return level != 0; });
 }
 
 }  // namespace
 
 QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
 {
-    QVarLengthArray<char16_t, 64> key;
-    appendNumber(key, citationNumber);
-    key.append(u':');
-    appendNumber(key, dis.extraNames);
-    key.append(char16_t(u'a' + dis.globalGivenLevel));
-    key.append(dis.condition ? u'c' : u'-');
-    appendNumber(key, dis.yearSuffix);
+    constexpr qsizetype kNumberRoom = 11;
+    qsizetype room = 3 * kNumberRoom + 3;
+    for (const auto& [variable, levels] : dis.givenLevels)
+        if (anyLevel(levels))
+            room += 1 + variable.size() + qsizetype(levels.size());
+    QString key(room, Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(key.data());
+    char16_t* to = writeNumber(start, citationNumber);
+    *to++ = u':';
+    to = writeNumber(to, dis.extraNames);
+    *to++ = char16_t(u'a' + dis.globalGivenLevel);
+    *to++ = dis.condition ? u'c' : u'-';
+    to = writeNumber(to, dis.yearSuffix);
     for (const auto& [variable, levels] : dis.givenLevels) {
-        if (std::all_of(levels.begin(), levels.end(), [](int level) { return level == 0; }))
+        if (!anyLevel(levels))
             continue;
-        key.append(u'|');
-        for (QChar c : variable)
-            key.append(c.unicode());
+        *to++ = u'|';
+        to = std::copy(variable.utf16(), variable.utf16() + variable.size(), to);
         for (int level : levels)
-            key.append(char16_t(u'0' + level));
+            *to++ = char16_t(u'0' + level);
     }
-    return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
+    key.truncate(to - start);
+    return key;
 }
 
 void Engine::updateItem(const Item& item)
@@ -230,32 +245,51 @@ std::vector<int> Engine::sortedBibliographyOrder()
     const std::vector<SortKey>& keys = style_.bibliography.sort;
     if (keys.empty())
         return order;
-    // The keys are read where each item's cache holds them: an item's cache grows only by
-    // the key computed for it here, so what is pointed to stays put while sorting.
+    // The keys are read where each item's last keys are kept: that list does not change size
+    // while sorting.
     std::vector<const SortValues*> sortKeys(items_.size(), nullptr);
     for (int i : order) {
         // Entries sort by what they show: added names and fuller given names belong to
-        // citations only, so an item keeps its keys when only those change.
-        // Numbers change as the order is found; keys that never read them stay.
+        // citations only, so an item keeps its keys when only those change. Numbers change as
+        // the order is found; keys that never read them stay.
         const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
-        const QString state =
-            stateKey(dis, sortReadsCitationNumber_ ? citationNumber_[size_t(i)] : 0);
-        QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
-        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
-            sortKeys[size_t(i)] = &*it;
+        const int number = sortReadsCitationNumber_ ? citationNumber_[size_t(i)] : 0;
+        LastSortKeys& last = lastSortKeys_[size_t(i)];
+        sortKeys[size_t(i)] = &last.values;
+        if (last.valid && last.yearSuffix == dis.yearSuffix && last.condition == dis.condition
+            && last.citationNumber == number)
             continue;
+        const QString state = stateKey(dis, number);
+        QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
+        auto found = cache.constFind(state);
+        if (found == cache.constEnd()) {
+            CiteRef cite;
+            cite.item = &items_[size_t(i)];
+            cite.citationNumber = citationNumber_[size_t(i)];
+            QStringList texts;
+            for (const SortKey& key : keys)
+                texts << bibRenderer_->sortKey(key, cite, dis);
+            found = cache.insert(state, sortValues(texts));
         }
-        CiteRef cite;
-        cite.item = &items_[size_t(i)];
-        cite.citationNumber = citationNumber_[size_t(i)];
-        QStringList texts;
-        for (const SortKey& key : keys)
-            texts << bibRenderer_->sortKey(key, cite, dis);
-        sortKeys[size_t(i)] = &*cache.insert(state, sortValues(texts));
+        last = {true, dis.yearSuffix, dis.condition, number, *found};
     }
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return compareKeys(*sortKeys[size_t(x)], *sortKeys[size_t(y)], keys) < 0;
-    });
+    // Items that compare equal keep the order they were cited in, which makes the order total.
+    std::vector<int> rank(items_.size(), -1);
+    for (size_t k = 0; k < order.size(); ++k)
+        rank[size_t(order[k])] = int(k);
+    auto before = [&](int x, int y) {
+        const int c = compareKeys(*sortKeys[size_t(x)], *sortKeys[size_t(y)], keys);
+        return c != 0 ? c < 0 : rank[size_t(x)] < rank[size_t(y)];
+    };
+    // After an edit the last order mostly still holds: checking it takes one comparison an item.
+    const std::vector<int>& last = bibliographyOrder_;
+    const bool sameItems =
+        last.size() == order.size() && std::all_of(last.begin(), last.end(), [&](int i) {
+            return i >= 0 && size_t(i) < rank.size() && rank[size_t(i)] >= 0;
+        });
+    if (sameItems && std::is_sorted(last.begin(), last.end(), before))
+        return last;
+    std::sort(order.begin(), order.end(), before);
     return order;
 }
 

@@ -91,6 +91,23 @@ private:
     std::vector<QHash<QString, QString>> citeCache_;
     std::vector<QHash<QString, SortValues>> sortKeyCache_;
     std::vector<QHash<QString, QString>> entryCache_;
+    // The state each item was last rendered or sorted in, with the result: most lookups ask
+    // for it again, and comparing states costs less than building their key.
+    struct LastCite {
+        bool valid = false;
+        Disambiguation dis;
+        int citationNumber = 0;
+        QString text;
+    };
+    std::vector<LastCite> lastCite_;
+    struct LastSortKeys {
+        bool valid = false;
+        int yearSuffix = 0;
+        bool condition = false;
+        int citationNumber = 0;
+        SortValues values;
+    };
+    std::vector<LastSortKeys> lastSortKeys_;
     struct NameKeys {
         QString person, family, initials;
     };
