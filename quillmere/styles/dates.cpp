@@ -137,7 +137,7 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
 
 QString Renderer::renderDate(const Node& node)
 {
-    if (suppressed_.contains(node.variable))
+    if (isSuppressed(node.variable))
         return {};
     ++variableCalls;
     const auto found = item_->dates.constFind(node.variable);

@@ -172,18 +172,20 @@ void closeSpan(QString& out, char16_t opening)
 
 }  // namespace
 
-QString markInput(const QString& text)
+bool hasInputMarkup(const QString& text)
 {
-    bool plainText = true;
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'<' || u == u'"' || u == u'\'' || u == u'\u201C' || u == u'\u2018'
-            || u == u'\u201D' || u == u'\\' || mark::isMark(c) || superscriptBase(c)) {
-            plainText = false;
-            break;
-        }
+            || u == u'\u201D' || u == u'\\' || mark::isMark(c) || superscriptBase(c))
+            return true;
     }
-    if (plainText)
+    return false;
+}
+
+QString markInput(const QString& text)
+{
+    if (!hasInputMarkup(text))
         return text;
 
     QString out;

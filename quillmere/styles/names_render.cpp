@@ -169,7 +169,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     };
     std::vector<List> lists;
     for (const QString& v : variables) {
-        if (suppressed_.contains(v))
+        if (isSuppressed(v))
             continue;
         ++variableCalls;
         const auto it = item_->names.find(v);
@@ -219,7 +219,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (out.isEmpty())
                 continue;
             for (const QString& v : used) {
-                suppressed_.insert(v);
+                suppress(v);
                 if (outer)
                     outer->push_back(v);
             }

@@ -48,7 +48,20 @@ QString chicagoEnd(const QString& start, const QString& end)
 
 }  // namespace
 
-bool looksNumeric(const QString& value) { return numericPattern().match(value).hasMatch(); }
+bool looksNumeric(const QString& value)
+{
+    // Most values are plain numbers or plain words: only the rest need the pattern.
+    bool anyDigit = false;
+    bool onlyDigits = !value.isEmpty();
+    for (QChar c : value) {
+        const bool ascii = c >= u'0' && c <= u'9';
+        anyDigit = anyDigit || ascii || c.isDigit();
+        onlyDigits = onlyDigits && ascii;
+    }
+    if (onlyDigits || !anyDigit)
+        return onlyDigits;
+    return numericPattern().match(value).hasMatch();
+}
 
 bool looksPlural(const QString& value)
 {
@@ -116,6 +129,9 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
 
 QString formatPageRange(const QString& value, const QString& format, const QString& delimiter)
 {
+    // Without a dash there is no range, and nothing to change.
+    if (!value.contains(u'-') && !value.contains(u'\u2013'))
+        return value;
     // Each range of a list: "N110 - N115" with one prefix on both sides takes the dash and the
     // format; anything else ("123N110 - N5", "110 - N6") keeps a plain hyphen.
     static const QRegularExpression range(

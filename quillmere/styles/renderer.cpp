@@ -321,7 +321,20 @@ QString Renderer::variableText(const QString& variable, const QString& form)
     }
     if (sameText(variable, u"URL") || sameText(variable, u"DOI"))
         return value;
-    return markInput(value);
+    return marked(value);
+}
+
+QString Renderer::marked(const QString& value)
+{
+    // A title is marked for its entry and again for its sort key: the marking is kept.
+    constexpr qsizetype kMaxKept = 1 << 12;
+    if (!hasInputMarkup(value))
+        return value;
+    if (const auto it = marked_.constFind(value); it != marked_.constEnd())
+        return *it;
+    if (marked_.size() >= kMaxKept)
+        marked_.clear();
+    return *marked_.insert(value, markInput(value));
 }
 
 QString Renderer::renderText(const Node& node)
@@ -339,7 +352,7 @@ QString Renderer::renderText(const Node& node)
         return decorate(node, out);
     }
     if (!node.variable.isEmpty()) {
-        if (suppressed_.contains(node.variable))
+        if (isSuppressed(node.variable))
             return {};
         QString value = variableText(node.variable, node.form);
         // A year suffix that disambiguation did not need leaves its group standing.
@@ -379,7 +392,7 @@ bool Renderer::isNumericValue(const QString& variable)
 
 QString Renderer::renderNumber(const Node& node)
 {
-    if (suppressed_.contains(node.variable))
+    if (isSuppressed(node.variable))
         return {};
     ++variableCalls;
     const QString value = rawValue(node.variable);
@@ -473,7 +486,7 @@ bool Renderer::test(const Node& branch)
                 else if (sameText(v, u"citation-label"))
                     r = true;
                 else
-                    r = !suppressed_.contains(v) && item_->has(v);
+                    r = !isSuppressed(v) && item_->has(v);
                 break;
             case Condition::IsNumeric:
                 r = isNumericValue(v);

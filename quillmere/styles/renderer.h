@@ -5,11 +5,11 @@
 #include "names.h"
 #include "style.h"
 
-#include <QSet>
-
+#include <QHash>
 #include <QString>
-#include <array>
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +52,9 @@ public:
     QString decorate(const Node& node, QString content, bool applyCase = true,
                      bool withAffixes = true);
     QString variableText(const QString& variable, const QString& form);
+    // A field's value with its markup turned into marks.
+    QString marked(const QString& value);
+    QHash<QString, QString> marked_;
     QString term(const QString& name, const QString& form, bool plural);
     const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
@@ -87,7 +90,17 @@ public:
     bool firstNamesOnly_ = false;  // stop at the first names element
     QString firstNamesText_;
     bool firstNamesDone_ = false;
-    QSet<QString> suppressed_;
+    // Variables a substitute used up: a few at most, so a list searched in turn.
+    std::vector<QString> suppressed_;
+    bool isSuppressed(const QString& variable) const
+    {
+        return std::find(suppressed_.begin(), suppressed_.end(), variable) != suppressed_.end();
+    }
+    void suppress(const QString& variable)
+    {
+        if (!isSuppressed(variable))
+            suppressed_.push_back(variable);
+    }
     QStringList* renderedVariables_ = nullptr;
     // Inside a substitute, a variable once rendered is used up for the rest of the entry.
     int substituting_ = 0;
@@ -96,7 +109,7 @@ public:
         if (renderedVariables_)
             renderedVariables_->push_back(variable);
         if (substituting_ > 0)
-            suppressed_.insert(variable);
+            suppress(variable);
     }
     int depth_ = 0;
     int nodesRendered_ = 0;
