@@ -174,7 +174,34 @@ void Engine::disambiguate()
 
     std::vector<std::vector<int>> groups = groupsOf(registered_);
     std::vector<int> stillAmbiguous;
+    // A group whose items and starting states are those of the last run ends as it did then:
+    // after an edit only the groups the edited item is in are worked out again.
+    std::map<std::vector<int>, GroupOutcome> outcomes;
+    auto startsAsBefore = [&](const std::vector<int>& group, const GroupOutcome& last) {
+        for (size_t k = 0; k < group.size(); ++k) {
+            const size_t i = size_t(group[k]);
+            if (last.versions[k] != itemVersions_[i]
+                || last.citationNumbers[k] != citationNumber_[i] || !(last.before[k] == dis_[i]))
+                return false;
+        }
+        return true;
+    };
     for (std::vector<int>& group : groups) {
+        if (const auto known = groupOutcomes_.find(group);
+            known != groupOutcomes_.end() && startsAsBefore(group, known->second)) {
+            for (size_t k = 0; k < group.size(); ++k)
+                dis_[size_t(group[k])] = known->second.after[k];
+            if (known->second.ambiguous)
+                stillAmbiguous.insert(stillAmbiguous.end(), group.begin(), group.end());
+            outcomes.insert(groupOutcomes_.extract(known));
+            continue;
+        }
+        GroupOutcome outcome;
+        for (int i : group) {
+            outcome.versions.push_back(itemVersions_[size_t(i)]);
+            outcome.citationNumbers.push_back(citationNumber_[size_t(i)]);
+            outcome.before.push_back(dis_[size_t(i)]);
+        }
         int best = distinct(group);
         if (addNames && best < int(group.size())) {
             // Each cite gets the fewest names that set it apart from the others.
@@ -250,10 +277,14 @@ void Engine::disambiguate()
                 }
             }
         }
-        if (best < int(group.size()))
-            for (int i : group)
-                stillAmbiguous.push_back(i);
+        outcome.ambiguous = best < int(group.size());
+        if (outcome.ambiguous)
+            stillAmbiguous.insert(stillAmbiguous.end(), group.begin(), group.end());
+        for (int i : group)
+            outcome.after.push_back(dis_[size_t(i)]);
+        outcomes.emplace(group, std::move(outcome));
     }
+    groupOutcomes_ = std::move(outcomes);
     // What names cannot tell apart, the style's disambiguate branch may.
     std::vector<int> remaining;
     for (std::vector<int>& group : groupsOf(stillAmbiguous)) {

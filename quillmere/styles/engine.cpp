@@ -73,6 +73,8 @@ void Engine::setItems(std::vector<Item> items)
     entryCache_.assign(items_.size(), {});
     lastCite_.assign(items_.size(), {});
     lastSortKeys_.assign(items_.size(), {});
+    itemVersions_.assign(items_.size(), 0);
+    groupOutcomes_.clear();
     nameKeys_.assign(items_.size(), {});
     people_ = {};
 }
@@ -84,6 +86,7 @@ void Engine::forget(size_t item)
     entryCache_[item].clear();
     lastCite_[item] = {};
     lastSortKeys_[item] = {};
+    ++itemVersions_[item];
     if (people_.built && people_.counted[item])
         countPeople(item, -1);
     nameKeys_[item].clear();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +109,16 @@ private:
         SortValues values;
     };
     std::vector<LastSortKeys> lastSortKeys_;
+    // Counts each item's edits, for what is kept across items.
+    std::vector<unsigned> itemVersions_;
+    // How disambiguation set apart each group of items whose cites read the same.
+    struct GroupOutcome {
+        std::vector<unsigned> versions;
+        std::vector<int> citationNumbers;
+        std::vector<Disambiguation> before, after;
+        bool ambiguous = false;
+    };
+    std::map<std::vector<int>, GroupOutcome> groupOutcomes_;
     struct NameKeys {
         QString person, family, initials;
     };
