@@ -34,9 +34,8 @@ QString familyKey(const PersonName& n)
     key += n.literal;
     return key;
 }
-QString initialsKey(const QString& family, const PersonName& n)
+QString initialsKey(const QString& family, const QString& initials)
 {
-    const QString initials = initialize(n.given, {}, false, true);
     QString key;
     key.reserve(family.size() + initials.size() + 1);
     key += family;
@@ -53,8 +52,15 @@ const std::vector<Engine::NameKeys>& Engine::nameKeysOf(size_t item)
     if (keys.empty())
         for (const auto& [variable, names] : items_[item].names)
             for (const PersonName& n : names) {
+                // Few people share the items' given names: each is shortened once.
+                auto known = givenInitials_.constFind(n.given);
+                if (known == givenInitials_.constEnd()) {
+                    if (givenInitials_.size() >= kMaxGivenInitials)
+                        givenInitials_.clear();
+                    known = givenInitials_.insert(n.given, initialize(n.given, {}, false, true));
+                }
                 QString family = familyKey(n);
-                QString initials = initialsKey(family, n);
+                QString initials = initialsKey(family, *known);
                 keys.push_back({personKey(n), std::move(family), std::move(initials)});
             }
     return keys;
@@ -142,12 +148,12 @@ void Engine::disambiguate()
         if (last.valid && last.citationNumber == number && last.dis == dis)
             return last.text;
         const QString key = stateKey(dis, number);
-        QHash<QString, QString>& cache = citeCache_[size_t(i)];
-        auto found = cache.constFind(key);
-        if (found == cache.constEnd()) {
+        StateCache<QString>& cache = citeCache_[size_t(i)];
+        const QString* found = cache.find(key);
+        if (!found) {
             cite.item = &items_[size_t(i)];
             cite.citationNumber = number;
-            found = cache.insert(key, mark::plain(r.renderBody(cite, dis)));
+            found = &cache.insert(key, mark::plain(r.renderBody(cite, dis)));
         }
         last = {true, dis, number, *found};
         return last.text;

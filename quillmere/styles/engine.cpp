@@ -263,16 +263,16 @@ std::vector<int> Engine::sortedBibliographyOrder()
             && last.citationNumber == number)
             continue;
         const QString state = stateKey(dis, number);
-        QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
-        auto found = cache.constFind(state);
-        if (found == cache.constEnd()) {
+        StateCache<SortValues>& cache = sortKeyCache_[size_t(i)];
+        const SortValues* found = cache.find(state);
+        if (!found) {
             CiteRef cite;
             cite.item = &items_[size_t(i)];
             cite.citationNumber = citationNumber_[size_t(i)];
             QStringList texts;
             for (const SortKey& key : keys)
                 texts << bibRenderer_->sortKey(key, cite, dis);
-            found = cache.insert(state, sortValues(texts));
+            found = &cache.insert(state, sortValues(texts));
         }
         last = {true, dis.yearSuffix, dis.condition, number, *found};
     }
@@ -353,10 +353,10 @@ QStringList Engine::renderBibliography()
         QString state = stateKey(dis, cite.citationNumber);
         if (substitute) {
             const QString namesKey = u'N' + state;
-            QHash<QString, QString>& cached = entryCache_[size_t(i)];
-            auto found = cached.constFind(namesKey);
-            if (found == cached.constEnd())
-                found = cached.insert(namesKey, bibRenderer_->firstNames(cite, dis));
+            StateCache<QString>& cached = entryCache_[size_t(i)];
+            const QString* found = cached.find(namesKey);
+            if (!found)
+                found = &cached.insert(namesKey, bibRenderer_->firstNames(cite, dis));
             const QString names = *found;
             // Partial rules differ from complete ones only where some names repeat; a single
             // repeated name is replaced by all of them.
@@ -367,8 +367,8 @@ QStringList Engine::renderBibliography()
         }
         if (repeated)
             state += u'S';
-        QHash<QString, QString>& cache = entryCache_[size_t(i)];
-        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
+        StateCache<QString>& cache = entryCache_[size_t(i)];
+        if (const QString* it = cache.find(state)) {
             out << *it;
             continue;
         }

@@ -5,6 +5,7 @@
 #include "locale.h"
 #include "renderer.h"
 #include "rich_text.h"
+#include "state_cache.h"
 #include "style.h"
 
 #include <QCollator>
@@ -89,9 +90,9 @@ private:
     const Style& style_;
     Locale locale_;
     // Per item: disambiguation renders, sort keys and bibliography entries by state key.
-    std::vector<QHash<QString, QString>> citeCache_;
-    std::vector<QHash<QString, SortValues>> sortKeyCache_;
-    std::vector<QHash<QString, QString>> entryCache_;
+    std::vector<StateCache<QString>> citeCache_;
+    std::vector<StateCache<SortValues>> sortKeyCache_;
+    std::vector<StateCache<QString>> entryCache_;
     // The state each item was last rendered or sorted in, with the result: most lookups ask
     // for it again, and comparing states costs less than building their key.
     struct LastCite {
@@ -124,6 +125,8 @@ private:
     };
     std::vector<std::vector<NameKeys>> nameKeys_;
     const std::vector<NameKeys>& nameKeysOf(size_t item);
+    static constexpr qsizetype kMaxGivenInitials = 1 << 14;
+    QHash<QString, QString> givenInitials_;
     // How many different people of the registered items share each family name, and each
     // family name with initials: counted once, then item by item as items change.
     struct PeopleIndex {

@@ -20,16 +20,25 @@ QString joinParticle(const QString& particle, const QString& rest)
     return particle + u' ' + rest;
 }
 
-QString spaced(std::initializer_list<QString> parts)
+QString spaced(std::initializer_list<QStringView> parts)
 {
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size() + 1;
     QString out;
-    for (const QString& p : parts) {
+    out.reserve(size);
+    QChar lastVisible;  // of what is written so far
+    for (QStringView p : parts) {
         if (p.isEmpty())
             continue;
         // An affix that ends in a space of its own (a no-break one) needs no other.
-        if (!out.isEmpty() && !mark::lastVisible(out).isSpace())
+        if (!out.isEmpty() && !lastVisible.isSpace()) {
             out += u' ';
+            lastVisible = u' ';
+        }
         out += p;
+        if (const QChar last = mark::lastVisible(p); !last.isNull())
+            lastVisible = last;
     }
     return out;
 }
@@ -261,6 +270,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 levels = &it->second;
         }
         QStringList formatted;
+        formatted.reserve(shown);
         for (int i = 0; i < shown; ++i) {
             const bool inverted = sortMode_ || sameText(o.nameAsSortOrder, u"all")
                                   || (sameText(o.nameAsSortOrder, u"first") && i == 0);
