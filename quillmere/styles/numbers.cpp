@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillmere::styles {
 namespace {
 
@@ -65,6 +67,13 @@ bool looksNumeric(const QString& value)
 
 bool looksPlural(const QString& value)
 {
+    // A plural needs a separator between two numbers: most values have none.
+    const bool separated = std::any_of(value.begin(), value.end(), [](QChar c) {
+        return c == u'-' || c == u'\u2013' || c == u',' || c == u'&';
+    });
+    if (!separated && !value.contains(u"and", Qt::CaseInsensitive)
+        && !value.contains(u"et", Qt::CaseInsensitive))
+        return false;
     static const QRegularExpression re(
         QStringLiteral(
             R"((?:\d|\b[ivxlcdm]+\b)\s*(?:(?<!\\)[-\x{2013},&]|and|et)(?:\s*(?:and|et|&))?\s*(?:\S*\d|[ivxlcdm]+\b))"),
@@ -95,20 +104,26 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
 {
     static const QRegularExpression token(
         QStringLiteral(R"(\d+|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
+    auto written = [&](const QString& t) {
+        const int n = t.toInt();
+        if (form == u"ordinal")
+            return QString::number(n) + locale.ordinalSuffix(n, genderForm);
+        if (form == u"long-ordinal")
+            return locale.longOrdinal(n, genderForm);
+        if (form == u"roman")
+            return toRoman(n);
+        return t.size() > 1 && t.startsWith(u'0') ? t : QString::number(n);
+    };
+    // Most numbers are digits alone: one token, no pattern needed.
+    if (!value.isEmpty()
+        && std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return written(value);
     QString out;
     auto it = token.globalMatch(value);
     while (it.hasNext()) {
         const QString t = it.next().captured(0);
         if (t.at(0).isDigit()) {
-            const int n = t.toInt();
-            if (form == u"ordinal")
-                out += QString::number(n) + locale.ordinalSuffix(n, genderForm);
-            else if (form == u"long-ordinal")
-                out += locale.longOrdinal(n, genderForm);
-            else if (form == u"roman")
-                out += toRoman(n);
-            else
-                out += t.size() > 1 && t.startsWith(u'0') ? t : QString::number(n);
+            out += written(t);
             continue;
         }
         const QString trimmed = t.trimmed();
