@@ -4,16 +4,13 @@
 #include "joining.h"
 #include "markup.h"
 
-#include <QCollator>
-#include <QLocale>
-
 #include <algorithm>
 #include <numeric>
 
 namespace quillmere::styles {
 namespace {
 
-constexpr qsizetype kMaxCollationKeys = 1 << 16;
+constexpr qsizetype kMaxSortTexts = 1 << 16;
 
 // Whether rendering a node can read the citation number, through the macros it calls; each
 // macro is looked at once.
@@ -186,33 +183,20 @@ BibliographyFormat Engine::bibliographyFormat() const
 
 Engine::SortValues Engine::sortValues(const QStringList& keys)
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QStringLiteral("en_US")));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setIgnorePunctuation(false);
-        return c;
-    }();
     // Texts of items since changed stay behind: an editing session starts afresh now and then.
-    if (collationKeys_.size() > kMaxCollationKeys)
-        collationKeys_.clear();
+    if (sortTexts_.size() > kMaxSortTexts)
+        sortTexts_.clear();
     SortValues values;
     values.reserve(size_t(keys.size()));
     for (const QString& key : keys) {
         if (key.isEmpty()) {
-            values.push_back(std::nullopt);
+            values.push_back(nullptr);
             continue;
         }
-        // Many items share a key's text (an author, a year, nothing): each text is collated
-        // once.
-        auto known = collationKeys_.constFind(key);
-        if (known == collationKeys_.constEnd()) {
-            // "[F]linders" sorts as Flinders, a title by its words; spaces still part words.
-            QString words = key;
-            words.removeIf([](QChar c) { return c.isPunct(); });
-            known = collationKeys_.insert(key, words.isEmpty()
-                                                   ? std::nullopt
-                                                   : std::optional(collator.sortKey(words)));
-        }
+        // Many items share a key's text (an author, a year, nothing): one text serves them.
+        auto known = sortTexts_.constFind(key);
+        if (known == sortTexts_.constEnd())
+            known = sortTexts_.insert(key, SortText::of(key));
         values.push_back(*known);
     }
     return values;
@@ -221,7 +205,7 @@ Engine::SortValues Engine::sortValues(const QStringList& keys)
 int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vector<SortKey>& keys)
 {
     for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        if (a[k].has_value() != b[k].has_value())
+        if (bool(a[k]) != bool(b[k]))
             return a[k] ? -1 : 1;  // what has no value sorts last either way
         if (!a[k])
             continue;

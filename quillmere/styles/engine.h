@@ -5,10 +5,10 @@
 #include "locale.h"
 #include "renderer.h"
 #include "rich_text.h"
+#include "sort_text.h"
 #include "state_cache.h"
 #include "style.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -75,10 +75,10 @@ private:
     void disambiguate();
     QString renderCitation(const Citation& citation, std::vector<CiteRef>& cites);
     QString joinCites(const std::vector<CiteRef>& cites);
-    // A sort key as the collator compares it; none for an empty value, which sorts last.
-    using SortValues = std::vector<std::optional<QCollatorSortKey>>;
+    // Each key's text as the collator orders it; none for an empty value, which sorts last.
+    using SortValues = std::vector<std::shared_ptr<const SortText>>;
     SortValues sortValues(const QStringList& keys);
-    QHash<QString, std::optional<QCollatorSortKey>> collationKeys_;
+    QHash<QString, std::shared_ptr<const SortText>> sortTexts_;
     bool sortReadsCitationNumber_ = false;
     static int compareKeys(const SortValues& a, const SortValues& b,
                            const std::vector<SortKey>& keys);
