@@ -66,7 +66,6 @@ void Engine::setItems(std::vector<Item> items)
     cited_ = false;
     prepared_ = false;
     citeCache_.assign(items_.size(), {});
-    sortKeyCache_.assign(items_.size(), {});
     entryCache_.assign(items_.size(), {});
     lastCite_.assign(items_.size(), {});
     lastSortKeys_.assign(items_.size(), {});
@@ -79,7 +78,6 @@ void Engine::setItems(std::vector<Item> items)
 void Engine::forget(size_t item)
 {
     citeCache_[item].clear();
-    sortKeyCache_[item].clear();
     entryCache_[item].clear();
     lastCite_[item] = {};
     lastSortKeys_[item] = {};
@@ -181,39 +179,45 @@ BibliographyFormat Engine::bibliographyFormat() const
     return f;
 }
 
-Engine::SortValues Engine::sortValues(const QStringList& keys)
+std::shared_ptr<const SortText> Engine::sortTextOf(const QString& rendered)
 {
+    if (rendered.isEmpty())
+        return nullptr;
     // Texts of items since changed stay behind: an editing session starts afresh now and then.
     if (sortTexts_.size() > kMaxSortTexts)
         sortTexts_.clear();
+    // Many items share a key's text (an author, a year, nothing): one text serves them.
+    auto known = sortTexts_.constFind(rendered);
+    if (known == sortTexts_.constEnd())
+        known = sortTexts_.insert(rendered, SortText::of(rendered));
+    return *known;
+}
+
+Engine::SortValues Engine::sortValues(const QStringList& keys)
+{
     SortValues values;
     values.reserve(size_t(keys.size()));
-    for (const QString& key : keys) {
-        if (key.isEmpty()) {
-            values.push_back(nullptr);
-            continue;
-        }
-        // Many items share a key's text (an author, a year, nothing): one text serves them.
-        auto known = sortTexts_.constFind(key);
-        if (known == sortTexts_.constEnd())
-            known = sortTexts_.insert(key, SortText::of(key));
-        values.push_back(*known);
-    }
+    for (const QString& key : keys)
+        values.push_back(sortTextOf(key));
     return values;
+}
+
+int Engine::compareKey(const std::shared_ptr<const SortText>& a,
+                       const std::shared_ptr<const SortText>& b, const SortKey& key)
+{
+    if (bool(a) != bool(b))
+        return a ? -1 : 1;  // what has no value sorts last either way
+    if (!a)
+        return 0;
+    const int c = a->compare(*b);
+    return key.descending ? -c : c;
 }
 
 int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vector<SortKey>& keys)
 {
-    for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        if (bool(a[k]) != bool(b[k]))
-            return a[k] ? -1 : 1;  // what has no value sorts last either way
-        if (!a[k])
-            continue;
-        const int c = a[k]->compare(*b[k]);
-        if (c == 0)
-            continue;
-        return keys[k].descending ? -c : c;
-    }
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        if (const int c = compareKey(a[k], b[k], keys[k]))
+            return c;
     return 0;
 }
 
@@ -232,41 +236,43 @@ std::vector<int> Engine::sortedBibliographyOrder()
     const std::vector<SortKey>& keys = style_.bibliography.sort;
     if (keys.empty())
         return order;
-    // The keys are read where each item's last keys are kept: that list does not change size
-    // while sorting.
-    std::vector<const SortValues*> sortKeys(items_.size(), nullptr);
+    // Entries sort by what they show: added names and fuller given names belong to citations
+    // only, so an item keeps its keys when only those change. Numbers change as the order is
+    // found; keys that never read them stay.
     for (int i : order) {
-        // Entries sort by what they show: added names and fuller given names belong to
-        // citations only, so an item keeps its keys when only those change. Numbers change as
-        // the order is found; keys that never read them stay.
-        const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
+        const Disambiguation& dis = dis_[size_t(i)];
         const int number = sortReadsCitationNumber_ ? citationNumber_[size_t(i)] : 0;
         LastSortKeys& last = lastSortKeys_[size_t(i)];
-        sortKeys[size_t(i)] = &last.values;
         if (last.valid && last.yearSuffix == dis.yearSuffix && last.condition == dis.condition
             && last.citationNumber == number)
             continue;
-        const QString state = stateKey(dis, number);
-        StateCache<SortValues>& cache = sortKeyCache_[size_t(i)];
-        const SortValues* found = cache.find(state);
-        if (!found) {
+        last = {true,   dis.yearSuffix,          dis.condition,
+                number, SortValues(keys.size()), std::vector<bool>(keys.size(), false)};
+    }
+    // A key is rendered when a comparison first needs it: later keys only break ties.
+    auto keyOf = [&](int i, size_t k) -> const std::shared_ptr<const SortText>& {
+        LastSortKeys& last = lastSortKeys_[size_t(i)];
+        if (!last.rendered[k]) {
             CiteRef cite;
             cite.item = &items_[size_t(i)];
             cite.citationNumber = citationNumber_[size_t(i)];
-            QStringList texts;
-            for (const SortKey& key : keys)
-                texts << bibRenderer_->sortKey(key, cite, dis);
-            found = &cache.insert(state, sortValues(texts));
+            Disambiguation dis;
+            dis.yearSuffix = last.yearSuffix;
+            dis.condition = last.condition;
+            last.values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis));
+            last.rendered[k] = true;
         }
-        last = {true, dis.yearSuffix, dis.condition, number, *found};
-    }
+        return last.values[k];
+    };
     // Items that compare equal keep the order they were cited in, which makes the order total.
     std::vector<int> rank(items_.size(), -1);
     for (size_t k = 0; k < order.size(); ++k)
         rank[size_t(order[k])] = int(k);
     auto before = [&](int x, int y) {
-        const int c = compareKeys(*sortKeys[size_t(x)], *sortKeys[size_t(y)], keys);
-        return c != 0 ? c < 0 : rank[size_t(x)] < rank[size_t(y)];
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (const int c = compareKey(keyOf(x, k), keyOf(y, k), keys[k]))
+                return c < 0;
+        return rank[size_t(x)] < rank[size_t(y)];
     };
     // After an edit the last order mostly still holds: checking it takes one comparison an item.
     const std::vector<int>& last = bibliographyOrder_;

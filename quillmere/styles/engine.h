@@ -78,6 +78,9 @@ private:
     // Each key's text as the collator orders it; none for an empty value, which sorts last.
     using SortValues = std::vector<std::shared_ptr<const SortText>>;
     SortValues sortValues(const QStringList& keys);
+    std::shared_ptr<const SortText> sortTextOf(const QString& rendered);
+    static int compareKey(const std::shared_ptr<const SortText>& a,
+                          const std::shared_ptr<const SortText>& b, const SortKey& key);
     QHash<QString, std::shared_ptr<const SortText>> sortTexts_;
     bool sortReadsCitationNumber_ = false;
     static int compareKeys(const SortValues& a, const SortValues& b,
@@ -89,9 +92,8 @@ private:
 
     const Style& style_;
     Locale locale_;
-    // Per item: disambiguation renders, sort keys and bibliography entries by state key.
+    // Per item: disambiguation renders and bibliography entries by state key.
     std::vector<StateCache<QString>> citeCache_;
-    std::vector<StateCache<SortValues>> sortKeyCache_;
     std::vector<StateCache<QString>> entryCache_;
     // The state each item was last rendered or sorted in, with the result: most lookups ask
     // for it again, and comparing states costs less than building their key.
@@ -107,7 +109,8 @@ private:
         int yearSuffix = 0;
         bool condition = false;
         int citationNumber = 0;
-        SortValues values;
+        SortValues values;  // each key's text, once rendered
+        std::vector<bool> rendered;
     };
     std::vector<LastSortKeys> lastSortKeys_;
     // Counts each item's edits, for what is kept across items.
