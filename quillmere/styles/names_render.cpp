@@ -135,6 +135,15 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     return out;
 }
 
+QStringList Renderer::namesVariables(const QString& variables)
+{
+    // By the text, not the element: sort keys render names through elements made on the spot.
+    auto it = namesVariables_.constFind(variables);
+    if (it == namesVariables_.constEnd())
+        it = namesVariables_.insert(variables, variables.split(u' ', Qt::SkipEmptyParts));
+    return *it;
+}
+
 QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
 {
     const Node* nameNode = nullptr;
@@ -171,7 +180,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));
 
-    QStringList variables = node.variable.split(u' ', Qt::SkipEmptyParts);
+    const QStringList variables = namesVariables(node.variable);
     struct List {
         QString variable;
         const std::vector<PersonName>* names;
@@ -246,6 +255,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
 
     QStringList rendered;
     QStringList bare;  // the names without their labels, to compare authors
+    rendered.reserve(qsizetype(lists.size()));
+    bare.reserve(qsizetype(lists.size()));
     int totalShown = 0;
     for (const List& list : lists) {
         noteRendered(list.variable);

@@ -62,6 +62,9 @@ public:
     QString renderLabel(const Node& node);
     QString renderDate(const Node& node);
     QString renderNames(const Node& node, const Node* inheritFrom = nullptr);
+    // A names element's variables, split once.
+    QStringList namesVariables(const QString& variables);
+    QHash<QString, QStringList> namesVariables_;
     QString renderGroup(const Node& node);
     QString renderChoose(const Node& node);
     bool test(const Node& branch);
