@@ -176,8 +176,14 @@ bool hasInputMarkup(const QString& text)
 {
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'<' || u == u'"' || u == u'\'' || u == u'\u201C' || u == u'\u2018'
-            || u == u'\u201D' || u == u'\\' || mark::isMark(c) || superscriptBase(c))
+        // Most text is ASCII, where only four characters mean anything.
+        if (u < 0x80) {
+            if (u == u'<' || u == u'"' || u == u'\'' || u == u'\\')
+                return true;
+            continue;
+        }
+        if (u == u'\u201C' || u == u'\u2018' || u == u'\u201D' || mark::isMark(c)
+            || superscriptBase(c))
             return true;
     }
     return false;
