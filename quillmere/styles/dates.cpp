@@ -4,6 +4,8 @@
 #include "joining.h"
 #include "markup.h"
 
+#include <algorithm>
+
 namespace quillmere::styles {
 namespace {
 
@@ -22,17 +24,41 @@ bool hasPart(const std::array<int, 3>& ymd, int season, int level)
     return true;
 }
 
+// Digits padded with zeros to a width, written straight into a key; a negative number as
+// arg() writes it.
+void appendPadded(QString& key, int number, int width)
+{
+    if (number < 0) {
+        key += QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+        return;
+    }
+    char16_t digits[16];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (n < width)
+        digits[n++] = u'0';
+    std::reverse(digits, digits + n);
+    key.append(reinterpret_cast<const QChar*>(digits), n);
+}
+
+// Every item's date is a sort key: years shifted to stay positive, each part padded.
 QString sortableDate(const DateValue& d)
 {
-    auto one = [](const std::array<int, 3>& ymd) {
-        return QStringLiteral("%1%2%3")
-            .arg(ymd[0] + 50000, 5, 10, QLatin1Char('0'))
-            .arg(ymd[1], 2, 10, QLatin1Char('0'))
-            .arg(ymd[2], 2, 10, QLatin1Char('0'));
-    };
-    QString key = one(d.from);
-    if (d.isRange)
-        key += u'-' + one(d.to);
+    QString key;
+    key.reserve(d.isRange ? 19 : 9);
+    for (const std::array<int, 3>* ymd : {&d.from, &d.to}) {
+        if (ymd == &d.to) {
+            if (!d.isRange)
+                break;
+            key += u'-';
+        }
+        appendPadded(key, (*ymd)[0] + 50000, 5);
+        appendPadded(key, (*ymd)[1], 2);
+        appendPadded(key, (*ymd)[2], 2);
+    }
     return key;
 }
 
