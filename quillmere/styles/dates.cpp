@@ -3,8 +3,7 @@
 #include "input_markup.h"
 #include "joining.h"
 #include "markup.h"
-
-#include <algorithm>
+#include "numbers.h"
 
 namespace quillmere::styles {
 namespace {
@@ -33,15 +32,8 @@ void appendPadded(QString& key, int number, int width)
         return;
     }
     char16_t digits[16];
-    int n = 0;
-    do {
-        digits[n++] = char16_t(u'0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (n < width)
-        digits[n++] = u'0';
-    std::reverse(digits, digits + n);
-    key.append(reinterpret_cast<const QChar*>(digits), n);
+    const char16_t* end = writeDigits(digits, unsigned(number), width);
+    key.append(reinterpret_cast<const QChar*>(digits), end - digits);
 }
 
 // Every item's date is a sort key: years shifted to stay positive, each part padded.

@@ -3,6 +3,7 @@
 #include "input_markup.h"
 #include "joining.h"
 #include "markup.h"
+#include "numbers.h"
 
 #include <algorithm>
 #include <numeric>
@@ -97,15 +98,7 @@ char16_t* writeNumber(char16_t* to, int number)
         *to++ = u'-';
         value = 0u - value;
     }
-    char16_t digits[12];
-    int n = 0;
-    do {
-        digits[n++] = char16_t(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n > 0)
-        *to++ = digits[--n];
-    return to;
+    return writeDigits(to, value);
 }
 
 bool anyLevel(const std::vector<int>& levels)

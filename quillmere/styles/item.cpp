@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillmere::styles {
 namespace {
 
@@ -130,6 +133,19 @@ void splitParticles(PersonName& name)
         name.family = name.family.mid(1, name.family.size() - 2);
 }
 
+// The members of a name that are its parts' text.
+constexpr struct {
+    const char16_t* key;
+    QString PersonName::*part;
+} kNameParts[] = {
+    {u"family", &PersonName::family},
+    {u"given", &PersonName::given},
+    {u"dropping-particle", &PersonName::droppingParticle},
+    {u"non-dropping-particle", &PersonName::nonDroppingParticle},
+    {u"suffix", &PersonName::suffix},
+    {u"literal", &PersonName::literal},
+};
+
 PersonName readName(const JsonValue& o)
 {
     PersonName n;
@@ -137,18 +153,10 @@ PersonName readName(const JsonValue& o)
     const JsonValue* name = nullptr;
     // One walk over the name's members; a key written twice counts as its last value.
     for (const auto& [key, v] : o.members) {
-        if (key == u"family")
-            n.family = textOf(v);
-        else if (key == u"given")
-            n.given = textOf(v);
-        else if (key == u"dropping-particle")
-            n.droppingParticle = textOf(v);
-        else if (key == u"non-dropping-particle")
-            n.nonDroppingParticle = textOf(v);
-        else if (key == u"suffix")
-            n.suffix = textOf(v);
-        else if (key == u"literal")
-            n.literal = textOf(v);
+        const auto part = std::find_if(std::begin(kNameParts), std::end(kNameParts),
+                                       [&](const auto& row) { return key == row.key; });
+        if (part != std::end(kNameParts))
+            n.*(part->part) = textOf(v);
         else if (key == u"comma-suffix")
             n.commaSuffix = v.isTrue() || v.toInt() != 0 || (v.isString() && v.text == u"true");
         else if (key == u"static-ordering")

@@ -91,72 +91,64 @@ private:
         return true;
     }
 
-    bool object(JsonValue& into, int depth)
+    // The elements of an array or the members of an object, each read by `element`, up to the
+    // closing bracket or brace.
+    template <typename ReadElement>
+    bool container(JsonValue& into, JsonValue::Kind kind, int depth, char close,
+                   const char16_t* unclosed, ReadElement element)
     {
         if (depth > kMaxJsonDepth)
             return fail(u"too deeply nested");
-        into.kind = JsonValue::Object;
+        into.kind = kind;
         ++p_;
         skipSpace();
-        if (at('}')) {
+        if (at(close)) {
             ++p_;
             return true;
         }
         for (;;) {
             skipSpace();
-            if (!at('"'))
-                return fail(u"a member's name is missing");
-            QString key;
-            if (!memberName(key))
-                return false;
-            skipSpace();
-            if (!at(':'))
-                return fail(u"a colon is missing");
-            ++p_;
-            skipSpace();
-            into.members.emplace_back(std::move(key), JsonValue{});
-            if (!value(into.members.back().second, depth))
+            if (!element())
                 return false;
             skipSpace();
             if (at(',')) {
                 ++p_;
                 continue;
             }
-            if (at('}')) {
+            if (at(close)) {
                 ++p_;
                 return true;
             }
-            return fail(u"a comma or closing brace is missing");
+            return fail(unclosed);
         }
+    }
+
+    bool object(JsonValue& into, int depth)
+    {
+        return container(into, JsonValue::Object, depth, '}',
+                         u"a comma or closing brace is missing", [&] {
+                             if (!at('"'))
+                                 return fail(u"a member's name is missing");
+                             QString key;
+                             if (!memberName(key))
+                                 return false;
+                             skipSpace();
+                             if (!at(':'))
+                                 return fail(u"a colon is missing");
+                             ++p_;
+                             skipSpace();
+                             into.members.emplace_back(std::move(key), JsonValue{});
+                             return value(into.members.back().second, depth);
+                         });
     }
 
     bool array(JsonValue& into, int depth)
     {
-        if (depth > kMaxJsonDepth)
-            return fail(u"too deeply nested");
-        into.kind = JsonValue::Array;
-        ++p_;
-        skipSpace();
-        if (at(']')) {
-            ++p_;
-            return true;
-        }
-        for (;;) {
-            skipSpace();
-            into.elements.emplace_back();
-            if (!value(into.elements.back(), depth))
-                return false;
-            skipSpace();
-            if (at(',')) {
-                ++p_;
-                continue;
-            }
-            if (at(']')) {
-                ++p_;
-                return true;
-            }
-            return fail(u"a comma or closing bracket is missing");
-        }
+        return container(into, JsonValue::Array, depth, ']',
+                         u"a comma or closing bracket is missing", [&] {
+                             into.elements.emplace_back();
+                             return value(into.elements.back(), depth);
+                         });
     }
 
     bool hex4(char16_t& unit)

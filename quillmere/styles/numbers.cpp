@@ -81,6 +81,21 @@ bool looksPlural(const QString& value)
     return re.match(value).hasMatch();
 }
 
+char16_t* writeDigits(char16_t* to, unsigned number, int width)
+{
+    char16_t digits[16];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (n < width && n < int(std::size(digits)))
+        digits[n++] = u'0';
+    while (n > 0)
+        *to++ = digits[--n];
+    return to;
+}
+
 QString toRoman(int n)
 {
     if (n <= 0 || n >= 4000)
