@@ -152,7 +152,9 @@ PersonName readName(const JsonValue& o)
     bool parseNames = true;
     const JsonValue* name = nullptr;
     // One walk over the name's members; a key written twice counts as its last value.
-    for (const auto& [key, v] : o.members) {
+    for (const JsonMember& member : o.members) {
+        const QString& key = member.key;
+        const JsonValue& v = member.value;
         const auto part = std::find_if(std::begin(kNameParts), std::end(kNameParts),
                                        [&](const auto& row) { return key == row.key; });
         if (part != std::end(kNameParts))

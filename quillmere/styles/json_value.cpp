@@ -137,8 +137,8 @@ private:
                                  return fail(u"a colon is missing");
                              ++p_;
                              skipSpace();
-                             into.members.emplace_back(std::move(key), JsonValue{});
-                             return value(into.members.back().second, depth);
+                             into.members.push_back({std::move(key), {}});
+                             return value(into.members.back().value, depth);
                          });
     }
 
@@ -306,8 +306,8 @@ const JsonValue& JsonValue::value(QStringView key) const
 {
     static const JsonValue missing;
     for (auto it = members.rbegin(); it != members.rend(); ++it)
-        if (it->first == key)
-            return it->second;
+        if (it->key == key)
+            return it->value;
     return missing;
 }
 
@@ -353,7 +353,7 @@ JsonValue fromQJson(const QJsonValue& value)
         const QJsonObject object = value.toObject();
         out.members.reserve(size_t(object.size()));
         for (auto it = object.begin(); it != object.end(); ++it)
-            out.members.emplace_back(it.key(), fromQJson(it.value()));
+            out.members.push_back({it.key(), fromQJson(it.value())});
         break;
     }
     case QJsonValue::Undefined:

@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringView>
 
-#include <utility>
 #include <vector>
 
 namespace quillmere::styles {
+
+struct JsonMember;
 
 // A JSON value as the item reader walks it. Items are read once, member by member, so a plain
 // tree read in one pass over the bytes serves better than a document built for editing.
@@ -19,7 +20,7 @@ struct JsonValue {
     double number = 0;
     QString text;
     std::vector<JsonValue> elements;  // an array's
-    std::vector<std::pair<QString, JsonValue>> members;  // an object's, in the order written
+    std::vector<JsonMember> members;  // an object's, in the order written
 
     bool isString() const { return kind == String; }
     bool isNumber() const { return kind == Number; }
@@ -32,6 +33,11 @@ struct JsonValue {
     bool isTrue() const { return kind == Bool && boolean; }
     // A number without a fraction that fits an int, else 0.
     int toInt() const;
+};
+
+struct JsonMember {
+    QString key;
+    JsonValue value;
 };
 
 struct JsonParse {
