@@ -24,24 +24,25 @@ QString personKey(const PersonName& n)
     key.truncate(to - key.constData());
     return key;
 }
+// Parts put together in one allocation: every name of every item has its keys made.
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size();
+    QString out(size, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (QStringView p : parts)
+        to = std::copy(p.begin(), p.end(), to);
+    return out;
+}
 QString familyKey(const PersonName& n)
 {
-    QString key;
-    key.reserve(n.nonDroppingParticle.size() + n.family.size() + n.literal.size() + 1);
-    key += n.nonDroppingParticle;
-    key += u' ';
-    key += n.family;
-    key += n.literal;
-    return key;
+    return joined({n.nonDroppingParticle, u" ", n.family, n.literal});
 }
 QString initialsKey(const QString& family, const QString& initials)
 {
-    QString key;
-    key.reserve(family.size() + initials.size() + 1);
-    key += family;
-    key += u'\x1f';
-    key += initials;
-    return key;
+    return joined({family, u"\x1f", initials});
 }
 
 }  // namespace
