@@ -69,6 +69,7 @@ void Engine::setItems(std::vector<Item> items)
     citeCache_.assign(items_.size(), {});
     entryCache_.assign(items_.size(), {});
     lastCite_.assign(items_.size(), {});
+    sortKeyCache_.assign(items_.size(), {});
     lastSortKeys_.assign(items_.size(), {});
     itemVersions_.assign(items_.size(), 0);
     groupOutcomes_.clear();
@@ -81,6 +82,7 @@ void Engine::forget(size_t item)
     citeCache_[item].clear();
     entryCache_[item].clear();
     lastCite_[item] = {};
+    sortKeyCache_[item].clear();
     lastSortKeys_[item] = {};
     ++itemVersions_[item];
     if (people_.built && people_.counted[item])
@@ -239,23 +241,29 @@ std::vector<int> Engine::sortedBibliographyOrder()
         if (last.valid && last.yearSuffix == dis.yearSuffix && last.condition == dis.condition
             && last.citationNumber == number)
             continue;
-        last = {true,   dis.yearSuffix,          dis.condition,
-                number, SortValues(keys.size()), std::vector<bool>(keys.size(), false)};
+        const QString state = stateKey(entryDisambiguation(dis), number);
+        StateCache<ItemSortKeys>& cache = sortKeyCache_[size_t(i)];
+        ItemSortKeys* found = cache.find(state);
+        if (!found)
+            found = &cache.insert(state,
+                                  {SortValues(keys.size()), std::vector<bool>(keys.size(), false)});
+        last = {true, dis.yearSuffix, dis.condition, number, found};
     }
     // A key is rendered when a comparison first needs it: later keys only break ties.
     auto keyOf = [&](int i, size_t k) -> const std::shared_ptr<const SortText>& {
-        LastSortKeys& last = lastSortKeys_[size_t(i)];
-        if (!last.rendered[k]) {
+        const LastSortKeys& last = lastSortKeys_[size_t(i)];
+        ItemSortKeys& known = *last.keys;
+        if (!known.rendered[k]) {
             CiteRef cite;
             cite.item = &items_[size_t(i)];
             cite.citationNumber = citationNumber_[size_t(i)];
             Disambiguation dis;
             dis.yearSuffix = last.yearSuffix;
             dis.condition = last.condition;
-            last.values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis));
-            last.rendered[k] = true;
+            known.values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis));
+            known.rendered[k] = true;
         }
-        return last.values[k];
+        return known.values[k];
     };
     // Items that compare equal keep the order they were cited in, which makes the order total.
     std::vector<int> rank(items_.size(), -1);

@@ -104,13 +104,19 @@ private:
         QString text;
     };
     std::vector<LastCite> lastCite_;
+    // An item's sort keys in one state: each key's text, once rendered.
+    struct ItemSortKeys {
+        SortValues values;
+        std::vector<bool> rendered;
+    };
+    // By state: an item with a year suffix is sorted without it first, then with it.
+    std::vector<StateCache<ItemSortKeys>> sortKeyCache_;
     struct LastSortKeys {
         bool valid = false;
         int yearSuffix = 0;
         bool condition = false;
         int citationNumber = 0;
-        SortValues values;  // each key's text, once rendered
-        std::vector<bool> rendered;
+        ItemSortKeys* keys = nullptr;  // in the item's sortKeyCache_
     };
     std::vector<LastSortKeys> lastSortKeys_;
     // Counts each item's edits, for what is kept across items.

@@ -13,14 +13,15 @@ namespace quillmere::styles {
 template <typename Value>
 class StateCache {
 public:
-    const Value* find(const QString& state) const
+    Value* find(const QString& state)
     {
-        for (const auto& [key, value] : entries_)
+        for (auto& [key, value] : entries_)
             if (key == state)
                 return &value;
         return nullptr;
     }
-    const Value& insert(QString state, Value value)
+    // The new entry stays where it is until the next one comes.
+    Value& insert(QString state, Value value)
     {
         if (entries_.size() >= kMaxEntries)
             entries_.erase(entries_.begin());
