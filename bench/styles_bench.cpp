@@ -31,7 +31,8 @@ QJsonObject person(const QString& family, const QString& given)
 }
 
 // 150 items of the kinds a student cites: books with editions and editors, chapters, journal
-// articles with DOIs and many authors, reports by organisations, web pages without a date.
+// articles with DOIs and many authors, reports by organisations, web pages without a date, and
+// every tenth by the authors of the one before in the same year, which year suffixes set apart.
 QByteArray itemsJson()
 {
     static const char16_t* families[] = {u"Smith",          u"van den Berg", u"Müller",
@@ -70,6 +71,13 @@ QByteArray itemsJson()
             item.insert(QStringLiteral("container-title"), QStringLiteral("A Handbook"));
             item.insert(QStringLiteral("editor"),
                         QJsonArray{person(QStringLiteral("Roe"), QStringLiteral("Jane"))});
+        }
+        if (i % 10 == 9) {
+            const QJsonObject before = items.last().toObject();
+            item.insert(QStringLiteral("author"), before.value(QStringLiteral("author")));
+            item.remove(QStringLiteral("issued"));
+            if (before.contains(QStringLiteral("issued")))
+                item.insert(QStringLiteral("issued"), before.value(QStringLiteral("issued")));
         }
         items.append(item);
     }

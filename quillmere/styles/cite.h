@@ -35,6 +35,8 @@ struct Disambiguation {
     int globalGivenLevel = 0;  // every name, before the per-name levels
     bool condition = false;
     int yearSuffix = 0;  // 1 for "a", 0 for none
+
+    bool operator==(const Disambiguation&) const = default;
 };
 
 }  // namespace quillmere::styles

@@ -3,11 +3,15 @@
 #include "input_markup.h"
 #include "joining.h"
 #include "markup.h"
+#include "numbers.h"
 
 namespace quillmere::styles {
 namespace {
 
-int levelOf(const QString& part) { return part == u"year" ? 0 : part == u"month" ? 1 : 2; }
+int levelOf(const QString& part)
+{
+    return sameText(part, u"year") ? 0 : sameText(part, u"month") ? 1 : 2;
+}
 
 // A part shows when the date has it: no day without a month, no month without a year.
 bool hasPart(const std::array<int, 3>& ymd, int season, int level)
@@ -19,17 +23,34 @@ bool hasPart(const std::array<int, 3>& ymd, int season, int level)
     return true;
 }
 
+// Digits padded with zeros to a width, written straight into a key; a negative number as
+// arg() writes it.
+void appendPadded(QString& key, int number, int width)
+{
+    if (number < 0) {
+        key += QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+        return;
+    }
+    char16_t digits[16];
+    const char16_t* end = writeDigits(digits, unsigned(number), width);
+    key.append(reinterpret_cast<const QChar*>(digits), end - digits);
+}
+
+// Every item's date is a sort key: years shifted to stay positive, each part padded.
 QString sortableDate(const DateValue& d)
 {
-    auto one = [](const std::array<int, 3>& ymd) {
-        return QStringLiteral("%1%2%3")
-            .arg(ymd[0] + 50000, 5, 10, QLatin1Char('0'))
-            .arg(ymd[1], 2, 10, QLatin1Char('0'))
-            .arg(ymd[2], 2, 10, QLatin1Char('0'));
-    };
-    QString key = one(d.from);
-    if (d.isRange)
-        key += u'-' + one(d.to);
+    QString key;
+    key.reserve(d.isRange ? 19 : 9);
+    for (const std::array<int, 3>* ymd : {&d.from, &d.to}) {
+        if (ymd == &d.to) {
+            if (!d.isRange)
+                break;
+            key += u'-';
+        }
+        appendPadded(key, (*ymd)[0] + 50000, 5);
+        appendPadded(key, (*ymd)[1], 2);
+        appendPadded(key, (*ymd)[2], 2);
+    }
     return key;
 }
 
@@ -41,14 +62,14 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
     if (found != dateParts_.end())
         return found->second;
     std::vector<Node> parts;
-    const bool localized = date.form == u"text" || date.form == u"numeric";
+    const bool localized = sameText(date.form, u"text") || sameText(date.form, u"numeric");
     const std::optional<Node>& format =
-        date.form == u"text" ? locale_.dateText : locale_.dateNumeric;
+        sameText(date.form, u"text") ? locale_.dateText : locale_.dateNumeric;
     if (localized && format) {
         QString wanted = date.attribute(QStringLiteral("date-parts"));
         if (wanted.isEmpty())
             wanted = QStringLiteral("year-month-day");
-        const int deepest = wanted == u"year" ? 0 : wanted == u"year-month" ? 1 : 2;
+        const int deepest = sameText(wanted, u"year") ? 0 : sameText(wanted, u"year-month") ? 1 : 2;
         for (const Node& p : format->children) {
             if (p.kind != NodeKind::DatePart || levelOf(p.value) > deepest)
                 continue;
@@ -58,7 +79,7 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
                 if (own.value != p.value)
                     continue;
                 for (const auto& [key, value] : own.attributes) {
-                    if (key == u"prefix" || key == u"suffix")
+                    if (sameText(key, u"prefix") || sameText(key, u"suffix"))
                         continue;
                     part.attributes.insert(key, value);
                 }
@@ -88,7 +109,7 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
     QString text;
     if (level == 0) {
         const int year = ymd[0];
-        if (form == u"short")
+        if (sameText(form, u"short"))
             text = QStringLiteral("%1").arg(std::abs(year) % 100, 2, 10, QLatin1Char('0'));
         else if (year < 0)
             text = QString::number(-year) + u' ' + term(QStringLiteral("bc"), {}, false);
@@ -107,19 +128,20 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
             if (season <= 0)
                 return {};
             text = term(QStringLiteral("season-0%1").arg(season), {}, false);
-        } else if (form == u"numeric") {
+        } else if (sameText(form, u"numeric")) {
             text = QString::number(month);
-        } else if (form == u"numeric-leading-zeros") {
+        } else if (sameText(form, u"numeric-leading-zeros")) {
             text = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
         } else {
             text = term(QStringLiteral("month-%1").arg(month, 2, 10, QLatin1Char('0')),
-                        form == u"short" ? QStringLiteral("short") : QStringLiteral("long"), false);
+                        sameText(form, u"short") ? QStringLiteral("short") : QStringLiteral("long"),
+                        false);
         }
     } else {
         const int day = ymd[2];
-        if (form == u"numeric-leading-zeros")
+        if (sameText(form, u"numeric-leading-zeros"))
             text = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
-        else if (form == u"ordinal" && (!locale_.limitDayOrdinalsToDay1 || day == 1))
+        else if (sameText(form, u"ordinal") && (!locale_.limitDayOrdinalsToDay1 || day == 1))
             text = QString::number(day) + markInput(locale_.ordinalSuffix(day, [&] {
                        const Term* t = locale_.term(
                            QStringLiteral("month-%1").arg(ymd[1], 2, 10, QLatin1Char('0')));
@@ -133,7 +155,7 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
 
 QString Renderer::renderDate(const Node& node)
 {
-    if (suppressed_.contains(node.variable))
+    if (isSuppressed(node.variable))
         return {};
     ++variableCalls;
     const auto found = item_->dates.constFind(node.variable);
@@ -163,9 +185,9 @@ QString Renderer::renderDate(const Node& node)
     }
 
     const std::vector<Node>& parts = datePartsOf(node);
-    const bool localized = node.form == u"text" || node.form == u"numeric";
+    const bool localized = sameText(node.form, u"text") || sameText(node.form, u"numeric");
     const std::optional<Node>& format =
-        node.form == u"text" ? locale_.dateText : locale_.dateNumeric;
+        sameText(node.form, u"text") ? locale_.dateText : locale_.dateNumeric;
     const QString delimiter = localized && format ? format->delimiter : node.delimiter;
     const bool piq = locale_.punctuationInQuote;
 

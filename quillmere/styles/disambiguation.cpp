@@ -14,18 +14,35 @@ namespace {
 // The same person however the given names are spaced: "J. J." and "J.J.".
 QString personKey(const PersonName& n)
 {
-    QString given = n.given;
-    given.remove(u' ');
-    given.remove(u'.');
-    return n.family + u'\x1f' + given + u'\x1f' + n.literal;
+    QString key(n.family.size() + n.given.size() + n.literal.size() + 2, Qt::Uninitialized);
+    QChar* to = std::copy(n.family.begin(), n.family.end(), key.data());
+    *to++ = u'\x1f';
+    to = std::copy_if(n.given.begin(), n.given.end(), to,
+                      [](QChar c) { return c != u' ' && c != u'.'; });
+    *to++ = u'\x1f';
+    to = std::copy(n.literal.begin(), n.literal.end(), to);
+    key.truncate(to - key.constData());
+    return key;
+}
+// Parts put together in one allocation: every name of every item has its keys made.
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size();
+    QString out(size, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (QStringView p : parts)
+        to = std::copy(p.begin(), p.end(), to);
+    return out;
 }
 QString familyKey(const PersonName& n)
 {
-    return n.nonDroppingParticle + u' ' + n.family + n.literal;
+    return joined({n.nonDroppingParticle, u" ", n.family, n.literal});
 }
-QString initialsKey(const PersonName& n)
+QString initialsKey(const QString& family, const QString& initials)
 {
-    return familyKey(n) + u'\x1f' + initialize(n.given, {}, false, true);
+    return joined({family, u"\x1f", initials});
 }
 
 }  // namespace
@@ -35,8 +52,18 @@ const std::vector<Engine::NameKeys>& Engine::nameKeysOf(size_t item)
     std::vector<NameKeys>& keys = nameKeys_[item];
     if (keys.empty())
         for (const auto& [variable, names] : items_[item].names)
-            for (const PersonName& n : names)
-                keys.push_back({personKey(n), familyKey(n), initialsKey(n)});
+            for (const PersonName& n : names) {
+                // Few people share the items' given names: each is shortened once.
+                auto known = givenInitials_.constFind(n.given);
+                if (known == givenInitials_.constEnd()) {
+                    if (givenInitials_.size() >= kMaxGivenInitials)
+                        givenInitials_.clear();
+                    known = givenInitials_.insert(n.given, initialize(n.given, {}, false, true));
+                }
+                QString family = familyKey(n);
+                QString initials = initialsKey(family, *known);
+                keys.push_back({personKey(n), std::move(family), std::move(initials)});
+            }
     return keys;
 }
 
@@ -116,15 +143,21 @@ void Engine::disambiguate()
     CiteRef cite;
     // Renders repeat across runs for items that did not change: they are kept per item.
     auto render = [&](int i) {
-        const QString key = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
-        QHash<QString, QString>& cache = citeCache_[size_t(i)];
-        if (const auto it = cache.constFind(key); it != cache.constEnd())
-            return *it;
-        cite.item = &items_[size_t(i)];
-        cite.citationNumber = citationNumber_[size_t(i)];
-        const QString text = mark::plain(r.renderBody(cite, dis_[size_t(i)]));
-        cache.insert(key, text);
-        return text;
+        const Disambiguation& dis = dis_[size_t(i)];
+        const int number = citationNumber_[size_t(i)];
+        LastCite& last = lastCite_[size_t(i)];
+        if (last.valid && last.citationNumber == number && last.dis == dis)
+            return last.text;
+        const QString key = stateKey(dis, number);
+        StateCache<QString>& cache = citeCache_[size_t(i)];
+        const QString* found = cache.find(key);
+        if (!found) {
+            cite.item = &items_[size_t(i)];
+            cite.citationNumber = number;
+            found = &cache.insert(key, mark::plain(r.renderBody(cite, dis)));
+        }
+        last = {true, dis, number, *found};
+        return last.text;
     };
     auto groupsOf = [&](const std::vector<int>& members) {
         QHash<QString, std::vector<int>> byText;
@@ -148,7 +181,34 @@ void Engine::disambiguate()
 
     std::vector<std::vector<int>> groups = groupsOf(registered_);
     std::vector<int> stillAmbiguous;
+    // A group whose items and starting states are those of the last run ends as it did then:
+    // after an edit only the groups the edited item is in are worked out again.
+    std::map<std::vector<int>, GroupOutcome> outcomes;
+    auto startsAsBefore = [&](const std::vector<int>& group, const GroupOutcome& last) {
+        for (size_t k = 0; k < group.size(); ++k) {
+            const size_t i = size_t(group[k]);
+            if (last.versions[k] != itemVersions_[i]
+                || last.citationNumbers[k] != citationNumber_[i] || !(last.before[k] == dis_[i]))
+                return false;
+        }
+        return true;
+    };
     for (std::vector<int>& group : groups) {
+        if (const auto known = groupOutcomes_.find(group);
+            known != groupOutcomes_.end() && startsAsBefore(group, known->second)) {
+            for (size_t k = 0; k < group.size(); ++k)
+                dis_[size_t(group[k])] = known->second.after[k];
+            if (known->second.ambiguous)
+                stillAmbiguous.insert(stillAmbiguous.end(), group.begin(), group.end());
+            outcomes.insert(groupOutcomes_.extract(known));
+            continue;
+        }
+        GroupOutcome outcome;
+        for (int i : group) {
+            outcome.versions.push_back(itemVersions_[size_t(i)]);
+            outcome.citationNumbers.push_back(citationNumber_[size_t(i)]);
+            outcome.before.push_back(dis_[size_t(i)]);
+        }
         int best = distinct(group);
         if (addNames && best < int(group.size())) {
             // Each cite gets the fewest names that set it apart from the others.
@@ -224,10 +284,14 @@ void Engine::disambiguate()
                 }
             }
         }
-        if (best < int(group.size()))
-            for (int i : group)
-                stillAmbiguous.push_back(i);
+        outcome.ambiguous = best < int(group.size());
+        if (outcome.ambiguous)
+            stillAmbiguous.insert(stillAmbiguous.end(), group.begin(), group.end());
+        for (int i : group)
+            outcome.after.push_back(dis_[size_t(i)]);
+        outcomes.emplace(group, std::move(outcome));
     }
+    groupOutcomes_ = std::move(outcomes);
     // What names cannot tell apart, the style's disambiguate branch may.
     std::vector<int> remaining;
     for (std::vector<int>& group : groupsOf(stillAmbiguous)) {

@@ -3,15 +3,51 @@
 #include "input_markup.h"
 #include "joining.h"
 #include "markup.h"
-
-#include <QCollator>
-#include <QLocale>
-#include <QVarLengthArray>
+#include "numbers.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace quillmere::styles {
+namespace {
+
+constexpr qsizetype kMaxSortTexts = 1 << 16;
+
+// Whether rendering a node can read the citation number, through the macros it calls; each
+// macro is looked at once.
+bool readsCitationNumber(const Style& style, const Node& node, std::vector<bool>& seen)
+{
+    const QString number = QStringLiteral("citation-number");
+    if (node.variable == number)
+        return true;
+    for (const Condition& c : node.conditions)
+        if (c.values.contains(number))
+            return true;
+    if (node.macro >= 0 && size_t(node.macro) < style.macros.size() && !seen[size_t(node.macro)]) {
+        seen[size_t(node.macro)] = true;
+        if (readsCitationNumber(style, style.macros[size_t(node.macro)].layout, seen))
+            return true;
+    }
+    for (const Node& c : node.children)
+        if (readsCitationNumber(style, c, seen))
+            return true;
+    return false;
+}
+
+bool sortReadsCitationNumber(const Style& style)
+{
+    std::vector<bool> seen(style.macros.size(), false);
+    for (const SortKey& key : style.bibliography.sort) {
+        if (key.variable == u"citation-number")
+            return true;
+        if (key.macro >= 0 && size_t(key.macro) < style.macros.size()
+            && readsCitationNumber(style, style.macros[size_t(key.macro)].layout, seen))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Engine::Engine(const Style& style, Locale locale)
     : style_(style)
@@ -19,6 +55,7 @@ Engine::Engine(const Style& style, Locale locale)
 {
     citeRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.citation, false);
     bibRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.bibliography, true);
+    sortReadsCitationNumber_ = sortReadsCitationNumber(style_);
 }
 
 void Engine::setItems(std::vector<Item> items)
@@ -30,8 +67,12 @@ void Engine::setItems(std::vector<Item> items)
     cited_ = false;
     prepared_ = false;
     citeCache_.assign(items_.size(), {});
-    sortKeyCache_.assign(items_.size(), {});
     entryCache_.assign(items_.size(), {});
+    lastCite_.assign(items_.size(), {});
+    sortKeyCache_.assign(items_.size(), {});
+    lastSortKeys_.assign(items_.size(), {});
+    itemVersions_.assign(items_.size(), 0);
+    groupOutcomes_.clear();
     nameKeys_.assign(items_.size(), {});
     people_ = {};
 }
@@ -39,8 +80,11 @@ void Engine::setItems(std::vector<Item> items)
 void Engine::forget(size_t item)
 {
     citeCache_[item].clear();
-    sortKeyCache_[item].clear();
     entryCache_[item].clear();
+    lastCite_[item] = {};
+    sortKeyCache_[item].clear();
+    lastSortKeys_[item] = {};
+    ++itemVersions_[item];
     if (people_.built && people_.counted[item])
         countPeople(item, -1);
     nameKeys_[item].clear();
@@ -48,45 +92,49 @@ void Engine::forget(size_t item)
 
 namespace {
 
-// Digits written into a buffer: state keys are built for every item on every update.
-template <typename Buffer>
-void appendNumber(Buffer& key, int number)
+// Digits written straight into a key: state keys are built for every item on every update.
+char16_t* writeNumber(char16_t* to, int number)
 {
+    unsigned value = unsigned(number);
     if (number < 0) {
-        key.append(u'-');
-        number = -number;
+        *to++ = u'-';
+        value = 0u - value;
     }
-    char16_t digits[12];
-    int n = 0;
-    do {
-        digits[n++] = char16_t(u'0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (n > 0)
-        key.append(digits[--n]);
+    return writeDigits(to, value);
+}
+
+bool anyLevel(const std::vector<int>& levels)
+{
+    return std::any_of(levels.begin(), levels.end(), [](int level) { return level != 0; });
 }
 
 }  // namespace
 
 QString Engine::stateKey(const Disambiguation& dis, int citationNumber)
 {
-    QVarLengthArray<char16_t, 64> key;
-    appendNumber(key, citationNumber);
-    key.append(u':');
-    appendNumber(key, dis.extraNames);
-    key.append(char16_t(u'a' + dis.globalGivenLevel));
-    key.append(dis.condition ? u'c' : u'-');
-    appendNumber(key, dis.yearSuffix);
+    constexpr qsizetype kNumberRoom = 11;
+    qsizetype room = 3 * kNumberRoom + 3;
+    for (const auto& [variable, levels] : dis.givenLevels)
+        if (anyLevel(levels))
+            room += 1 + variable.size() + qsizetype(levels.size());
+    QString key(room, Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(key.data());
+    char16_t* to = writeNumber(start, citationNumber);
+    *to++ = u':';
+    to = writeNumber(to, dis.extraNames);
+    *to++ = char16_t(u'a' + dis.globalGivenLevel);
+    *to++ = dis.condition ? u'c' : u'-';
+    to = writeNumber(to, dis.yearSuffix);
     for (const auto& [variable, levels] : dis.givenLevels) {
-        if (std::all_of(levels.begin(), levels.end(), [](int level) { return level == 0; }))
+        if (!anyLevel(levels))
             continue;
-        key.append(u'|');
-        for (QChar c : variable)
-            key.append(c.unicode());
+        *to++ = u'|';
+        to = std::copy(variable.utf16(), variable.utf16() + variable.size(), to);
         for (int level : levels)
-            key.append(char16_t(u'0' + level));
+            *to++ = char16_t(u'0' + level);
     }
-    return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
+    key.truncate(to - start);
+    return key;
 }
 
 void Engine::updateItem(const Item& item)
@@ -126,36 +174,55 @@ BibliographyFormat Engine::bibliographyFormat() const
     return f;
 }
 
+std::shared_ptr<const SortText> Engine::sortTextOf(const QString& rendered)
+{
+    if (rendered.isEmpty())
+        return nullptr;
+    // Texts of items since changed stay behind: an editing session starts afresh now and then.
+    if (sortTexts_.size() > kMaxSortTexts)
+        sortTexts_.clear();
+    // Many items share a key's text (an author, a year, nothing): one text serves them.
+    auto known = sortTexts_.constFind(rendered);
+    if (known == sortTexts_.constEnd())
+        known = sortTexts_.insert(rendered, SortText::of(rendered));
+    return *known;
+}
+
 Engine::SortValues Engine::sortValues(const QStringList& keys)
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QStringLiteral("en_US")));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setIgnorePunctuation(false);
-        return c;
-    }();
     SortValues values;
-    for (QString key : keys) {
-        // "[F]linders" sorts as Flinders, a title by its words; spaces still part words.
-        key.removeIf([](QChar c) { return c.isPunct(); });
-        values.push_back(key.isEmpty() ? std::nullopt : std::optional(collator.sortKey(key)));
-    }
+    values.reserve(size_t(keys.size()));
+    for (const QString& key : keys)
+        values.push_back(sortTextOf(key));
     return values;
+}
+
+int Engine::compareKey(const std::shared_ptr<const SortText>& a,
+                       const std::shared_ptr<const SortText>& b, const SortKey& key)
+{
+    if (bool(a) != bool(b))
+        return a ? -1 : 1;  // what has no value sorts last either way
+    if (!a)
+        return 0;
+    const int c = a->compare(*b);
+    return key.descending ? -c : c;
 }
 
 int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vector<SortKey>& keys)
 {
-    for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        if (a[k].has_value() != b[k].has_value())
-            return a[k] ? -1 : 1;  // what has no value sorts last either way
-        if (!a[k])
-            continue;
-        const int c = a[k]->compare(*b[k]);
-        if (c == 0)
-            continue;
-        return keys[k].descending ? -c : c;
-    }
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        if (const int c = compareKey(a[k], b[k], keys[k]))
+            return c;
     return 0;
+}
+
+Disambiguation Engine::entryDisambiguation(const Disambiguation& cited)
+{
+    // Names are added and given names spelt out in citations only.
+    Disambiguation dis;
+    dis.yearSuffix = cited.yearSuffix;
+    dis.condition = cited.condition;
+    return dis;
 }
 
 std::vector<int> Engine::sortedBibliographyOrder()
@@ -164,27 +231,59 @@ std::vector<int> Engine::sortedBibliographyOrder()
     const std::vector<SortKey>& keys = style_.bibliography.sort;
     if (keys.empty())
         return order;
-    // The keys are read where each item's cache holds them: an item's cache grows only by
-    // the key computed for it here, so what is pointed to stays put while sorting.
-    std::vector<const SortValues*> sortKeys(items_.size(), nullptr);
+    // Entries sort by what they show: added names and fuller given names belong to citations
+    // only, so an item keeps its keys when only those change. Numbers change as the order is
+    // found; keys that never read them stay.
     for (int i : order) {
-        const QString state = stateKey(dis_[size_t(i)], citationNumber_[size_t(i)]);
-        QHash<QString, SortValues>& cache = sortKeyCache_[size_t(i)];
-        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
-            sortKeys[size_t(i)] = &*it;
+        const Disambiguation& dis = dis_[size_t(i)];
+        const int number = sortReadsCitationNumber_ ? citationNumber_[size_t(i)] : 0;
+        LastSortKeys& last = lastSortKeys_[size_t(i)];
+        if (last.valid && last.yearSuffix == dis.yearSuffix && last.condition == dis.condition
+            && last.citationNumber == number)
             continue;
-        }
-        CiteRef cite;
-        cite.item = &items_[size_t(i)];
-        cite.citationNumber = citationNumber_[size_t(i)];
-        QStringList texts;
-        for (const SortKey& key : keys)
-            texts << bibRenderer_->sortKey(key, cite, dis_[size_t(i)]);
-        sortKeys[size_t(i)] = &*cache.insert(state, sortValues(texts));
+        const QString state = stateKey(entryDisambiguation(dis), number);
+        StateCache<ItemSortKeys>& cache = sortKeyCache_[size_t(i)];
+        ItemSortKeys* found = cache.find(state);
+        if (!found)
+            found = &cache.insert(state,
+                                  {SortValues(keys.size()), std::vector<bool>(keys.size(), false)});
+        last = {true, dis.yearSuffix, dis.condition, number, found};
     }
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        return compareKeys(*sortKeys[size_t(x)], *sortKeys[size_t(y)], keys) < 0;
-    });
+    // A key is rendered when a comparison first needs it: later keys only break ties.
+    auto keyOf = [&](int i, size_t k) -> const std::shared_ptr<const SortText>& {
+        const LastSortKeys& last = lastSortKeys_[size_t(i)];
+        ItemSortKeys& known = *last.keys;
+        if (!known.rendered[k]) {
+            CiteRef cite;
+            cite.item = &items_[size_t(i)];
+            cite.citationNumber = citationNumber_[size_t(i)];
+            Disambiguation dis;
+            dis.yearSuffix = last.yearSuffix;
+            dis.condition = last.condition;
+            known.values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis));
+            known.rendered[k] = true;
+        }
+        return known.values[k];
+    };
+    // Items that compare equal keep the order they were cited in, which makes the order total.
+    std::vector<int> rank(items_.size(), -1);
+    for (size_t k = 0; k < order.size(); ++k)
+        rank[size_t(order[k])] = int(k);
+    auto before = [&](int x, int y) {
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (const int c = compareKey(keyOf(x, k), keyOf(y, k), keys[k]))
+                return c < 0;
+        return rank[size_t(x)] < rank[size_t(y)];
+    };
+    // After an edit the last order mostly still holds: checking it takes one comparison an item.
+    const std::vector<int>& last = bibliographyOrder_;
+    const bool sameItems =
+        last.size() == order.size() && std::all_of(last.begin(), last.end(), [&](int i) {
+            return i >= 0 && size_t(i) < rank.size() && rank[size_t(i)] >= 0;
+        });
+    if (sameItems && std::is_sorted(last.begin(), last.end(), before))
+        return last;
+    std::sort(order.begin(), order.end(), before);
     return order;
 }
 
@@ -239,19 +338,16 @@ QStringList Engine::renderBibliography()
         CiteRef cite;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
-        // Names are added and given names spelt out in citations only.
-        Disambiguation dis;
-        dis.yearSuffix = dis_[size_t(i)].yearSuffix;
-        dis.condition = dis_[size_t(i)].condition;
+        const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
         // An author just named is written as the substitute string.
         bool repeated = false;
         QString state = stateKey(dis, cite.citationNumber);
         if (substitute) {
             const QString namesKey = u'N' + state;
-            QHash<QString, QString>& cached = entryCache_[size_t(i)];
-            auto found = cached.constFind(namesKey);
-            if (found == cached.constEnd())
-                found = cached.insert(namesKey, bibRenderer_->firstNames(cite, dis));
+            StateCache<QString>& cached = entryCache_[size_t(i)];
+            const QString* found = cached.find(namesKey);
+            if (!found)
+                found = &cached.insert(namesKey, bibRenderer_->firstNames(cite, dis));
             const QString names = *found;
             // Partial rules differ from complete ones only where some names repeat; a single
             // repeated name is replaced by all of them.
@@ -262,8 +358,8 @@ QStringList Engine::renderBibliography()
         }
         if (repeated)
             state += u'S';
-        QHash<QString, QString>& cache = entryCache_[size_t(i)];
-        if (const auto it = cache.constFind(state); it != cache.constEnd()) {
+        StateCache<QString>& cache = entryCache_[size_t(i)];
+        if (const QString* it = cache.find(state)) {
             out << *it;
             continue;
         }

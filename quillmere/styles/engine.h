@@ -5,13 +5,15 @@
 #include "locale.h"
 #include "renderer.h"
 #include "rich_text.h"
+#include "sort_text.h"
+#include "state_cache.h"
 #include "style.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,12 +70,19 @@ private:
     struct Entry;
     void prepare();
     std::vector<int> sortedBibliographyOrder();
+    // What of a citation's disambiguation its bibliography entry shows.
+    static Disambiguation entryDisambiguation(const Disambiguation& cited);
     void disambiguate();
     QString renderCitation(const Citation& citation, std::vector<CiteRef>& cites);
     QString joinCites(const std::vector<CiteRef>& cites);
-    // A sort key as the collator compares it; none for an empty value, which sorts last.
-    using SortValues = std::vector<std::optional<QCollatorSortKey>>;
-    static SortValues sortValues(const QStringList& keys);
+    // Each key's text as the collator orders it; none for an empty value, which sorts last.
+    using SortValues = std::vector<std::shared_ptr<const SortText>>;
+    SortValues sortValues(const QStringList& keys);
+    std::shared_ptr<const SortText> sortTextOf(const QString& rendered);
+    static int compareKey(const std::shared_ptr<const SortText>& a,
+                          const std::shared_ptr<const SortText>& b, const SortKey& key);
+    QHash<QString, std::shared_ptr<const SortText>> sortTexts_;
+    bool sortReadsCitationNumber_ = false;
     static int compareKeys(const SortValues& a, const SortValues& b,
                            const std::vector<SortKey>& keys);
 
@@ -83,15 +92,50 @@ private:
 
     const Style& style_;
     Locale locale_;
-    // Per item: disambiguation renders, sort keys and bibliography entries by state key.
-    std::vector<QHash<QString, QString>> citeCache_;
-    std::vector<QHash<QString, SortValues>> sortKeyCache_;
-    std::vector<QHash<QString, QString>> entryCache_;
+    // Per item: disambiguation renders and bibliography entries by state key.
+    std::vector<StateCache<QString>> citeCache_;
+    std::vector<StateCache<QString>> entryCache_;
+    // The state each item was last rendered or sorted in, with the result: most lookups ask
+    // for it again, and comparing states costs less than building their key.
+    struct LastCite {
+        bool valid = false;
+        Disambiguation dis;
+        int citationNumber = 0;
+        QString text;
+    };
+    std::vector<LastCite> lastCite_;
+    // An item's sort keys in one state: each key's text, once rendered.
+    struct ItemSortKeys {
+        SortValues values;
+        std::vector<bool> rendered;
+    };
+    // By state: an item with a year suffix is sorted without it first, then with it.
+    std::vector<StateCache<ItemSortKeys>> sortKeyCache_;
+    struct LastSortKeys {
+        bool valid = false;
+        int yearSuffix = 0;
+        bool condition = false;
+        int citationNumber = 0;
+        ItemSortKeys* keys = nullptr;  // in the item's sortKeyCache_
+    };
+    std::vector<LastSortKeys> lastSortKeys_;
+    // Counts each item's edits, for what is kept across items.
+    std::vector<unsigned> itemVersions_;
+    // How disambiguation set apart each group of items whose cites read the same.
+    struct GroupOutcome {
+        std::vector<unsigned> versions;
+        std::vector<int> citationNumbers;
+        std::vector<Disambiguation> before, after;
+        bool ambiguous = false;
+    };
+    std::map<std::vector<int>, GroupOutcome> groupOutcomes_;
     struct NameKeys {
         QString person, family, initials;
     };
     std::vector<std::vector<NameKeys>> nameKeys_;
     const std::vector<NameKeys>& nameKeysOf(size_t item);
+    static constexpr qsizetype kMaxGivenInitials = 1 << 14;
+    QHash<QString, QString> givenInitials_;
     // How many different people of the registered items share each family name, and each
     // family name with initials: counted once, then item by item as items change.
     struct PeopleIndex {

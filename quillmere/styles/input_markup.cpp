@@ -172,18 +172,26 @@ void closeSpan(QString& out, char16_t opening)
 
 }  // namespace
 
-QString markInput(const QString& text)
+bool hasInputMarkup(const QString& text)
 {
-    bool plainText = true;
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'<' || u == u'"' || u == u'\'' || u == u'\u201C' || u == u'\u2018'
-            || u == u'\u201D' || u == u'\\' || mark::isMark(c) || superscriptBase(c)) {
-            plainText = false;
-            break;
+        // Most text is ASCII, where only four characters mean anything.
+        if (u < 0x80) {
+            if (u == u'<' || u == u'"' || u == u'\'' || u == u'\\')
+                return true;
+            continue;
         }
+        if (u == u'\u201C' || u == u'\u2018' || u == u'\u201D' || mark::isMark(c)
+            || superscriptBase(c))
+            return true;
     }
-    if (plainText)
+    return false;
+}
+
+QString markInput(const QString& text)
+{
+    if (!hasInputMarkup(text))
         return text;
 
     QString out;
@@ -191,7 +199,21 @@ QString markInput(const QString& text)
     std::vector<char16_t> open;  // marks opened, to close spans and drop strays
     const std::vector<QuoteRole> roles = quoteRoles(text);
     const qsizetype n = text.size();
+    // Characters that mean nothing here are copied a stretch at a time.
+    auto ordinary = [&](qsizetype i) {
+        const char16_t u = text.at(i).unicode();
+        return roles[size_t(i)] == QuoteRole::Literal && u != u'<' && u != u'\\'
+               && !mark::isMark(text.at(i)) && !superscriptBase(text.at(i));
+    };
     for (qsizetype i = 0; i < n; ++i) {
+        if (ordinary(i)) {
+            qsizetype end = i + 1;
+            while (end < n && ordinary(end))
+                ++end;
+            out += QStringView(text).mid(i, end - i);
+            i = end - 1;
+            continue;
+        }
         const QChar c = text.at(i);
         if (mark::isMark(c))
             continue;

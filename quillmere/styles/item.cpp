@@ -1,50 +1,84 @@
 #include "item.h"
 
 #include "input_markup.h"
+#include "json_value.h"
 
-#include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillmere::styles {
 namespace {
 
-QString textOf(const QJsonValue& v)
+QString textOf(const JsonValue& v)
 {
-    if (v.isString())
-        return v.toString().left(kMaxValueLength);
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (d == double(qint64(d)) && std::abs(d) < 1e15)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
+    switch (v.kind) {
+    case JsonValue::String:
+        return v.text.left(kMaxValueLength);
+    case JsonValue::Number:
+        if (std::abs(v.number) < 1e15 && v.number == double(qint64(v.number)))
+            return QString::number(qint64(v.number));
+        return QString::number(v.number, 'g', 15);
+    case JsonValue::Bool:
+        return v.boolean ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return {};
     }
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
 }
 
-int numberOf(const QJsonValue& v, bool* ok)
+int numberOf(const JsonValue& v, bool* ok)
 {
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        *ok = std::abs(d) < 1e7;
-        return *ok ? int(d) : 0;
+    if (v.isNumber()) {
+        *ok = std::abs(v.number) < 1e7;
+        return *ok ? int(v.number) : 0;
     }
-    const QString s = v.toString().trimmed();
+    const QString s = v.isString() ? v.text.trimmed() : QString();
     const int n = s.toInt(ok);
     *ok = *ok && std::abs(n) < 10000000;
     return *ok ? n : 0;
 }
 
 // A particle: "van", "de", and "'t" with its apostrophe.
-bool isLowercaseWord(const QString& word)
+bool isLowercaseWord(QStringView word)
 {
     qsizetype i = 0;
     while (i < word.size() && (word.at(i) == u'\'' || word.at(i) == u'\u2019'))
         ++i;
     return i < word.size() && word.at(i).isLower();
+}
+
+QStringView firstWord(QStringView text)
+{
+    text = text.trimmed();
+    const qsizetype space = text.indexOf(u' ');
+    return space < 0 ? text : text.left(space);
+}
+
+QStringView lastWord(QStringView text)
+{
+    text = text.trimmed();
+    return text.mid(text.lastIndexOf(u' ') + 1);
+}
+
+// Where a particle joined to a family name ends, as in "al-One" and "d'Aubignac": lowercase
+// letters, a hyphen or apostrophe, then a capital. 0 for none.
+qsizetype joinedParticleEnd(const QString& family)
+{
+    qsizetype i = 0;
+    while (i < family.size() && family.at(i) >= u'a' && family.at(i) <= u'z')
+        ++i;
+    if (i == 0 || i + 1 >= family.size())
+        return 0;
+    const QChar joint = family.at(i);
+    if (joint != u'-' && joint != u'\'' && joint != u'\u2019')
+        return 0;
+    if (!family.at(i + 1).isUpper() || family.contains(u'\n') || family.contains(u'\r'))
+        return 0;
+    return i + 1;
 }
 
 // "van Gogh" and "Alexander von" carry their particles inside family and given when the
@@ -65,16 +99,16 @@ void splitParticles(PersonName& name)
         }
     }
     // "al-One" and "d'Aubignac" carry theirs joined to the family name.
-    static const QRegularExpression joined(QStringLiteral(R"(^([a-z]+[-'\x{2019}])(\p{Lu}.*)$)"));
     if (name.nonDroppingParticle.isEmpty() && !name.family.contains(u' ')) {
-        const auto m = joined.match(name.family);
-        if (m.hasMatch()) {
-            name.nonDroppingParticle = m.captured(1);
-            name.family = m.captured(2);
+        const qsizetype joint = joinedParticleEnd(name.family);
+        if (joint > 0) {
+            name.nonDroppingParticle = name.family.left(joint);
+            name.family = name.family.mid(joint);
         }
     }
+    // Most names have no particle at all: the words are split only when one may begin it.
     if (name.nonDroppingParticle.isEmpty() && name.family.contains(u' ')
-        && !name.family.startsWith(u'"')) {
+        && !name.family.startsWith(u'"') && isLowercaseWord(firstWord(name.family))) {
         QStringList words = name.family.split(u' ', Qt::SkipEmptyParts);
         int particles = 0;
         while (particles < words.size() - 1 && isLowercaseWord(words.at(particles)))
@@ -84,7 +118,8 @@ void splitParticles(PersonName& name)
             name.family = words.mid(particles).join(u' ');
         }
     }
-    if (name.droppingParticle.isEmpty() && name.given.contains(u' ')) {
+    if (name.droppingParticle.isEmpty() && name.given.contains(u' ')
+        && isLowercaseWord(lastWord(name.given))) {
         QStringList words = name.given.split(u' ', Qt::SkipEmptyParts);
         int first = int(words.size());
         while (first > 1 && isLowercaseWord(words.at(first - 1)))
@@ -98,24 +133,46 @@ void splitParticles(PersonName& name)
         name.family = name.family.mid(1, name.family.size() - 2);
 }
 
-PersonName readName(const QJsonObject& o)
+// The members of a name that are its parts' text.
+constexpr struct {
+    const char16_t* key;
+    QString PersonName::*part;
+} kNameParts[] = {
+    {u"family", &PersonName::family},
+    {u"given", &PersonName::given},
+    {u"dropping-particle", &PersonName::droppingParticle},
+    {u"non-dropping-particle", &PersonName::nonDroppingParticle},
+    {u"suffix", &PersonName::suffix},
+    {u"literal", &PersonName::literal},
+};
+
+PersonName readName(const JsonValue& o)
 {
     PersonName n;
-    n.family = textOf(o.value(QStringLiteral("family")));
-    n.given = textOf(o.value(QStringLiteral("given")));
-    n.droppingParticle = textOf(o.value(QStringLiteral("dropping-particle")));
-    n.nonDroppingParticle = textOf(o.value(QStringLiteral("non-dropping-particle")));
-    n.suffix = textOf(o.value(QStringLiteral("suffix")));
-    n.literal = textOf(o.value(QStringLiteral("literal")));
-    const QJsonValue comma = o.value(QStringLiteral("comma-suffix"));
-    n.commaSuffix = comma.toBool() || comma.toInt() != 0 || comma.toString() == u"true";
-    const QJsonValue ordering = o.value(QStringLiteral("static-ordering"));
-    n.staticOrdering = ordering.toBool() || ordering.toInt() != 0;
-    if (o.value(QStringLiteral("parse-names")).toString() != u"false"
-        && o.value(QStringLiteral("parse-names")) != QJsonValue(false))
+    bool parseNames = true;
+    const JsonValue* name = nullptr;
+    // One walk over the name's members; a key written twice counts as its last value.
+    for (const JsonMember& member : o.members) {
+        const QString& key = member.key;
+        const JsonValue& v = member.value;
+        const auto part = std::find_if(std::begin(kNameParts), std::end(kNameParts),
+                                       [&](const auto& row) { return key == row.key; });
+        if (part != std::end(kNameParts))
+            n.*(part->part) = textOf(v);
+        else if (key == u"comma-suffix")
+            n.commaSuffix = v.isTrue() || v.toInt() != 0 || (v.isString() && v.text == u"true");
+        else if (key == u"static-ordering")
+            n.staticOrdering = v.isTrue() || v.toInt() != 0;
+        else if (key == u"parse-names")
+            parseNames =
+                !(v.isString() && v.text == u"false") && !(v.kind == JsonValue::Bool && !v.boolean);
+        else if (key == u"name")
+            name = &v;
+    }
+    if (parseNames)
         splitParticles(n);
-    if (n.family.isEmpty() && n.given.isEmpty() && n.literal.isEmpty())
-        n.literal = textOf(o.value(QStringLiteral("name")));
+    if (n.family.isEmpty() && n.given.isEmpty() && n.literal.isEmpty() && name)
+        n.literal = textOf(*name);
     // Names are marked once here, not at every rendering.
     for (QString* part :
          {&n.family, &n.given, &n.droppingParticle, &n.nonDroppingParticle, &n.suffix, &n.literal})
@@ -123,11 +180,11 @@ PersonName readName(const QJsonObject& o)
     return n;
 }
 
-void readParts(const QJsonArray& parts, std::array<int, 3>& into, bool* hasYear, int* season)
+void readParts(const JsonValue& parts, std::array<int, 3>& into, bool* hasYear, int* season)
 {
-    for (int i = 0; i < 3 && i < parts.size(); ++i) {
+    for (size_t i = 0; i < 3 && i < parts.elements.size(); ++i) {
         bool ok = false;
-        const int n = numberOf(parts.at(i), &ok);
+        const int n = numberOf(parts.elements[i], &ok);
         if (!ok)
             break;
         if (i == 0)
@@ -137,53 +194,60 @@ void readParts(const QJsonArray& parts, std::array<int, 3>& into, bool* hasYear,
             *season = n > 20 ? n - 20 : n - 12;
             break;
         }
-        into[size_t(i)] = n;
+        into[i] = n;
     }
 }
 
-DateValue readDate(const QJsonObject& o)
+DateValue readRawDate(const QString& text)
 {
     DateValue d;
-    const QJsonArray parts = o.value(QStringLiteral("date-parts")).toArray();
-    if (!parts.isEmpty()) {
-        readParts(parts.at(0).toArray(), d.from, &d.hasYear, &d.season);
-        if (parts.size() > 1) {
+    static const QRegularExpression raw(QStringLiteral(
+        R"(^\s*(-?\d{1,5})(?:-(\d{1,2}))?(?:-(\d{1,2}))?(?:\s*/\s*(-?\d{1,5})(?:-(\d{1,2}))?(?:-(\d{1,2}))?)?\s*$)"));
+    const auto m = raw.match(text);
+    if (!m.hasMatch())
+        return d;
+    d.hasYear = true;
+    for (int i = 0; i < 3; ++i)
+        d.from[size_t(i)] = m.captured(i + 1).toInt();
+    if (!m.captured(4).isEmpty()) {
+        for (int i = 0; i < 3; ++i)
+            d.to[size_t(i)] = m.captured(i + 4).toInt();
+        d.isRange = d.to != d.from;
+    }
+    return d;
+}
+
+DateValue readDate(const JsonValue& o)
+{
+    DateValue d;
+    const JsonValue& parts = o.value(u"date-parts");
+    if (parts.isArray() && !parts.elements.empty()) {
+        readParts(parts.elements[0], d.from, &d.hasYear, &d.season);
+        if (parts.elements.size() > 1) {
             bool endYear = false;
-            readParts(parts.at(1).toArray(), d.to, &endYear, &d.endSeason);
+            readParts(parts.elements[1], d.to, &endYear, &d.endSeason);
             d.isRange = endYear && (d.to != d.from || d.endSeason != d.season);
             if (endYear && d.to[0] == 0) {
                 d.isRange = true;
                 d.openEnd = true;
             }
         }
-    } else if (o.contains(QStringLiteral("raw"))) {
-        static const QRegularExpression raw(QStringLiteral(
-            R"(^\s*(-?\d{1,5})(?:-(\d{1,2}))?(?:-(\d{1,2}))?(?:\s*/\s*(-?\d{1,5})(?:-(\d{1,2}))?(?:-(\d{1,2}))?)?\s*$)"));
-        const auto m = raw.match(o.value(QStringLiteral("raw")).toString());
-        if (m.hasMatch()) {
-            d.hasYear = true;
-            for (int i = 0; i < 3; ++i)
-                d.from[size_t(i)] = m.captured(i + 1).toInt();
-            if (!m.captured(4).isEmpty()) {
-                for (int i = 0; i < 3; ++i)
-                    d.to[size_t(i)] = m.captured(i + 4).toInt();
-                d.isRange = d.to != d.from;
-            }
-        } else {
-            d.literal = textOf(o.value(QStringLiteral("raw")));
-        }
+    } else if (const JsonValue& raw = o.value(u"raw"); raw.kind != JsonValue::Missing) {
+        d = readRawDate(raw.isString() ? raw.text : QString());
+        if (!d.hasYear)
+            d.literal = textOf(raw);
     }
-    const QJsonValue season = o.value(QStringLiteral("season"));
-    if (!season.isUndefined()) {
+    const JsonValue& season = o.value(u"season");
+    if (season.kind != JsonValue::Missing) {
         bool ok = false;
         const int s = numberOf(season, &ok);
         if (ok && s >= 1 && s <= 4)
             d.season = s;
     }
-    const QJsonValue circa = o.value(QStringLiteral("circa"));
-    d.circa = circa.toBool() || (circa.isDouble() && circa.toDouble() != 0)
-              || (circa.isString() && !circa.toString().isEmpty());
-    const QString literal = textOf(o.value(QStringLiteral("literal")));
+    const JsonValue& circa = o.value(u"circa");
+    d.circa = circa.isTrue() || (circa.isNumber() && circa.number != 0)
+              || (circa.isString() && !circa.text.isEmpty());
+    const QString literal = textOf(o.value(u"literal"));
     if (!literal.isEmpty())
         d.literal = literal;
     return d;
@@ -211,9 +275,9 @@ void readNoteFields(Item& item)
         if (item.has(key) || key == u"id" || key == u"type")
             continue;
         if (dateVariables.contains(key)) {
-            QJsonObject raw;
-            raw.insert(QStringLiteral("raw"), value);
-            DateValue d = readDate(raw);
+            DateValue d = readRawDate(value);
+            if (!d.hasYear)
+                d.literal = value.left(kMaxValueLength);
             if (!d.empty())
                 item.dates.insert(key, d);
         } else {
@@ -226,8 +290,8 @@ void readNoteFields(Item& item)
 
 bool Item::has(const QString& variable) const
 {
-    if (fields.contains(variable))
-        return !fields.value(variable).isEmpty();
+    if (const auto it = fields.constFind(variable); it != fields.constEnd())
+        return !it->isEmpty();
     if (const auto it = names.find(variable); it != names.end())
         return !it->second.empty();
     if (const auto it = dates.constFind(variable); it != dates.constEnd())
@@ -235,32 +299,31 @@ bool Item::has(const QString& variable) const
     return false;
 }
 
-Item readItem(const QJsonObject& object, QStringList& warnings)
+namespace {
+
+Item readItemValue(const JsonValue& object)
 {
     Item item;
-    item.id = textOf(object.value(QStringLiteral("id")));
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString& key = it.key();
-        const QJsonValue v = it.value();
-        if (key == u"id")
-            continue;
-        if (v.isArray()) {
+    for (const auto& [key, v] : object.members) {
+        if (key == u"id") {
+            item.id = textOf(v);
+        } else if (v.isArray()) {
             std::vector<PersonName> list;
-            for (const QJsonValue& n : v.toArray()) {
+            for (const JsonValue& n : v.elements) {
                 if (!n.isObject() || int(list.size()) >= kMaxNamesPerVariable)
                     continue;
-                list.push_back(readName(n.toObject()));
+                list.push_back(readName(n));
             }
-            if (!list.empty())
+            if (list.empty())
+                item.names.erase(key);
+            else
                 item.names.insert_or_assign(key, std::move(list));
         } else if (v.isObject()) {
-            DateValue d = readDate(v.toObject());
+            DateValue d = readDate(v);
             if (!d.empty())
                 item.dates.insert(key, std::move(d));
-        } else if (v.isString() || v.isDouble() || v.isBool()) {
+        } else if (v.isString() || v.isNumber() || v.kind == JsonValue::Bool) {
             item.fields.insert(key, textOf(v));
-        } else if (!v.isNull()) {
-            warnings << QStringLiteral("item %1: \"%2\" left out").arg(item.id, key);
         }
     }
     item.type = item.fields.value(QStringLiteral("type"));
@@ -268,40 +331,42 @@ Item readItem(const QJsonObject& object, QStringList& warnings)
     return item;
 }
 
-ItemsResult readItems(const QJsonArray& array)
+ItemsResult readItemValues(const JsonValue& array)
 {
     ItemsResult result;
-    if (array.size() > kMaxItems) {
+    if (array.elements.size() > size_t(kMaxItems)) {
         result.error = QStringLiteral("more than %1 items").arg(kMaxItems);
         return result;
     }
-    result.items.reserve(size_t(array.size()));
-    for (const QJsonValue& v : array) {
+    result.items.reserve(array.elements.size());
+    for (const JsonValue& v : array.elements) {
         if (!v.isObject()) {
             result.warnings << QStringLiteral("an entry that is not an object left out");
             continue;
         }
-        result.items.push_back(readItem(v.toObject(), result.warnings));
+        result.items.push_back(readItemValue(v));
     }
     return result;
 }
 
+}  // namespace
+
+Item readItem(const QJsonObject& object, QStringList&) { return readItemValue(fromQJson(object)); }
+
+ItemsResult readItems(const QJsonArray& array) { return readItemValues(fromQJson(array)); }
+
 ItemsResult readItemsJson(const QByteArray& json)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        return {
-            {},
-            {},
-            QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset)};
+    const JsonParse doc = parseJson(json);
+    if (!doc.error.isEmpty())
+        return {{}, {}, QStringLiteral("not JSON: %1 at offset %2").arg(doc.error).arg(doc.offset)};
     // pandoc's YAML-turned-JSON keeps the list under "items".
-    const QJsonValue wrapped = doc.object().value(QStringLiteral("items"));
-    if (doc.isObject() && wrapped.isArray())
-        return readItems(wrapped.toArray());
-    if (!doc.isArray())
+    const JsonValue& wrapped = doc.value.value(u"items");
+    if (doc.value.isObject() && wrapped.isArray())
+        return readItemValues(wrapped);
+    if (!doc.value.isArray())
         return {{}, {}, QStringLiteral("not a list of CSL-JSON items")};
-    return readItems(doc.array());
+    return readItemValues(doc.value);
 }
 
 }  // namespace quillmere::styles

@@ -1,15 +1,45 @@
 #include "markup.h"
 
+#include <algorithm>
+
 namespace quillmere::styles::mark {
+
+namespace {
+
+qsizetype firstMark(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isMark(text[i]))
+            return i;
+    return -1;
+}
+
+// Every text rendered passes here: the characters are copied straight into the result.
+QString withoutMarks(QStringView marked, qsizetype from)
+{
+    QString out(marked.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    std::copy(marked.begin(), marked.begin() + from, to);
+    qsizetype n = from;
+    for (qsizetype i = from; i < marked.size(); ++i)
+        if (!isMark(marked[i]))
+            to[n++] = marked[i];
+    out.truncate(n);
+    return out;
+}
+
+}  // namespace
 
 QString plain(QStringView marked)
 {
-    QString out;
-    out.reserve(marked.size());
-    for (QChar c : marked)
-        if (!isMark(c))
-            out += c;
-    return out;
+    const qsizetype at = firstMark(marked);
+    return at < 0 ? marked.toString() : withoutMarks(marked, at);
+}
+
+QString plain(const QString& marked)
+{
+    const qsizetype at = firstMark(marked);
+    return at < 0 ? marked : withoutMarks(marked, at);
 }
 
 QChar firstVisible(QStringView marked)

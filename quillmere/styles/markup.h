@@ -56,6 +56,7 @@ inline bool isOpening(QChar c) { return isMark(c) && (c.unicode() - First) % 2 =
 
 // The text without any mark.
 QString plain(QStringView marked);
+QString plain(const QString& marked);  // shares the text when it has no mark
 // The first and last character a reader sees, or a null QChar.
 QChar firstVisible(QStringView marked);
 QChar lastVisible(QStringView marked);

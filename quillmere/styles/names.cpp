@@ -87,6 +87,18 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
     return out.trimmed();
 }
 
+QString Renderer::initials(const QString& given, const NameOptions& o)
+{
+    constexpr qsizetype kMaxKept = 1 << 14;
+    QHash<QString, QString>& kept = initials_[&o];
+    if (const auto it = kept.constFind(given); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= kMaxKept)
+        kept.clear();
+    return *kept.insert(given,
+                        initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize));
+}
+
 const NameOptions& Renderer::nameOptions(const Node* nameNode)
 {
     const bool subsequent = !bibliography_ && cite_ && cite_->position != Position::First;

@@ -20,16 +20,25 @@ QString joinParticle(const QString& particle, const QString& rest)
     return particle + u' ' + rest;
 }
 
-QString spaced(std::initializer_list<QString> parts)
+QString spaced(std::initializer_list<QStringView> parts)
 {
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size() + 1;
     QString out;
-    for (const QString& p : parts) {
+    out.reserve(size);
+    QChar lastVisible;  // of what is written so far
+    for (QStringView p : parts) {
         if (p.isEmpty())
             continue;
         // An affix that ends in a space of its own (a no-break one) needs no other.
-        if (!out.isEmpty() && !mark::lastVisible(out).isSpace())
+        if (!out.isEmpty() && !lastVisible.isSpace()) {
             out += u' ';
+            lastVisible = u' ';
+        }
         out += p;
+        if (const QChar last = mark::lastVisible(p); !last.isNull())
+            lastVisible = last;
     }
     return out;
 }
@@ -56,7 +65,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         return n.given;
     QString form = o.form;
     bool initializeGiven = o.hasInitializeWith;
-    if (givenLevel >= 1 && form == u"short") {
+    if (givenLevel >= 1 && sameText(form, u"short")) {
         form = QStringLiteral("long");
         initializeGiven = o.hasInitializeWith && givenLevel < 2;
     } else if (givenLevel >= 1) {
@@ -67,11 +76,11 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     const QString& dropping = n.droppingParticle;
     QString given = n.given;
     if (initializeGiven && !given.isEmpty())
-        given = initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
+        given = r.initials(given, o);
 
     if (r.sortMode_) {
-        const bool demote = o.demote != u"never";
-        if (form == u"short")
+        const bool demote = !sameText(o.demote, u"never");
+        if (sameText(form, u"short"))
             return demote ? spaced({family, nonDropping}) : joinParticle(nonDropping, family);
         if (demote)
             return spaced({family, joinParticle(dropping, nonDropping), given, n.suffix});
@@ -79,11 +88,11 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     }
     auto part = [&](const Node* p, const QString& text) { return p ? r.decorate(*p, text) : text; };
     if (usesFamilyFirstScript(n)) {
-        if (form == u"short")
+        if (sameText(form, u"short"))
             return part(o.familyPart, family);
         return part(o.familyPart, family) + part(o.givenPart, given);
     }
-    if (form == u"short")
+    if (sameText(form, u"short"))
         return part(o.familyPart, joinParticle(nonDropping, family));
 
     const QString& suffix = n.suffix;
@@ -108,7 +117,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         return p && p->hasAffixes && !text.isEmpty() ? p->prefix + text + p->suffix : text;
     };
     QString head, tail;
-    if (o.demote == u"display-and-sort") {
+    if (sameText(o.demote, u"display-and-sort")) {
         head = part(o.familyPart, family);
         tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
                                             looks(o.givenPart, nonDropping)}));
@@ -124,6 +133,15 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     if (!suffix.isEmpty())
         out += o.sortSeparator + suffix;
     return out;
+}
+
+QStringList Renderer::namesVariables(const QString& variables)
+{
+    // By the text, not the element: sort keys render names through elements made on the spot.
+    auto it = namesVariables_.constFind(variables);
+    if (it == namesVariables_.constEnd())
+        it = namesVariables_.insert(variables, variables.split(u' ', Qt::SkipEmptyParts));
+    return *it;
 }
 
 QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
@@ -162,14 +180,14 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));
 
-    QStringList variables = node.variable.split(u' ', Qt::SkipEmptyParts);
+    const QStringList variables = namesVariables(node.variable);
     struct List {
         QString variable;
         const std::vector<PersonName>* names;
     };
     std::vector<List> lists;
     for (const QString& v : variables) {
-        if (suppressed_.contains(v))
+        if (isSuppressed(v))
             continue;
         ++variableCalls;
         const auto it = item_->names.find(v);
@@ -180,9 +198,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     if (lists.size() >= 2) {
         for (size_t i = 0; i + 1 < lists.size(); ++i) {
             for (size_t j = i + 1; j < lists.size(); ++j) {
-                const bool pair =
-                    (lists[i].variable == u"editor" && lists[j].variable == u"translator")
-                    || (lists[i].variable == u"translator" && lists[j].variable == u"editor");
+                const bool pair = (sameText(lists[i].variable, u"editor")
+                                   && sameText(lists[j].variable, u"translator"))
+                                  || (sameText(lists[i].variable, u"translator")
+                                      && sameText(lists[j].variable, u"editor"));
                 const QString labelForm = labelNode && !labelNode->form.isEmpty()
                                               ? labelNode->form
                                               : QStringLiteral("long");
@@ -218,7 +237,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (out.isEmpty())
                 continue;
             for (const QString& v : used) {
-                suppressed_.insert(v);
+                suppress(v);
                 if (outer)
                     outer->push_back(v);
             }
@@ -236,6 +255,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
 
     QStringList rendered;
     QStringList bare;  // the names without their labels, to compare authors
+    rendered.reserve(qsizetype(lists.size()));
+    bare.reserve(qsizetype(lists.size()));
     int totalShown = 0;
     for (const List& list : lists) {
         noteRendered(list.variable);
@@ -251,7 +272,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (shown == 0)
             continue;
         totalShown += shown;
-        if (o.form == u"count")
+        if (sameText(o.form, u"count"))
             continue;
         const std::vector<int>* levels = nullptr;
         if (dis_) {
@@ -260,9 +281,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 levels = &it->second;
         }
         QStringList formatted;
+        formatted.reserve(shown);
         for (int i = 0; i < shown; ++i) {
-            const bool inverted = sortMode_ || o.nameAsSortOrder == u"all"
-                                  || (o.nameAsSortOrder == u"first" && i == 0);
+            const bool inverted = sortMode_ || sameText(o.nameAsSortOrder, u"all")
+                                  || (sameText(o.nameAsSortOrder, u"first") && i == 0);
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
@@ -273,8 +295,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         // An organisation's name is never turned round.
         auto lastInverted = [&](int index) {
             return !names[size_t(index)].isLiteral()
-                   && (o.nameAsSortOrder == u"all"
-                       || (o.nameAsSortOrder == u"first" && index == 0));
+                   && (sameText(o.nameAsSortOrder, u"all")
+                       || (sameText(o.nameAsSortOrder, u"first") && index == 0));
         };
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
@@ -283,7 +305,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         } else if (etAl && o.etAlUseLast && shown + 1 < count) {
             out = joinPunctuated(formatted, o.delimiter, piq);
             out += o.delimiter + QStringLiteral("\u2026 ");
-            const bool inverted = o.nameAsSortOrder == u"all";
+            const bool inverted = sameText(o.nameAsSortOrder, u"all");
             int level = dis_ ? dis_->globalGivenLevel : 0;
             out += formatName(*this, names.back(), o, inverted, level);
         } else {
@@ -293,8 +315,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                     if (last && !o.andWord.isEmpty()) {
                         const QString& rule = o.precedesLast;
                         const bool delimiterToo =
-                            rule == u"always" || (rule == u"contextual" && formatted.size() >= 3)
-                            || (rule == u"after-inverted-name" && lastInverted(i - 1));
+                            sameText(rule, u"always")
+                            || (sameText(rule, u"contextual") && formatted.size() >= 3)
+                            || (sameText(rule, u"after-inverted-name") && lastInverted(i - 1));
                         out += delimiterToo ? o.delimiter : QStringLiteral(" ");
                         out += o.andWord + u' ';
                     } else {
@@ -313,8 +336,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                         etAlText = decorate(*etAlNode, etAlText);
                     const QString& rule = o.precedesEtAl;
                     const bool delimiterToo =
-                        rule == u"always" || (rule == u"contextual" && shown >= 2)
-                        || (rule == u"after-inverted-name" && lastInverted(shown - 1));
+                        sameText(rule, u"always") || (sameText(rule, u"contextual") && shown >= 2)
+                        || (sameText(rule, u"after-inverted-name") && lastInverted(shown - 1));
                     if (delimiterToo)
                         appendPunctuated(out, o.delimiter, piq);
                     else
@@ -334,15 +357,15 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (labelNode && !sortMode_) {
             const QString form =
                 labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
-            const bool plural = labelNode->pluralRule == u"always"
-                                || (labelNode->pluralRule != u"never" && count > 1);
+            const bool plural = sameText(labelNode->pluralRule, u"always")
+                                || (!sameText(labelNode->pluralRule, u"never") && count > 1);
             QString label = decorate(*labelNode, term(list.variable, form, plural));
             out = labelFirst ? label + out : out + label;
         }
         rendered << out;
     }
     QString out;
-    if (o.form == u"count") {
+    if (sameText(o.form, u"count")) {
         if (totalShown == 0)
             return {};
         out = sortMode_ ? QStringLiteral("%1").arg(totalShown, 6, 10, QLatin1Char('0'))

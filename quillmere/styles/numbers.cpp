@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillmere::styles {
 namespace {
 
@@ -48,15 +50,50 @@ QString chicagoEnd(const QString& start, const QString& end)
 
 }  // namespace
 
-bool looksNumeric(const QString& value) { return numericPattern().match(value).hasMatch(); }
+bool looksNumeric(const QString& value)
+{
+    // Most values are plain numbers or plain words: only the rest need the pattern.
+    bool anyDigit = false;
+    bool onlyDigits = !value.isEmpty();
+    for (QChar c : value) {
+        const bool ascii = c >= u'0' && c <= u'9';
+        anyDigit = anyDigit || ascii || c.isDigit();
+        onlyDigits = onlyDigits && ascii;
+    }
+    if (onlyDigits || !anyDigit)
+        return onlyDigits;
+    return numericPattern().match(value).hasMatch();
+}
 
 bool looksPlural(const QString& value)
 {
+    // A plural needs a separator between two numbers: most values have none.
+    const bool separated = std::any_of(value.begin(), value.end(), [](QChar c) {
+        return c == u'-' || c == u'\u2013' || c == u',' || c == u'&';
+    });
+    if (!separated && !value.contains(u"and", Qt::CaseInsensitive)
+        && !value.contains(u"et", Qt::CaseInsensitive))
+        return false;
     static const QRegularExpression re(
         QStringLiteral(
             R"((?:\d|\b[ivxlcdm]+\b)\s*(?:(?<!\\)[-\x{2013},&]|and|et)(?:\s*(?:and|et|&))?\s*(?:\S*\d|[ivxlcdm]+\b))"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(value).hasMatch();
+}
+
+char16_t* writeDigits(char16_t* to, unsigned number, int width)
+{
+    char16_t digits[16];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (n < width && n < int(std::size(digits)))
+        digits[n++] = u'0';
+    while (n > 0)
+        *to++ = digits[--n];
+    return to;
 }
 
 QString toRoman(int n)
@@ -82,20 +119,26 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
 {
     static const QRegularExpression token(
         QStringLiteral(R"(\d+|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
+    auto written = [&](const QString& t) {
+        const int n = t.toInt();
+        if (form == u"ordinal")
+            return QString::number(n) + locale.ordinalSuffix(n, genderForm);
+        if (form == u"long-ordinal")
+            return locale.longOrdinal(n, genderForm);
+        if (form == u"roman")
+            return toRoman(n);
+        return t.size() > 1 && t.startsWith(u'0') ? t : QString::number(n);
+    };
+    // Most numbers are digits alone: one token, no pattern needed.
+    if (!value.isEmpty()
+        && std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return written(value);
     QString out;
     auto it = token.globalMatch(value);
     while (it.hasNext()) {
         const QString t = it.next().captured(0);
         if (t.at(0).isDigit()) {
-            const int n = t.toInt();
-            if (form == u"ordinal")
-                out += QString::number(n) + locale.ordinalSuffix(n, genderForm);
-            else if (form == u"long-ordinal")
-                out += locale.longOrdinal(n, genderForm);
-            else if (form == u"roman")
-                out += toRoman(n);
-            else
-                out += t.size() > 1 && t.startsWith(u'0') ? t : QString::number(n);
+            out += written(t);
             continue;
         }
         const QString trimmed = t.trimmed();
@@ -116,6 +159,9 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
 
 QString formatPageRange(const QString& value, const QString& format, const QString& delimiter)
 {
+    // Without a dash there is no range, and nothing to change.
+    if (!value.contains(u'-') && !value.contains(u'\u2013'))
+        return value;
     // Each range of a list: "N110 - N115" with one prefix on both sides takes the dash and the
     // format; anything else ("123N110 - N5", "110 - N6") keeps a plain hyphen.
     static const QRegularExpression range(

@@ -16,5 +16,7 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
 // A page range shortened as page-range-format says; hyphens become en dashes.
 QString formatPageRange(const QString& value, const QString& format, const QString& delimiter);
 QString toRoman(int n);
+// Writes a number's decimal digits, zero-padded to a width, and returns the end.
+char16_t* writeDigits(char16_t* to, unsigned number, int width = 0);
 
 }  // namespace quillmere::styles

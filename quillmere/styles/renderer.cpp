@@ -66,7 +66,11 @@ Renderer::Renderer(const Style& style, const Locale& locale, const Section& sect
     , locale_(locale)
     , section_(section)
     , bibliography_(bibliography)
+    , pageRangeFormat_(style.options.value(QStringLiteral("page-range-format")))
+    , rangeDelimiter_(locale.text(QStringLiteral("page-range-delimiter")))
 {
+    if (rangeDelimiter_.isEmpty())
+        rangeDelimiter_ = QStringLiteral("\u2013");
 }
 
 void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
@@ -258,12 +262,6 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
     return mark::wrap(node.display, content);
 }
 
-QString Renderer::rangeDelimiter() const
-{
-    const QString t = locale_.text(QStringLiteral("page-range-delimiter"));
-    return t.isEmpty() ? QStringLiteral("\u2013") : t;
-}
-
 QString Renderer::term(const QString& name, const QString& form, bool plural)
 {
     // Terms are looked up and marked once per renderer: the locale does not change.
@@ -279,15 +277,13 @@ QString Renderer::term(const QString& name, const QString& form, bool plural)
 
 QString Renderer::variableText(const QString& variable, const QString& form)
 {
-    if (variable == u"citation-number")
+    if (sameText(variable, u"citation-number"))
         return cite_->citationNumber > 0 ? QString::number(cite_->citationNumber) : QString();
-    if (variable == u"locator") {
-        const QString format = cite_->label == u"page"
-                                   ? style_.options.value(QStringLiteral("page-range-format"))
-                                   : QString();
+    if (sameText(variable, u"locator")) {
+        const QString format = sameText(cite_->label, u"page") ? pageRangeFormat_ : QString();
         return markInput(formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter()));
     }
-    if (variable == u"year-suffix") {
+    if (sameText(variable, u"year-suffix")) {
         if (dis_->yearSuffix <= 0)
             return {};
         QString s;
@@ -295,7 +291,7 @@ QString Renderer::variableText(const QString& variable, const QString& form)
             s.prepend(QChar(u'a' + (n - 1) % 26));
         return s;
     }
-    if (variable == u"citation-label") {
+    if (sameText(variable, u"citation-label")) {
         QString label = item_->field(variable);
         if (label.isEmpty())
             label = trigraph(*item_);
@@ -306,27 +302,39 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         }
         return markInput(label);
     }
-    if (variable == u"first-reference-note-number")
+    if (sameText(variable, u"first-reference-note-number"))
         return cite_->firstNoteNumber > 0 ? QString::number(cite_->firstNoteNumber) : QString();
     QString value;
-    if (form == u"short") {
+    if (sameText(form, u"short")) {
         value = item_->field(variable + QStringLiteral("-short"));
-        if (value.isEmpty() && variable == u"container-title")
+        if (value.isEmpty() && sameText(variable, u"container-title"))
             value = item_->field(QStringLiteral("journalAbbreviation"));
     }
     if (value.isEmpty())
         value = item_->field(variable);
-    if (value.isEmpty() && variable == u"page-first")
+    if (value.isEmpty() && sameText(variable, u"page-first"))
         value = rawValue(variable);
     if (value.isEmpty())
         return {};
-    if (variable == u"page" || variable == u"page-first") {
-        const QString format = style_.options.value(QStringLiteral("page-range-format"));
-        return markInput(formatPageRange(value, format, rangeDelimiter()));
+    if (sameText(variable, u"page") || sameText(variable, u"page-first")) {
+        return markInput(formatPageRange(value, pageRangeFormat_, rangeDelimiter()));
     }
-    if (variable == u"URL" || variable == u"DOI")
+    if (sameText(variable, u"URL") || sameText(variable, u"DOI"))
         return value;
-    return markInput(value);
+    return marked(value);
+}
+
+QString Renderer::marked(const QString& value)
+{
+    // A title is marked for its entry and again for its sort key: the marking is kept.
+    constexpr qsizetype kMaxKept = 1 << 12;
+    if (!hasInputMarkup(value))
+        return value;
+    if (const auto it = marked_.constFind(value); it != marked_.constEnd())
+        return *it;
+    if (marked_.size() >= kMaxKept)
+        marked_.clear();
+    return *marked_.insert(value, markInput(value));
 }
 
 QString Renderer::renderText(const Node& node)
@@ -344,11 +352,11 @@ QString Renderer::renderText(const Node& node)
         return decorate(node, out);
     }
     if (!node.variable.isEmpty()) {
-        if (suppressed_.contains(node.variable))
+        if (isSuppressed(node.variable))
             return {};
         QString value = variableText(node.variable, node.form);
         // A year suffix that disambiguation did not need leaves its group standing.
-        if (node.variable != u"year-suffix" || !value.isEmpty())
+        if (!sameText(node.variable, u"year-suffix") || !value.isEmpty())
             ++variableCalls;
         if (value.isEmpty())
             return {};
@@ -367,9 +375,9 @@ QString Renderer::renderText(const Node& node)
 
 QString Renderer::rawValue(const QString& variable) const
 {
-    if (variable == u"locator")
+    if (sameText(variable, u"locator"))
         return cite_->locator;
-    if (variable == u"page-first" && !item_->fields.contains(variable)) {
+    if (sameText(variable, u"page-first") && !item_->fields.contains(variable)) {
         static const QRegularExpression separator(QStringLiteral("[-\u2013,& ]"));
         return item_->field(QStringLiteral("page")).section(separator, 0, 0);
     }
@@ -384,7 +392,7 @@ bool Renderer::isNumericValue(const QString& variable)
 
 QString Renderer::renderNumber(const Node& node)
 {
-    if (suppressed_.contains(node.variable))
+    if (isSuppressed(node.variable))
         return {};
     ++variableCalls;
     const QString value = rawValue(node.variable);
@@ -399,7 +407,8 @@ QString Renderer::renderNumber(const Node& node)
         return decorate(node, text);
     }
     // A gendered ordinal follows the noun it counts.
-    const Term* noun = locale_.term(node.variable == u"locator" ? cite_->label : node.variable);
+    const Term* noun =
+        locale_.term(sameText(node.variable, u"locator") ? cite_->label : node.variable);
     const QString gender = noun ? noun->gender : QString();
     QString text = markInput(formatNumber(value, node.form, locale_, gender, rangeDelimiter()));
     if (sortMode_)
@@ -410,7 +419,7 @@ QString Renderer::renderNumber(const Node& node)
 QString Renderer::renderLabel(const Node& node)
 {
     QString value, termName = node.variable;
-    if (node.variable == u"locator") {
+    if (sameText(node.variable, u"locator")) {
         value = cite_->locator;
         termName = cite_->label.isEmpty() ? QStringLiteral("page") : cite_->label;
     } else {
@@ -419,10 +428,11 @@ QString Renderer::renderLabel(const Node& node)
     if (value.isEmpty())
         return {};
     bool plural = false;
-    if (node.pluralRule == u"always")
+    if (sameText(node.pluralRule, u"always"))
         plural = true;
-    else if (node.pluralRule != u"never") {
-        if (node.variable == u"number-of-pages" || node.variable == u"number-of-volumes")
+    else if (!sameText(node.pluralRule, u"never")) {
+        if (sameText(node.variable, u"number-of-pages")
+            || sameText(node.variable, u"number-of-volumes"))
             plural = value.toInt() > 1;
         else
             plural = looksPlural(value);
@@ -465,18 +475,18 @@ bool Renderer::test(const Node& branch)
                 r = item_->type == v;
                 break;
             case Condition::Variable:
-                if (v == u"locator")
+                if (sameText(v, u"locator"))
                     r = !cite_->locator.isEmpty();
-                else if (v == u"citation-number")
+                else if (sameText(v, u"citation-number"))
                     r = cite_->citationNumber > 0;
-                else if (v == u"year-suffix")
+                else if (sameText(v, u"year-suffix"))
                     r = dis_->yearSuffix > 0;
-                else if (v == u"first-reference-note-number")
+                else if (sameText(v, u"first-reference-note-number"))
                     r = cite_->firstNoteNumber > 0;
-                else if (v == u"citation-label")
+                else if (sameText(v, u"citation-label"))
                     r = true;
                 else
-                    r = !suppressed_.contains(v) && item_->has(v);
+                    r = !isSuppressed(v) && item_->has(v);
                 break;
             case Condition::IsNumeric:
                 r = isNumericValue(v);
@@ -488,19 +498,19 @@ bool Renderer::test(const Node& branch)
             }
             case Condition::Locator:
                 r = cite_->label == v
-                    || (cite_->label.isEmpty() && !cite_->locator.isEmpty() && v == u"page")
-                    || (v == u"sub-verbo" && cite_->label == u"sub verbo");
+                    || (cite_->label.isEmpty() && !cite_->locator.isEmpty() && sameText(v, u"page"))
+                    || (sameText(v, u"sub-verbo") && sameText(cite_->label, u"sub verbo"));
                 break;
             case Condition::Position:
                 if (bibliography_ || sortMode_) {
                     r = false;
-                } else if (v == u"near-note") {
+                } else if (sameText(v, u"near-note")) {
                     r = cite_->nearNote;
-                } else if (v == u"first") {
+                } else if (sameText(v, u"first")) {
                     r = cite_->position == Position::First;
-                } else if (v == u"subsequent") {
+                } else if (sameText(v, u"subsequent")) {
                     r = cite_->position != Position::First;
-                } else if (v == u"ibid") {
+                } else if (sameText(v, u"ibid")) {
                     r = cite_->position == Position::Ibid
                         || cite_->position == Position::IbidWithLocator;
                 } else {
@@ -508,7 +518,7 @@ bool Renderer::test(const Node& branch)
                 }
                 break;
             case Condition::Disambiguate:
-                r = dis_->condition == (v == u"true");
+                r = dis_->condition == (sameText(v, u"true"));
                 break;
             }
             (r ? trues : falses)++;

@@ -5,15 +5,23 @@
 #include "names.h"
 #include "style.h"
 
-#include <QSet>
-
+#include <QHash>
 #include <QString>
-#include <array>
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
 namespace quillmere::styles {
+
+// Whether text is a literal word, its length compared first: the renderer tests attribute
+// values and variable names against words at every node.
+template <std::size_t N>
+bool sameText(QStringView text, const char16_t (&literal)[N])
+{
+    return text.size() == qsizetype(N - 1) && text == QStringView(literal, qsizetype(N - 1));
+}
 
 // Renders one cite or bibliography entry of one item through a section's layout into marked
 // text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
@@ -44,13 +52,19 @@ public:
     QString decorate(const Node& node, QString content, bool applyCase = true,
                      bool withAffixes = true);
     QString variableText(const QString& variable, const QString& form);
+    // A field's value with its markup turned into marks.
+    QString marked(const QString& value);
+    QHash<QString, QString> marked_;
     QString term(const QString& name, const QString& form, bool plural);
-    QString rangeDelimiter() const;
+    const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
     QString renderNumber(const Node& node);
     QString renderLabel(const Node& node);
     QString renderDate(const Node& node);
     QString renderNames(const Node& node, const Node* inheritFrom = nullptr);
+    // A names element's variables, split once.
+    QStringList namesVariables(const QString& variables);
+    QHash<QString, QStringList> namesVariables_;
     QString renderGroup(const Node& node);
     QString renderChoose(const Node& node);
     bool test(const Node& branch);
@@ -67,6 +81,9 @@ public:
     const Locale& locale_;
     const Section& section_;
     const bool bibliography_;
+    // Read once: every page number asks for them.
+    const QString pageRangeFormat_;
+    QString rangeDelimiter_;
     bool english_ = true;
     const CiteRef* cite_ = nullptr;
     const Disambiguation* dis_ = nullptr;
@@ -76,7 +93,17 @@ public:
     bool firstNamesOnly_ = false;  // stop at the first names element
     QString firstNamesText_;
     bool firstNamesDone_ = false;
-    QSet<QString> suppressed_;
+    // Variables a substitute used up: a few at most, so a list searched in turn.
+    std::vector<QString> suppressed_;
+    bool isSuppressed(const QString& variable) const
+    {
+        return std::find(suppressed_.begin(), suppressed_.end(), variable) != suppressed_.end();
+    }
+    void suppress(const QString& variable)
+    {
+        if (!isSuppressed(variable))
+            suppressed_.push_back(variable);
+    }
     QStringList* renderedVariables_ = nullptr;
     // Inside a substitute, a variable once rendered is used up for the rest of the entry.
     int substituting_ = 0;
@@ -85,7 +112,7 @@ public:
         if (renderedVariables_)
             renderedVariables_->push_back(variable);
         if (substituting_ > 0)
-            suppressed_.insert(variable);
+            suppress(variable);
     }
     int depth_ = 0;
     int nodesRendered_ = 0;
@@ -111,6 +138,10 @@ public:
     };
     std::unordered_map<NameOptionsKey, NameOptions, NameOptionsHash> nameOptions_;
     NameOptions resolveNameOptions(const Node* nameNode) const;
+    // Given names as initials, by the options that made them: the same people come back in
+    // every cite, sort key and entry.
+    QString initials(const QString& given, const NameOptions& o);
+    std::unordered_map<const NameOptions*, QHash<QString, QString>> initials_;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);

@@ -181,9 +181,16 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
     QString out;
     out.reserve(marked.size());
     QuoteState quoting;
-    for (QChar c : marked) {
+    const qsizetype n = marked.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = marked[i];
         if (!isMark(c)) {
-            out += c;
+            // A stretch without marks goes over at once.
+            qsizetype end = i + 1;
+            while (end < n && !isMark(marked[end]))
+                ++end;
+            out += marked.mid(i, end - i);
+            i = end - 1;
         } else if (isQuote(c.unicode())) {
             if (const QString* q = quoting.handle(c.unicode(), quotes))
                 out += *q;

@@ -5,6 +5,9 @@
 
 #include "support/printers.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,12 +48,89 @@ TEST(StyleInput, HostileJsonGetsAClearError)
         {"{\"items\": 3, \"x\": [1]}", "not a list of CSL-JSON items"},
         {"{\"x\": [1]}", "not a list of CSL-JSON items"},
         {QByteArray(5000, '[') + QByteArray(5000, ']'), "not JSON"},
+        {R"([{"id": "a"}] x)", "not JSON"},
+        {R"([{"id": "a}])", "not JSON"},
+        {R"([{"id": "\q"}])", "not JSON"},
+        {"[{\"id\": \"a\tb\"}]", "not JSON"},
+        {R"([{"id": 1.}])", "not JSON"},
+        {R"([{"id" 1}])", "not JSON"},
+        {"[tru]", "not JSON"},
+        {R"("items")", "not a list of CSL-JSON items"},
     };
     for (const auto& c : cases) {
         const ItemsResult result = readItemsJson(c.json);
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.error)))
             << result.error.toStdString();
     }
+}
+
+// What an item holds, written out so that two readings can be compared whole.
+QStringList described(const Item& item)
+{
+    QStringList out{item.id, item.type};
+    QStringList fields;
+    for (auto it = item.fields.begin(); it != item.fields.end(); ++it)
+        fields << it.key() + u'=' + it.value();
+    fields.sort();
+    out << fields;
+    for (const auto& [variable, names] : item.names)
+        for (const PersonName& n : names)
+            out << QStringList{variable,
+                               n.family,
+                               n.given,
+                               n.droppingParticle,
+                               n.nonDroppingParticle,
+                               n.suffix,
+                               n.literal}
+                           .join(u'|')
+                       + (n.commaSuffix ? u'c' : u'-') + (n.staticOrdering ? u's' : u'-');
+    QStringList dates;
+    for (auto it = item.dates.begin(); it != item.dates.end(); ++it) {
+        const DateValue& d = it.value();
+        QStringList parts{it.key(), d.literal};
+        for (int n : {d.from[0], d.from[1], d.from[2], d.to[0], d.to[1], d.to[2], d.season,
+                      d.endSeason, int(d.hasYear), int(d.isRange), int(d.circa), int(d.openEnd)})
+            parts << QString::number(n);
+        dates << parts.join(u' ');
+    }
+    dates.sort();
+    out << dates;
+    return out;
+}
+
+TEST(StyleInput, ItemsReadFromBytesAsFromAParsedDocument)
+{
+    // Qt's JSON document is the independent reader: both paths must give the same items.
+    const QByteArray json = R"([
+        {"id": "a", "type": "book", "title": "Caf\u00e9 \ud83d\ude00 \"q\" \\ \/ \n end",
+         "volume": 12, "page": 3.5, "edition": -0, "number": 1e3, "issue": 12345678901234567,
+         "ISBN": true, "note": "original-date: 1901\nmedium: print", "x": null,
+         "author": [{"family": "van Gogh", "given": "Vincent"},
+                    {"family": "d'Aubignac", "given": "Fran\u00e7ois"},
+                    {"family": "Humboldt", "given": "Alexander von"},
+                    {"family": "Doe", "given": "John, Jr.", "comma-suffix": 1},
+                    {"family": "la Fontaine", "given": "Jean", "parse-names": false},
+                    {"literal": "World Health Organization"}, {"name": "Only Name"},
+                    {"family": "Kim", "static-ordering": true}, 7, "text"],
+         "editor": [],
+         "issued": {"date-parts": [[2001, 22], ["2002", 3]], "circa": "yes"},
+         "accessed": {"raw": "2020-05-06/2020-06-01"},
+         "event-date": {"raw": "Spring term", "season": "2"},
+         "original-date": {"literal": "Undated", "date-parts": [[]]}},
+        {"id": 42, "type": "article", "categories": ["a", "b"], "title": {"nested": [1]}},
+        "not an item"
+    ])";
+    const ItemsResult fromBytes = readItemsJson(json);
+    const ItemsResult fromDocument = readItems(QJsonDocument::fromJson(json).array());
+    ASSERT_TRUE(fromBytes.error.isEmpty()) << fromBytes.error.toStdString();
+    ASSERT_EQ(fromBytes.items.size(), 2u);
+    ASSERT_EQ(fromDocument.items.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(described(fromBytes.items[i]), described(fromDocument.items[i]));
+    EXPECT_EQ(fromBytes.warnings, fromDocument.warnings);
+    EXPECT_EQ(fromBytes.items[0].field(QStringLiteral("title")),
+              u"Caf\u00e9 \U0001F600 \"q\" \\ / \n end");
+    EXPECT_EQ(fromBytes.items[1].id, u"42");
 }
 
 TEST(StyleInput, HugeValuesAreCutToABound)

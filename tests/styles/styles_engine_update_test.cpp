@@ -124,4 +124,42 @@ TEST(EngineUpdate, EachEditAgreesWithAFreshEngine)
     }
 }
 
+TEST(EngineUpdate, LookAlikeCitesAreSetApartAgainWhenOneOfThemChanges)
+{
+    // "Doe et al. 2000" twice, told apart by the second author until the edit makes both
+    // read "Doe, Roe": the kept outcome no longer holds, year suffixes must follow.
+    const StyleResult style = Style::fromText(R"(<style class="in-text" version="1.0">
+  <citation et-al-min="2" et-al-use-first="1" disambiguate-add-names="true"
+      disambiguate-add-year-suffix="true">
+    <layout delimiter="; ">
+      <group delimiter=" ">
+        <names variable="author"><name form="short"/></names>
+        <date variable="issued"><date-part name="year"/></date>
+        <text variable="year-suffix"/>
+      </group>
+    </layout>
+  </citation>
+</style>)",
+                                              QStringLiteral("names.csl"), {});
+    ASSERT_TRUE(style.style) << style.error.toStdString();
+    const Locale locale = loadLocale(*style.style, {}, defaultLocaleFolder());
+    Engine engine(*style.style, locale);
+    engine.setItems(readItemsJson(R"([
+  {"id": "a", "author": [{"family": "Doe", "given": "John"}, {"family": "Roe", "given": "Ann"}],
+   "issued": {"date-parts": [[2000]]}},
+  {"id": "b", "author": [{"family": "Doe", "given": "John"}, {"family": "Poe", "given": "Ann"}],
+   "issued": {"date-parts": [[2000]]}}])")
+                        .items);
+    EXPECT_EQ(render(engine).citations,
+              (QStringList{QStringLiteral("Doe, Roe 2000"), QStringLiteral("Doe, Poe 2000")}));
+    Item b = engine.items().back();
+    b.names[QStringLiteral("author")].back().family = QStringLiteral("Roe");
+    engine.updateItem(b);
+    Engine fresh(*style.style, locale);
+    fresh.setItems(engine.items());
+    const QStringList expected = render(fresh).citations;
+    EXPECT_EQ(render(engine).citations, expected);
+    EXPECT_TRUE(expected.value(1).endsWith(u"2000 b")) << expected.join(u" | ").toStdString();
+}
+
 }  // namespace
