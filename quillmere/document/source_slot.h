@@ -17,10 +17,12 @@ public:
     const KindDef& def() const { return kindDef(m_kind); }
 
     // A field of this slot's kind by its index; a field of another kind, an index outside the
-    // kind, or the wrong input type reads as empty (or 0) and is not set.
-    QString text(int index) const;
-    QString text(FieldRef field) const { return isOwn(field) ? text(field.index) : QString(); }
-    // Sets a text field, cut to the field's limit.
+    // kind, or the wrong input type reads as empty (or 0) and is not set. A text is handed
+    // out as it is stored, so that a save reads every field without touching its string.
+    const QString& text(int index) const;
+    const QString& text(FieldRef field) const;
+    // Sets a text field, cut to the field's limit. A value equal to the stored one leaves the
+    // stored string alone: a reload of the same file then copies and frees nothing.
     void setText(int index, const QString& value);
     void setText(FieldRef field, const QString& value);
 

@@ -98,7 +98,7 @@ StructureProblems applyStructureRecords(std::span<const StructureValue> records,
             SourceSlot& slot = *document.slot(field.kind, s);
             const int record = fieldRecord(b, s);
             if (!isCheck) {
-                slot.setText(field, toStructureText(records[std::size_t(record)]));
+                setFieldText(slot, field, records[std::size_t(record)]);
             } else if (const auto state = integer(record)) {
                 // The box refuses anything but 0, 1 and 2 (2 shows greyed).
                 if (!slot.setCheckState(field, *state))

@@ -27,7 +27,7 @@ StructureValue marker(quint32 checksum)
 
 std::optional<quint32> markerChecksum(const StructureValue& value)
 {
-    const QString text = value.textValue();
+    const QString& text = value.textValue();
     if (!value.isText() || text.size() != kMarkerPrefix.size() + kChecksumDigits
         || !text.startsWith(kMarkerPrefix))
         return std::nullopt;
@@ -69,10 +69,12 @@ ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const Struc
         state = *checksum == crc32(image.first(kCheckedBytes)) ? ExtensionState::Kept
                                                                : ExtensionState::Outdated;
     forEachExtensionRecord([&](FieldRef field, int slot, int record) {
-        const QString text = state == ExtensionState::Kept
-                                 ? toStructureText(records[std::size_t(record)])
-                                 : fieldDef(field).initial.toString();
-        document.slot(field.kind, slot)->setText(field, text);
+        SourceSlot& target = *document.slot(field.kind, slot);
+        const QStringView initial = fieldDef(field).initial;
+        if (state == ExtensionState::Kept)
+            setFieldText(target, field, records[std::size_t(record)]);
+        else if (target.text(field) != initial)
+            target.setText(field, initial.toString());
     });
     return state;
 }

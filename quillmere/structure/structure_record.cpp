@@ -75,15 +75,26 @@ DecodedRecord decodeStructureRecord(QByteArrayView record)
 {
     if (const std::optional<StructureFault> what = structureRecordFault(record))
         return fault(*what);
+    DecodedRecord decoded;
+    readStructureRecordInto(record, decoded.value);
+    return decoded;
+}
+
+void readStructureRecordInto(QByteArrayView record, StructureValue& element)
+{
     switch (RecordTag(uint16At(record, 0))) {
     case RecordTag::Integer:
-        return {StructureValue::integer(qint16(uint16At(record, 2))), std::nullopt};
-    case RecordTag::Text:
-        return {StructureValue::text(
-                    toolkit::fromWindows1252(record.sliced(kTextOffset, uint16At(record, 2)))),
-                std::nullopt};
+        element.setInteger(qint16(uint16At(record, 2)));
+        return;
+    case RecordTag::Text: {
+        const QByteArrayView bytes = record.sliced(kTextOffset, uint16At(record, 2));
+        if (!element.isText() || !toolkit::equalsWindows1252(element.textView(), bytes))
+            element.setText(toolkit::fromWindows1252(bytes));
+        return;
+    }
     default:
-        return {};
+        element = {};
+        return;
     }
 }
 

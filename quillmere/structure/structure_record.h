@@ -41,4 +41,9 @@ std::optional<StructureFault> structureRecordFault(QByteArrayView record);
 // record may be shorter than 128 bytes as long as its value is whole.
 DecodedRecord decodeStructureRecord(QByteArrayView record);
 
+// The same value put into `element`, for a record that structureRecordFault finds sound. A
+// text the element already holds is not decoded again, so a reload of the same file leaves
+// the element's string as it was.
+void readStructureRecordInto(QByteArrayView record, StructureValue& element);
+
 }  // namespace quillmere

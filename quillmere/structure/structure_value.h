@@ -22,6 +22,9 @@ public:
     // every element again, and one of the same type is then simply overwritten.
     void setInteger(qint16 value) { m_value = value; }
     void setText(QString value) { m_value = std::move(value); }
+    // The same, leaving the element alone when it holds this very string already: a save of
+    // fields that did not change since the last one then neither copies nor frees a text.
+    void shareText(const QString& value);
 
     Type type() const { return static_cast<Type>(m_value.index()); }
     bool isEmpty() const { return type() == Type::Empty; }
@@ -31,7 +34,7 @@ public:
     // The stored integer, 0 unless the value is one.
     qint16 integerValue() const;
     // The stored text, empty unless the value is one.
-    QString textValue() const;
+    const QString& textValue() const;
     // The same without a copy, valid as long as the value is.
     QStringView textView() const;
 

@@ -116,9 +116,9 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
         staging[record].setInteger(value);
         encoder.carry(record, staging[record]);
     };
-    auto text = [&](int record, FieldRef field, int slot, QString value) {
+    auto text = [&](int record, FieldRef field, int slot, const QString& value) {
         encoder.text(record, value, FieldRecordPlace{field, slot});
-        staging[record].setText(std::move(value));
+        staging[record].shareText(value);
     };
     integer(kCurrentRecord, qint16(document.currentPosition()));
     integer(kCountRecord, qint16(document.count()));

@@ -43,6 +43,16 @@ int byteOf(char16_t c)
     return -1;
 }
 
+// Whether any byte lies in 0x80..0xFF, where the code page and Latin-1 may part: one pass
+// without a branch a byte, which the compiler turns into vector instructions.
+bool hasHighByte(QByteArrayView bytes)
+{
+    unsigned char seen = 0;
+    for (const char byte : bytes)
+        seen |= static_cast<unsigned char>(byte);
+    return seen >= kFirstHigh;
+}
+
 }  // namespace
 
 Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capacity)
@@ -96,12 +106,34 @@ QString fromWindows1252(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
+    // Below 0x80 the code page is Latin-1, which Qt widens with vector instructions.
+    if (!hasHighByte(bytes))
+        return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     // Written through the buffer: indexing the string would check for sharing at each byte.
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char byte : bytes)
         *out++ = kCharacterOfByte[static_cast<unsigned char>(byte)];
     return text;
+}
+
+bool equalsWindows1252(QStringView text, QByteArrayView bytes)
+{
+    if (text.size() != bytes.size())
+        return false;
+    const char16_t* in = text.utf16();
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!hasHighByte(bytes)) {
+        char16_t difference = 0;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            difference |= char16_t(in[i] ^ raw[i]);
+        return difference == 0;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (in[i] != kCharacterOfByte[raw[i]])
+            return false;
+    }
+    return true;
 }
 
 std::optional<unsigned char> windows1252DefinedByte(char16_t c)
