@@ -32,25 +32,12 @@ SourceSlot::SourceSlot(SourceKind kind)
         m_texts[i] = def().fields[std::size_t(i)].initial.toString();
 }
 
-bool SourceSlot::isText(int index) const
-{
-    return index >= 0 && index < m_texts.size() && !def().fields[std::size_t(index)].isCheckBox();
-}
-
 bool SourceSlot::isCheck(int index) const
 {
     return index >= 0 && index < m_checks.size() && def().fields[std::size_t(index)].isCheckBox();
 }
 
-const QString& SourceSlot::text(int index) const
-{
-    return isText(index) ? m_texts.at(index) : kNoText;
-}
-
-const QString& SourceSlot::text(FieldRef field) const
-{
-    return isOwn(field) ? text(field.index) : kNoText;
-}
+const QString& SourceSlot::noText() { return kNoText; }
 
 void SourceSlot::setText(int index, const QString& value)
 {

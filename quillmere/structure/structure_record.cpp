@@ -23,20 +23,13 @@ void putStructureRecord(char* record, const StructureValue& value, QByteArrayVie
         qToLittleEndian(quint16(RecordTag::Empty), record);
         break;
     case StructureValue::Type::Integer:
-        qToLittleEndian(quint16(RecordTag::Integer), record);
-        qToLittleEndian(quint16(value.integerValue()), record + 2);
+        putIntegerRecord(record, value.integerValue());
         break;
     case StructureValue::Type::Text:
         putTextRecordHeader(record, int(textBytes.size()));
         std::copy(textBytes.begin(), textBytes.end(), record + kTextOffset);
         break;
     }
-}
-
-void putTextRecordHeader(char* record, int length)
-{
-    qToLittleEndian(quint16(RecordTag::Text), record);
-    qToLittleEndian(quint16(length), record + 2);
 }
 
 std::optional<QByteArray> encodeStructureRecord(const StructureValue& value)

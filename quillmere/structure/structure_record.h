@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QtEndian>
 
 #include <optional>
 
@@ -22,7 +23,18 @@ void putStructureRecord(char* record, const StructureValue& value, QByteArrayVie
 // Where a text record's bytes go, so that they can be written there directly; the record is
 // then completed by its header, which gives their number (at most 124).
 inline constexpr int kTextOffset = 4;
-void putTextRecordHeader(char* record, int length);
+inline void putTextRecordHeader(char* record, int length)
+{
+    qToLittleEndian(quint16(RecordTag::Text), record);
+    qToLittleEndian(quint16(length), record + 2);
+}
+
+// An integer's record header, at the start of a record whose bytes are zero.
+inline void putIntegerRecord(char* record, qint16 value)
+{
+    qToLittleEndian(quint16(RecordTag::Integer), record);
+    qToLittleEndian(quint16(value), record + 2);
+}
 
 // The 128 bytes of a value's record, zero filler after the value; nothing for a text longer
 // than 124 bytes in the file's code page.

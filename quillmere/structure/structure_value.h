@@ -24,7 +24,14 @@ public:
     void setText(QString value) { m_value = std::move(value); }
     // The same, leaving the element alone when it holds this very string already: a save of
     // fields that did not change since the last one then neither copies nor frees a text.
-    void shareText(const QString& value);
+    void shareText(const QString& value)
+    {
+        QString* stored = std::get_if<QString>(&m_value);
+        if (!stored)
+            m_value = value;
+        else if (stored->constData() != value.constData() || stored->size() != value.size())
+            *stored = value;
+    }
 
     Type type() const { return static_cast<Type>(m_value.index()); }
     bool isEmpty() const { return type() == Type::Empty; }

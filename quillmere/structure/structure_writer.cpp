@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillmere {
 namespace {
@@ -21,7 +22,7 @@ void noteOnce(UnstorableTexts& list, UnstorableText entry)
         list.append(entry);
 }
 
-// Writes records into a file image, each byte once: the value, then its record's filler.
+// Writes records into a file image, one record at a time while it is in the cache.
 class RecordEncoder {
 public:
     RecordEncoder(char* image, OverLongTexts overLong)
@@ -37,16 +38,16 @@ public:
             text(index, value.textView(), fieldAtRecord(index));
             return;
         }
-        char* record = recordAt(index);
-        std::fill_n(record, kRecordSize, '\0');
-        putStructureRecord(record, value, {});
+        putStructureRecord(clearedRecord(index), value, {});
     }
+
+    void integer(int index, qint16 value) { putIntegerRecord(clearedRecord(index), value); }
 
     // The bytes go straight into their place, as many as the record holds; with one byte a
     // character, a text too long is cut at a character boundary.
     void text(int index, QStringView value, std::optional<FieldRecordPlace> place)
     {
-        char* record = recordAt(index);
+        char* record = clearedRecord(index);
         const toolkit::Windows1252Written written =
             toolkit::writeWindows1252(value, record + kTextOffset, kMaxTextBytes);
         const bool tooLong = written.length > kMaxTextBytes;
@@ -61,7 +62,6 @@ public:
             m_refused = m_refused || m_overLong == OverLongTexts::Refuse;
         const int length = int(std::min<qsizetype>(written.length, kMaxTextBytes));
         putTextRecordHeader(record, length);
-        std::fill(record + kTextOffset + length, record + kRecordSize, '\0');
     }
 
     // The texts that did not fit or went in with '?'; `file` is left empty when one was
@@ -74,7 +74,14 @@ public:
     }
 
 private:
-    char* recordAt(int index) const { return m_image + qsizetype(index) * kRecordSize; }
+    // The record's 128 bytes zeroed at once, a fixed size the compiler writes in a few
+    // vector stores; the value then goes over the start of them.
+    char* clearedRecord(int index) const
+    {
+        char* record = m_image + qsizetype(index) * kRecordSize;
+        std::memset(record, 0, kRecordSize);
+        return record;
+    }
 
     char* m_image;
     OverLongTexts m_overLong;
@@ -114,7 +121,7 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
     // is at hand, with the field it belongs to known instead of looked up.
     auto integer = [&](int record, qint16 value) {
         staging[record].setInteger(value);
-        encoder.carry(record, staging[record]);
+        encoder.integer(record, value);
     };
     auto text = [&](int record, FieldRef field, int slot, const QString& value) {
         encoder.text(record, value, FieldRecordPlace{field, slot});

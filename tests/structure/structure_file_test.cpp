@@ -92,11 +92,18 @@ TEST(StructureFile, Crc32IsTheStandardOne)
 {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);  // the check value of CRC-32/ISO-HDLC
     EXPECT_EQ(crc32(""), 0u);
-    // Long enough for the eight-byte steps and an odd tail; the value is zlib's.
-    QByteArray pattern(1000, '\0');
-    for (int i = 0; i < pattern.size(); ++i)
-        pattern[i] = char(i % 251);
-    EXPECT_EQ(crc32(pattern), 0x721746A6u);
+    // Lengths on both sides of the 64- and 128-byte steps, with odd tails, and the checked
+    // part of a file; the values are zlib's.
+    const std::pair<int, quint32> cases[] = {
+        {64, 0x100ECE8Cu},  {127, 0xDEC481AAu},  {128, 0x24650D57u},
+        {144, 0x74E0998Bu}, {1000, 0x721746A6u}, {225792, 0xA292DD68u},
+    };
+    for (const auto& [length, expected] : cases) {
+        QByteArray pattern(length, '\0');
+        for (int i = 0; i < pattern.size(); ++i)
+            pattern[i] = char(i % 251);
+        EXPECT_EQ(crc32(pattern), expected) << length;
+    }
 }
 
 TEST(StructureFile, FieldsWithoutABlockGoIntoTheExtensionRecordsOnly)
