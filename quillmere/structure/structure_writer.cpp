@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmere {
 namespace {
 
@@ -74,12 +78,19 @@ public:
     }
 
 private:
-    // The record's 128 bytes zeroed at once, a fixed size the compiler writes in a few
-    // vector stores; the value then goes over the start of them.
+    // The record's 128 bytes zeroed at once; the value then goes over the start of them.
     char* clearedRecord(int index) const
     {
         char* record = m_image + qsizetype(index) * kRecordSize;
+#if defined(__SSE2__)
+        // Eight plain stores: for so short a run, the string instruction a compiler picks
+        // for memset takes longer to start than the stores take to finish.
+        const __m128i zero = _mm_setzero_si128();
+        for (int offset = 0; offset < kRecordSize; offset += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(record + offset), zero);
+#else
         std::memset(record, 0, kRecordSize);
+#endif
         return record;
     }
 
