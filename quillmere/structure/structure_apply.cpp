@@ -14,7 +14,10 @@ namespace {
 std::optional<qint16> integerAt(std::span<const StructureValue> records, int record,
                                 StructureProblems& problems)
 {
-    const IntegerConversion converted = toStructureInteger(records[std::size_t(record)]);
+    const StructureValue& value = records[std::size_t(record)];
+    if (value.isInteger())
+        return value.integerValue();  // nearly every number: nothing to convert
+    const IntegerConversion converted = toStructureInteger(value);
     if (converted.fault) {
         problems.append({record, *converted.fault});
         return std::nullopt;
@@ -123,7 +126,11 @@ bool structureImageLoads(QByteArrayView image)
     // Texts are only decoded where a number is made of one: the text boxes and the spare
     // records take any value that reads.
     auto integer = [image](int record) {
-        return toStructureInteger(decodeStructureRecord(structureRecordAt(image, record)).value);
+        const QByteArrayView bytes = structureRecordAt(image, record);
+        // Nearly every number is stored as one, read straight from its record.
+        if (RecordTag(recordWord(bytes, 0)) == RecordTag::Integer)
+            return IntegerConversion{qint16(recordWord(bytes, 2)), std::nullopt};
+        return toStructureInteger(decodeStructureRecord(bytes).value);
     };
     RecordNumbers numbers;
     for (int r = 0; r < kFirstFieldRecord; ++r) {

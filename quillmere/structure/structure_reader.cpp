@@ -8,13 +8,6 @@
 
 namespace quillmere {
 
-QByteArrayView structureRecordAt(QByteArrayView image, int record)
-{
-    const qsizetype offset = std::min(qsizetype(record) * kRecordSize, image.size());
-    const qsizetype length = std::min(qsizetype(kRecordSize), image.size() - offset);
-    return image.sliced(offset, length);
-}
-
 DecodedImage decodeStructureImage(QByteArrayView image)
 {
     DecodedImage decoded;

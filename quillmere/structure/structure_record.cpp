@@ -7,11 +7,6 @@
 namespace quillmere {
 namespace {
 
-quint16 uint16At(QByteArrayView record, int offset)
-{
-    return qFromLittleEndian<quint16>(record.data() + offset);
-}
-
 DecodedRecord fault(StructureFault what) { return {{}, what}; }
 
 }  // namespace
@@ -43,27 +38,6 @@ std::optional<QByteArray> encodeStructureRecord(const StructureValue& value)
     return record;
 }
 
-std::optional<StructureFault> structureRecordFault(QByteArrayView record)
-{
-    if (record.size() < 2)
-        return StructureFault::FileEndsEarly;
-    const RecordTag tag = RecordTag(uint16At(record, 0));
-    if (tag == RecordTag::Empty)
-        return std::nullopt;
-    if (tag != RecordTag::Integer && tag != RecordTag::Text)
-        return StructureFault::UnknownTag;
-    if (record.size() < 4)
-        return StructureFault::FileEndsEarly;
-    if (tag == RecordTag::Integer)
-        return std::nullopt;
-    const int length = uint16At(record, 2);
-    if (length > kMaxTextBytes)
-        return StructureFault::TextTooLong;
-    if (record.size() < kTextOffset + length)
-        return StructureFault::FileEndsEarly;
-    return std::nullopt;
-}
-
 DecodedRecord decodeStructureRecord(QByteArrayView record)
 {
     if (const std::optional<StructureFault> what = structureRecordFault(record))
@@ -75,12 +49,12 @@ DecodedRecord decodeStructureRecord(QByteArrayView record)
 
 void readStructureRecordInto(QByteArrayView record, StructureValue& element)
 {
-    switch (RecordTag(uint16At(record, 0))) {
+    switch (RecordTag(recordWord(record, 0))) {
     case RecordTag::Integer:
-        element.setInteger(qint16(uint16At(record, 2)));
+        element.setInteger(qint16(recordWord(record, 2)));
         return;
     case RecordTag::Text: {
-        const QByteArrayView bytes = record.sliced(kTextOffset, uint16At(record, 2));
+        const QByteArrayView bytes = record.sliced(kTextOffset, recordWord(record, 2));
         if (!element.isText() || !toolkit::equalsWindows1252(element.textView(), bytes))
             element.setText(toolkit::fromWindows1252(bytes));
         return;

@@ -45,9 +45,35 @@ struct DecodedRecord {
     std::optional<StructureFault> fault;  // set when the record holds no value we can read
 };
 
+// The little-endian 16-bit word at `offset` of a record: its tag at 0, its integer or its
+// text's length at 2.
+inline quint16 recordWord(QByteArrayView record, int offset)
+{
+    return qFromLittleEndian<quint16>(record.data() + offset);
+}
+
 // Why the value at the start of `record` cannot be read, without decoding a text; nothing
-// when decodeStructureRecord would read it.
-std::optional<StructureFault> structureRecordFault(QByteArrayView record);
+// when decodeStructureRecord would read it. Inline: a load asks it of every record.
+inline std::optional<StructureFault> structureRecordFault(QByteArrayView record)
+{
+    if (record.size() < 2)
+        return StructureFault::FileEndsEarly;
+    const RecordTag tag = RecordTag(recordWord(record, 0));
+    if (tag == RecordTag::Empty)
+        return std::nullopt;
+    if (tag != RecordTag::Integer && tag != RecordTag::Text)
+        return StructureFault::UnknownTag;
+    if (record.size() < 4)
+        return StructureFault::FileEndsEarly;
+    if (tag == RecordTag::Integer)
+        return std::nullopt;
+    const int length = recordWord(record, 2);
+    if (length > kMaxTextBytes)
+        return StructureFault::TextTooLong;
+    if (record.size() < kTextOffset + length)
+        return StructureFault::FileEndsEarly;
+    return std::nullopt;
+}
 
 // The value at the start of `record`. The bytes after the value are not looked at, so a
 // record may be shorter than 128 bytes as long as its value is whole.

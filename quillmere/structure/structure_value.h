@@ -39,11 +39,19 @@ public:
     bool isText() const { return type() == Type::Text; }
 
     // The stored integer, 0 unless the value is one.
-    qint16 integerValue() const;
+    qint16 integerValue() const
+    {
+        const qint16* value = std::get_if<qint16>(&m_value);
+        return value ? *value : qint16(0);
+    }
     // The stored text, empty unless the value is one.
     const QString& textValue() const;
     // The same without a copy, valid as long as the value is.
-    QStringView textView() const;
+    QStringView textView() const
+    {
+        const QString* value = std::get_if<QString>(&m_value);
+        return value ? QStringView(*value) : QStringView();
+    }
 
     friend bool operator==(const StructureValue&, const StructureValue&) = default;
 
