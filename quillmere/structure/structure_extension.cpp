@@ -51,13 +51,15 @@ bool spareRecordsAreOurs(const StagingArray& staging)
 
 void claimSpareRecords(StagingArray& staging) { staging[kExtensionMarkerRecord] = marker(0); }
 
-void sealExtension(QByteArray& image, StagingArray& staging)
+quint32 sealExtension(QByteArray& image, StagingArray& staging, std::optional<quint32> known)
 {
-    const StructureValue sealed = marker(crc32(QByteArrayView(image).first(kCheckedBytes)));
+    const quint32 checksum = known ? *known : crc32(QByteArrayView(image).first(kCheckedBytes));
+    const StructureValue sealed = marker(checksum);
     staging[kExtensionMarkerRecord] = sealed;
     char* record = image.data() + kCheckedBytes;
     std::fill_n(record, kRecordSize, '\0');
     putStructureRecord(record, sealed, sealed.textValue().toLatin1());
+    return checksum;
 }
 
 ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const StructureValue> records,

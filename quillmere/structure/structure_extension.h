@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <optional>
 #include <span>
 
 // The electronic periodical's title and pages and the CD-ROM's pages have no block in the
@@ -45,8 +46,10 @@ void forEachExtensionRecord(Visit visit)
 }
 
 // Gives the marker the checksum of records 0..1763 as encoded in `image`, in element 1764 and
-// in the image's record 1764.
-void sealExtension(QByteArray& image, StagingArray& staging);
+// in the image's record 1764, and returns it; `known` is that checksum when the caller
+// already has it.
+quint32 sealExtension(QByteArray& image, StagingArray& staging,
+                      std::optional<quint32> known = std::nullopt);
 
 // After a load: the three fields from records 1765..1809 when the marker's checksum matches
 // the file's own records 0..1763, else their initial texts in every slot.

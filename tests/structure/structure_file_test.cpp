@@ -1,9 +1,13 @@
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_extension.h"
+#include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_reader.h"
 #include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +163,45 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
     }
     // And the same bytes once more.
     EXPECT_EQ(imageOf(loaded), image);
+}
+
+// Saves that follow each other reuse the last image and its checksum; each file must still
+// hold what a first save of the same document writes, marker included.
+TEST(StructureFile, EverySaveInARowWritesWhatAFirstSaveWould)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("row.QMF"));
+    auto onDisk = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    BibliographyDocument document;
+    fillEverySource(document);
+    StructureFile file;
+    SourceSlot& book = *document.slot(SourceKind::Book, 7);
+    const FieldRef title = fieldRef(u"BookT");
+    const std::function<void()> edits[] = {
+        [] {},  // saved once more unchanged
+        [&] { book.setText(title, QStringLiteral("Changed")); },
+        [&] { document.slot(SourceKind::Email, 14)->setText(fieldRef(u"EmailY"), {}); },
+        [&] {
+            document.slot(SourceKind::Newspaper, 0)->setCheckState(fieldRef(u"NewspaperPC"), 2);
+        },
+        [&] { document.goTo(3); },
+    };
+    ASSERT_TRUE(file.saveAs(path, document).saved());
+    EXPECT_EQ(onDisk(), imageOf(document));
+    for (const auto& edit : edits) {
+        edit();
+        ASSERT_TRUE(file.save(document).saved());
+        EXPECT_EQ(onDisk(), imageOf(document));
+    }
+    // A refused save leaves no image behind to build on.
+    book.setText(title, QString(200, u'x'));
+    EXPECT_EQ(file.saveAs(path, document).status, StructureSave::Status::TextsTooLong);
+    book.setText(title, QStringLiteral("Fits again"));
+    ASSERT_TRUE(file.saveAs(path, document).saved());
+    EXPECT_EQ(onDisk(), imageOf(document));
 }
 
 }  // namespace

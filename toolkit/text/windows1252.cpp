@@ -121,18 +121,10 @@ bool equalsWindows1252(QStringView text, QByteArrayView bytes)
 {
     if (text.size() != bytes.size())
         return false;
+    // Field texts are short: a plain loop through the table, which stops at the first
+    // difference, beats vector code that must first gather them.
     const char16_t* in = text.utf16();
     const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
-    // Compared as Latin-1 in one pass without a branch a byte; only a text with a byte of
-    // 0x80 or above, where the two may part, is compared again through the table.
-    char16_t difference = 0;
-    unsigned char seen = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        difference |= char16_t(in[i] ^ raw[i]);
-        seen |= raw[i];
-    }
-    if (seen < kFirstHigh)
-        return difference == 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (in[i] != kCharacterOfByte[raw[i]])
             return false;
