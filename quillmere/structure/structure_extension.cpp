@@ -1,6 +1,7 @@
 #include "structure_extension.h"
 
 #include "element_conversion.h"
+#include "structure_reader.h"
 
 #include "quillmere/document/bibliography_document.h"
 
@@ -62,14 +63,20 @@ quint32 sealExtension(QByteArray& image, StagingArray& staging, std::optional<qu
     return checksum;
 }
 
-ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const StructureValue> records,
-                                     BibliographyDocument& document)
+ExtensionState extensionStateOf(QByteArrayView image)
 {
-    const std::optional<quint32> checksum = markerChecksum(records[kExtensionMarkerRecord]);
-    ExtensionState state = ExtensionState::Absent;
-    if (checksum)
-        state = *checksum == crc32(image.first(kCheckedBytes)) ? ExtensionState::Kept
-                                                               : ExtensionState::Outdated;
+    const std::optional<quint32> checksum = markerChecksum(
+        decodeStructureRecord(structureRecordAt(image, kExtensionMarkerRecord)).value);
+    if (!checksum)
+        return ExtensionState::Absent;
+    return *checksum == crc32(image.first(std::min(image.size(), kCheckedBytes)))
+               ? ExtensionState::Kept
+               : ExtensionState::Outdated;
+}
+
+void applyExtensionRecords(ExtensionState state, std::span<const StructureValue> records,
+                           BibliographyDocument& document)
+{
     forEachExtensionRecord([&](FieldRef field, int slot, int record) {
         SourceSlot& target = *document.slot(field.kind, slot);
         const QStringView initial = fieldDef(field).initial;
@@ -78,7 +85,6 @@ ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const Struc
         else if (target.text(field) != initial)
             target.setText(field, initial.toString());
     });
-    return state;
 }
 
 bool extensionFieldsHoldText(const BibliographyDocument& document)
