@@ -69,6 +69,29 @@ StructureProblems checkNumbers(const Numbers& numbers)
     return problems;
 }
 
+// Whether every record of a whole image reads. With all 128 bytes of each at hand only the
+// tag and a text's length can be wrong, so the headers are judged together without a branch
+// a record; a shorter image goes record by record.
+bool everyRecordReads(QByteArrayView image)
+{
+    if (image.size() < kFileSize) {
+        for (int r = 0; r < kRecordCount; ++r) {
+            if (structureRecordFault(structureRecordAt(image, r)))
+                return false;
+        }
+        return true;
+    }
+    bool bad = false;
+    for (int r = 0; r < kRecordCount; ++r) {
+        const QByteArrayView record = image.sliced(qsizetype(r) * kRecordSize, kRecordSize);
+        const RecordTag tag = RecordTag(recordWord(record, 0));
+        const bool text = tag == RecordTag::Text;
+        bad |= !text && tag != RecordTag::Empty && tag != RecordTag::Integer;
+        bad |= text && recordWord(record, 2) > kMaxTextBytes;
+    }
+    return !bad;
+}
+
 }  // namespace
 
 StructureProblems applyStructureRecords(std::span<const StructureValue> records,
@@ -119,10 +142,8 @@ StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
 
 bool structureImageLoads(QByteArrayView image)
 {
-    for (int r = 0; r < kRecordCount; ++r) {
-        if (structureRecordFault(structureRecordAt(image, r)))
-            return false;
-    }
+    if (!everyRecordReads(image))
+        return false;
     // Texts are only decoded where a number is made of one: the text boxes and the spare
     // records take any value that reads.
     auto integer = [image](int record) {
