@@ -137,28 +137,26 @@ QUILLMERE_WIDE_CLMUL_TARGET inline __m256i wideLoad(const char* at)
 // pairs at once. `size` is at least 128 and a multiple of 16.
 QUILLMERE_WIDE_CLMUL_TARGET quint32 crcByWideFolding(quint32 crc, const char* p, qsizetype size)
 {
+    constexpr int kLanes = 4;
+    constexpr int kStep = kLanes * 32;
     // Each 16-byte half moves on by 1024 bits a step.
     const __m256i k1k2 = _mm256_set_epi64x(0x014A7FE880, 0x01E88EF372, 0x014A7FE880, 0x01E88EF372);
     const __m128i k3k4 = foldConstants(0x00CCAA009E, 0x01751997D0);
 
-    __m256i y1 = _mm256_xor_si256(wideLoad(p), _mm256_zextsi128_si256(_mm_cvtsi32_si128(int(crc))));
-    __m256i y2 = wideLoad(p + 32);
-    __m256i y3 = wideLoad(p + 64);
-    __m256i y4 = wideLoad(p + 96);
-    p += 128;
-    size -= 128;
-    for (; size >= 128; size -= 128, p += 128) {
-        y1 = wideFold(y1, k1k2, wideLoad(p));
-        y2 = wideFold(y2, k1k2, wideLoad(p + 32));
-        y3 = wideFold(y3, k1k2, wideLoad(p + 64));
-        y4 = wideFold(y4, k1k2, wideLoad(p + 96));
+    __m256i lanes[kLanes];
+    for (int l = 0; l < kLanes; ++l)
+        lanes[l] = wideLoad(p + 32 * l);
+    lanes[0] = _mm256_xor_si256(lanes[0], _mm256_zextsi128_si256(_mm_cvtsi32_si128(int(crc))));
+    for (p += kStep, size -= kStep; size >= kStep; size -= kStep, p += kStep) {
+        for (int l = 0; l < kLanes; ++l)
+            lanes[l] = wideFold(lanes[l], k1k2, wideLoad(p + 32 * l));
     }
-    // The eight 16-byte lanes in stream order, folded into one.
-    __m128i x1 = fold(_mm256_castsi256_si128(y1), k3k4, _mm256_extracti128_si256(y1, 1));
-    const __m256i rest[] = {y2, y3, y4};
-    for (const __m256i& y : rest) {
-        x1 = fold(x1, k3k4, _mm256_castsi256_si128(y));
-        x1 = fold(x1, k3k4, _mm256_extracti128_si256(y, 1));
+    // The eight 16-byte halves in stream order, folded into one.
+    __m128i x1 = _mm256_castsi256_si128(lanes[0]);
+    for (int h = 1; h < 2 * kLanes; ++h) {
+        const __m256i& lane = lanes[h / 2];
+        x1 = fold(x1, k3k4,
+                  h % 2 == 0 ? _mm256_castsi256_si128(lane) : _mm256_extracti128_si256(lane, 1));
     }
     return foldRest(x1, p, size);
 }
