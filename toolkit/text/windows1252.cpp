@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace toolkit {
 namespace {
 
@@ -121,11 +125,23 @@ bool equalsWindows1252(QStringView text, QByteArrayView bytes)
 {
     if (text.size() != bytes.size())
         return false;
-    // Field texts are short: a plain loop through the table, which stops at the first
-    // difference, beats vector code that must first gather them.
     const char16_t* in = text.utf16();
     const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters a step while both sides have eight left: bytes below 0x80 widened as
+    // Latin-1 and compared at once. A step that differs or holds a higher byte is left to the
+    // table below, which knows the characters of 0x80..0x9F.
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + i));
+        const __m128i wide = _mm_unpacklo_epi8(narrow, _mm_setzero_si128());
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(narrow) != 0
+            || _mm_movemask_epi8(_mm_cmpeq_epi16(wide, chars)) != 0xFFFF)
+            break;
+    }
+#endif
+    for (; i < text.size(); ++i) {
         if (in[i] != kCharacterOfByte[raw[i]])
             return false;
     }
