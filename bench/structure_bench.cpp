@@ -1,6 +1,7 @@
 // Saving and loading a full bibliography against the bare cost of the same file work in this
-// run: a save against 256,000 bytes written through a QSaveFile and committed (the same
-// temporary file and rename a structure save makes), a load against reading the file whole.
+// run: a save, unchanged or after an edit, against 256,000 bytes written through a QSaveFile
+// and committed (the same temporary file and rename a structure save makes), a load against
+// reading the file whole.
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/structure_layout.h"
@@ -75,6 +76,24 @@ void SaveFull(benchmark::State& state)
 }
 BENCHMARK(SaveFull);
 
+// The same after one field changed, as a save mostly follows an edit: records 0..1763 differ
+// from the last save's, so their checksum is computed again.
+void SaveAfterEdit(benchmark::State& state)
+{
+    BibliographyDocument document = fullDocument();
+    SourceSlot& slot = *document.slot(SourceKind::Book, 7);
+    const FieldRef title = fieldRef(u"BookT");
+    const QString titles[] = {QStringLiteral("One title"), QStringLiteral("Another title")};
+    StructureFile file;
+    const QString path = files().path("edited.QMF");
+    int round = 0;
+    for (auto _ : state) {
+        slot.setText(title, titles[++round % 2]);
+        benchmark::DoNotOptimize(file.saveAs(path, document));
+    }
+}
+BENCHMARK(SaveAfterEdit);
+
 void PlainRead(benchmark::State& state)
 {
     const QString path = files().path("plain-read.bin");
@@ -100,5 +119,7 @@ BENCHMARK(LoadFull);
 int main(int argc, char** argv)
 {
     return runBenchmarksWithRatios(argc, argv,
-                                   {{"SaveFull", "PlainSave"}, {"LoadFull", "PlainRead"}});
+                                   {{"SaveFull", "PlainSave"},
+                                    {"SaveAfterEdit", "PlainSave"},
+                                    {"LoadFull", "PlainRead"}});
 }

@@ -4,7 +4,6 @@ namespace quillmere {
 namespace {
 
 bool isPosition(int position) { return position >= 0 && position < kPositionCount; }
-bool isSlot(int slot) { return slot >= 0 && slot < kSlotsPerKind; }
 
 }  // namespace
 
@@ -112,18 +111,6 @@ void BibliographyDocument::setPositionSlot(int position, qint16 slot)
 {
     if (isPosition(position))
         m_slots[std::size_t(position)] = slot;
-}
-
-SourceSlot* BibliographyDocument::slot(SourceKind kind, int slot)
-{
-    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)]
-                        : nullptr;
-}
-
-const SourceSlot* BibliographyDocument::slot(SourceKind kind, int slot) const
-{
-    return isSlot(slot) ? &m_slotStore[std::size_t(kindIndex(kind) * kSlotsPerKind + slot)]
-                        : nullptr;
 }
 
 }  // namespace quillmere

@@ -78,8 +78,14 @@ public:
     void setPositionSlot(int position, qint16 slot);
 
     // Slot `slot` of `kind`; null outside 0..14.
-    SourceSlot* slot(SourceKind kind, int slot);
-    const SourceSlot* slot(SourceKind kind, int slot) const;
+    SourceSlot* slot(SourceKind kind, int slot)
+    {
+        return isSlot(slot) ? &m_slotStore[slotIndex(kind, slot)] : nullptr;
+    }
+    const SourceSlot* slot(SourceKind kind, int slot) const
+    {
+        return isSlot(slot) ? &m_slotStore[slotIndex(kind, slot)] : nullptr;
+    }
     SourceSlot& slot(SlotRef ref) { return *slot(ref.kind, ref.slot); }
     const SourceSlot& slot(SlotRef ref) const { return *slot(ref.kind, ref.slot); }
 
@@ -87,6 +93,12 @@ public:
     friend bool operator==(const BibliographyDocument&, const BibliographyDocument&) = default;
 
 private:
+    static bool isSlot(int slot) { return slot >= 0 && slot < kSlotsPerKind; }
+    static std::size_t slotIndex(SourceKind kind, int slot)
+    {
+        return std::size_t(kindIndex(kind) * kSlotsPerKind + slot);
+    }
+
     qint16 m_count = 0;
     qint16 m_current = 0;
     bool m_started = false;  // an operation or a load has run

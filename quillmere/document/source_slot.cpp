@@ -1,6 +1,17 @@
 #include "source_slot.h"
 
 namespace quillmere {
+namespace {
+
+const QString kNoText;
+
+// Equal strings, answered without reading their characters when they share their buffer.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+}  // namespace
 
 QString cutToLimit(const QString& value, int limit)
 {
@@ -21,22 +32,23 @@ SourceSlot::SourceSlot(SourceKind kind)
         m_texts[i] = def().fields[std::size_t(i)].initial.toString();
 }
 
-bool SourceSlot::isText(int index) const
-{
-    return index >= 0 && index < m_texts.size() && !def().fields[std::size_t(index)].isCheckBox();
-}
-
 bool SourceSlot::isCheck(int index) const
 {
     return index >= 0 && index < m_checks.size() && def().fields[std::size_t(index)].isCheckBox();
 }
 
-QString SourceSlot::text(int index) const { return isText(index) ? m_texts[index] : QString(); }
+const QString& SourceSlot::noText() { return kNoText; }
 
 void SourceSlot::setText(int index, const QString& value)
 {
-    if (isText(index))
-        m_texts[index] = cutToLimit(value, def().fields[std::size_t(index)].limit);
+    if (!isText(index))
+        return;
+    const int limit = def().fields[std::size_t(index)].limit;
+    const QString& stored = m_texts.at(index);
+    if (limit > 0 && value.size() > limit)
+        m_texts[index] = cutToLimit(value, limit);
+    else if (!sameText(stored, value))
+        m_texts[index] = value;
 }
 
 void SourceSlot::setText(FieldRef field, const QString& value)

@@ -17,10 +17,15 @@ public:
     const KindDef& def() const { return kindDef(m_kind); }
 
     // A field of this slot's kind by its index; a field of another kind, an index outside the
-    // kind, or the wrong input type reads as empty (or 0) and is not set.
-    QString text(int index) const;
-    QString text(FieldRef field) const { return isOwn(field) ? text(field.index) : QString(); }
-    // Sets a text field, cut to the field's limit.
+    // kind, or the wrong input type reads as empty (or 0) and is not set. A text is handed
+    // out as it is stored, so that a save reads every field without touching its string.
+    const QString& text(int index) const { return isText(index) ? m_texts.at(index) : noText(); }
+    const QString& text(FieldRef field) const
+    {
+        return isOwn(field) ? text(field.index) : noText();
+    }
+    // Sets a text field, cut to the field's limit. A value equal to the stored one leaves the
+    // stored string alone: a reload of the same file then copies and frees nothing.
     void setText(int index, const QString& value);
     void setText(FieldRef field, const QString& value);
 
@@ -33,8 +38,13 @@ public:
     friend bool operator==(const SourceSlot&, const SourceSlot&) = default;
 
 private:
+    static const QString& noText();
     bool isOwn(FieldRef field) const { return field.kind == m_kind; }
-    bool isText(int index) const;
+    bool isText(int index) const
+    {
+        return index >= 0 && index < m_texts.size()
+               && !def().fields[std::size_t(index)].isCheckBox();
+    }
     bool isCheck(int index) const;
 
     SourceKind m_kind;

@@ -10,8 +10,9 @@
 #endif
 
 // A save and a load each check 225,792 bytes, so the checksum is a large part of both: with
-// a carry-less multiply the processor folds 64 bytes a step, and without one the bytes go
-// eight at a time through eight tables (slicing by eight).
+// a carry-less multiply the processor folds 64 bytes a step, 128 where it multiplies 32-byte
+// lanes, and without one the bytes go eight at a time through eight tables (slicing by
+// eight).
 namespace quillmere {
 namespace {
 
@@ -66,15 +67,39 @@ inline __m128i load(const char* at)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
 
+inline __m128i foldConstants(quint64 high, quint64 low)
+{
+    return _mm_set_epi64x(qint64(high), qint64(low));
+}
+
 // Folding by carry-less multiplication with the bit-reflected constants x^(k) mod P for the
-// zip polynomial, then a Barrett reduction to 32 bits. `size` is at least 64 and a multiple
-// of 16; `crc` is the running register as for crcByTables.
+// zip polynomial, then a Barrett reduction to 32 bits: what is left after the wide folds, 16
+// bytes at a time, then the remainder register `x1` down to the checksum.
+QUILLMERE_CLMUL_TARGET quint32 foldRest(__m128i x1, const char* p, qsizetype size)
+{
+    const __m128i k3k4 = foldConstants(0x00CCAA009E, 0x01751997D0);
+    const __m128i k5 = foldConstants(0, 0x0163CD6124);
+    const __m128i poly = foldConstants(0x01F7011641, 0x01DB710641);
+    for (; size >= 16; size -= 16, p += 16)
+        x1 = fold(x1, k3k4, load(p));
+
+    // 128 bits to 64, then to 32 by Barrett reduction.
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4),
+                       _mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00));
+    __m128i r = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    r = _mm_clmulepi64_si128(_mm_and_si128(r, low32), poly, 0x00);
+    x1 = _mm_xor_si128(x1, r);
+    return quint32(_mm_extract_epi32(x1, 1));
+}
+
+// Four 16-byte lanes, 64 bytes a step. `size` is at least 64 and a multiple of 16; `crc` is
+// the running register as for crcByTables.
 QUILLMERE_CLMUL_TARGET quint32 crcByFolding(quint32 crc, const char* p, qsizetype size)
 {
-    const __m128i k1k2 = _mm_set_epi64x(0x01C6E41596, 0x0154442BD4);
-    const __m128i k3k4 = _mm_set_epi64x(0x00CCAA009E, 0x01751997D0);
-    const __m128i k5 = _mm_set_epi64x(0, 0x0163CD6124);
-    const __m128i poly = _mm_set_epi64x(0x01F7011641, 0x01DB710641);
+    const __m128i k1k2 = foldConstants(0x01C6E41596, 0x0154442BD4);
+    const __m128i k3k4 = foldConstants(0x00CCAA009E, 0x01751997D0);
 
     __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(int(crc)));
     __m128i x2 = load(p + 16);
@@ -91,24 +116,62 @@ QUILLMERE_CLMUL_TARGET quint32 crcByFolding(quint32 crc, const char* p, qsizetyp
     x1 = fold(x1, k3k4, x2);
     x1 = fold(x1, k3k4, x3);
     x1 = fold(x1, k3k4, x4);
-    for (; size >= 16; size -= 16, p += 16)
-        x1 = fold(x1, k3k4, load(p));
+    return foldRest(x1, p, size);
+}
 
-    // 128 bits to 64, then to 32 by Barrett reduction.
-    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
-    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
-    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4),
-                       _mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00));
-    __m128i r = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
-    r = _mm_clmulepi64_si128(_mm_and_si128(r, low32), poly, 0x00);
-    x1 = _mm_xor_si128(x1, r);
-    return quint32(_mm_extract_epi32(x1, 1));
+#define QUILLMERE_WIDE_CLMUL_TARGET __attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1")))
+
+QUILLMERE_WIDE_CLMUL_TARGET inline __m256i wideFold(__m256i x, __m256i k, __m256i next)
+{
+    return _mm256_xor_si256(_mm256_xor_si256(_mm256_clmulepi64_epi128(x, k, 0x11),
+                                             _mm256_clmulepi64_epi128(x, k, 0x00)),
+                            next);
+}
+
+QUILLMERE_WIDE_CLMUL_TARGET inline __m256i wideLoad(const char* at)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+// The same with four 32-byte lanes, 128 bytes a step, where the processor multiplies two
+// pairs at once. `size` is at least 128 and a multiple of 16.
+QUILLMERE_WIDE_CLMUL_TARGET quint32 crcByWideFolding(quint32 crc, const char* p, qsizetype size)
+{
+    constexpr int kLanes = 4;
+    constexpr int kStep = kLanes * 32;
+    // Each 16-byte half moves on by 1024 bits a step.
+    const __m256i k1k2 = _mm256_set_epi64x(0x014A7FE880, 0x01E88EF372, 0x014A7FE880, 0x01E88EF372);
+    const __m128i k3k4 = foldConstants(0x00CCAA009E, 0x01751997D0);
+
+    __m256i lanes[kLanes];
+    for (int l = 0; l < kLanes; ++l)
+        lanes[l] = wideLoad(p + 32 * l);
+    lanes[0] = _mm256_xor_si256(lanes[0], _mm256_zextsi128_si256(_mm_cvtsi32_si128(int(crc))));
+    for (p += kStep, size -= kStep; size >= kStep; size -= kStep, p += kStep) {
+        for (int l = 0; l < kLanes; ++l)
+            lanes[l] = wideFold(lanes[l], k1k2, wideLoad(p + 32 * l));
+    }
+    // The eight 16-byte halves in stream order, folded into one.
+    __m128i x1 = _mm256_castsi256_si128(lanes[0]);
+    for (int h = 1; h < 2 * kLanes; ++h) {
+        const __m256i& lane = lanes[h / 2];
+        x1 = fold(x1, k3k4,
+                  h % 2 == 0 ? _mm256_castsi256_si128(lane) : _mm256_extracti128_si256(lane, 1));
+    }
+    return foldRest(x1, p, size);
 }
 
 bool canFold()
 {
     static const bool supported =
         __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return supported;
+}
+
+bool canFoldWide()
+{
+    static const bool supported =
+        canFold() && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
     return supported;
 }
 
@@ -124,7 +187,8 @@ quint32 crc32(QByteArrayView bytes)
 #ifdef QUILLMERE_CRC32_CLMUL
     if (size >= 64 && canFold()) {
         const qsizetype folded = size & ~qsizetype(15);
-        crc = crcByFolding(crc, p, folded);
+        crc = size >= 128 && canFoldWide() ? crcByWideFolding(crc, p, folded)
+                                           : crcByFolding(crc, p, folded);
         p += folded;
         size -= folded;
     }

@@ -3,6 +3,8 @@
 #include "structure_problem.h"
 #include "structure_value.h"
 
+#include "quillmere/document/source_slot.h"
+
 #include <optional>
 
 namespace quillmere {
@@ -17,5 +19,8 @@ IntegerConversion toStructureInteger(const StructureValue& value);
 
 // A loaded element taken as a text: a text as it is, an integer in decimal, Empty as "".
 QString toStructureText(const StructureValue& value);
+
+// The same put into a text field; a text element's string is shared, not copied.
+void setFieldText(SourceSlot& slot, FieldRef field, const StructureValue& value);
 
 }  // namespace quillmere

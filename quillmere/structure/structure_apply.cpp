@@ -14,7 +14,10 @@ namespace {
 std::optional<qint16> integerAt(std::span<const StructureValue> records, int record,
                                 StructureProblems& problems)
 {
-    const IntegerConversion converted = toStructureInteger(records[std::size_t(record)]);
+    const StructureValue& value = records[std::size_t(record)];
+    if (value.isInteger())
+        return value.integerValue();  // nearly every number: nothing to convert
+    const IntegerConversion converted = toStructureInteger(value);
     if (converted.fault) {
         problems.append({record, *converted.fault});
         return std::nullopt;
@@ -66,6 +69,29 @@ StructureProblems checkNumbers(const Numbers& numbers)
     return problems;
 }
 
+// Whether every record of a whole image reads. With all 128 bytes of each at hand only the
+// tag and a text's length can be wrong, so the headers are judged together without a branch
+// a record; a shorter image goes record by record.
+bool everyRecordReads(QByteArrayView image)
+{
+    if (image.size() < kFileSize) {
+        for (int r = 0; r < kRecordCount; ++r) {
+            if (structureRecordFault(structureRecordAt(image, r)))
+                return false;
+        }
+        return true;
+    }
+    bool bad = false;
+    for (int r = 0; r < kRecordCount; ++r) {
+        const QByteArrayView record = image.sliced(qsizetype(r) * kRecordSize, kRecordSize);
+        const RecordTag tag = RecordTag(recordWord(record, 0));
+        const bool text = tag == RecordTag::Text;
+        bad |= !text && tag != RecordTag::Empty && tag != RecordTag::Integer;
+        bad |= text && recordWord(record, 2) > kMaxTextBytes;
+    }
+    return !bad;
+}
+
 }  // namespace
 
 StructureProblems applyStructureRecords(std::span<const StructureValue> records,
@@ -98,7 +124,7 @@ StructureProblems applyStructureRecords(std::span<const StructureValue> records,
             SourceSlot& slot = *document.slot(field.kind, s);
             const int record = fieldRecord(b, s);
             if (!isCheck) {
-                slot.setText(field, toStructureText(records[std::size_t(record)]));
+                setFieldText(slot, field, records[std::size_t(record)]);
             } else if (const auto state = integer(record)) {
                 // The box refuses anything but 0, 1 and 2 (2 shows greyed).
                 if (!slot.setCheckState(field, *state))
@@ -116,14 +142,16 @@ StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
 
 bool structureImageLoads(QByteArrayView image)
 {
-    for (int r = 0; r < kRecordCount; ++r) {
-        if (structureRecordFault(structureRecordAt(image, r)))
-            return false;
-    }
+    if (!everyRecordReads(image))
+        return false;
     // Texts are only decoded where a number is made of one: the text boxes and the spare
     // records take any value that reads.
     auto integer = [image](int record) {
-        return toStructureInteger(decodeStructureRecord(structureRecordAt(image, record)).value);
+        const QByteArrayView bytes = structureRecordAt(image, record);
+        // Nearly every number is stored as one, read straight from its record.
+        if (RecordTag(recordWord(bytes, 0)) == RecordTag::Integer)
+            return IntegerConversion{qint16(recordWord(bytes, 2)), std::nullopt};
+        return toStructureInteger(decodeStructureRecord(bytes).value);
     };
     RecordNumbers numbers;
     for (int r = 0; r < kFirstFieldRecord; ++r) {

@@ -1,6 +1,7 @@
 #include "structure_extension.h"
 
 #include "element_conversion.h"
+#include "structure_reader.h"
 
 #include "quillmere/document/bibliography_document.h"
 
@@ -27,7 +28,7 @@ StructureValue marker(quint32 checksum)
 
 std::optional<quint32> markerChecksum(const StructureValue& value)
 {
-    const QString text = value.textValue();
+    const QString& text = value.textValue();
     if (!value.isText() || text.size() != kMarkerPrefix.size() + kChecksumDigits
         || !text.startsWith(kMarkerPrefix))
         return std::nullopt;
@@ -51,30 +52,39 @@ bool spareRecordsAreOurs(const StagingArray& staging)
 
 void claimSpareRecords(StagingArray& staging) { staging[kExtensionMarkerRecord] = marker(0); }
 
-void sealExtension(QByteArray& image, StagingArray& staging)
+quint32 sealExtension(QByteArray& image, StagingArray& staging, std::optional<quint32> known)
 {
-    const StructureValue sealed = marker(crc32(QByteArrayView(image).first(kCheckedBytes)));
+    const quint32 checksum = known ? *known : crc32(QByteArrayView(image).first(kCheckedBytes));
+    const StructureValue sealed = marker(checksum);
     staging[kExtensionMarkerRecord] = sealed;
     char* record = image.data() + kCheckedBytes;
     std::fill_n(record, kRecordSize, '\0');
     putStructureRecord(record, sealed, sealed.textValue().toLatin1());
+    return checksum;
 }
 
-ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const StructureValue> records,
-                                     BibliographyDocument& document)
+ExtensionState extensionStateOf(QByteArrayView image)
 {
-    const std::optional<quint32> checksum = markerChecksum(records[kExtensionMarkerRecord]);
-    ExtensionState state = ExtensionState::Absent;
-    if (checksum)
-        state = *checksum == crc32(image.first(kCheckedBytes)) ? ExtensionState::Kept
-                                                               : ExtensionState::Outdated;
+    const std::optional<quint32> checksum = markerChecksum(
+        decodeStructureRecord(structureRecordAt(image, kExtensionMarkerRecord)).value);
+    if (!checksum)
+        return ExtensionState::Absent;
+    return *checksum == crc32(image.first(std::min(image.size(), kCheckedBytes)))
+               ? ExtensionState::Kept
+               : ExtensionState::Outdated;
+}
+
+void applyExtensionRecords(ExtensionState state, std::span<const StructureValue> records,
+                           BibliographyDocument& document)
+{
     forEachExtensionRecord([&](FieldRef field, int slot, int record) {
-        const QString text = state == ExtensionState::Kept
-                                 ? toStructureText(records[std::size_t(record)])
-                                 : fieldDef(field).initial.toString();
-        document.slot(field.kind, slot)->setText(field, text);
+        SourceSlot& target = *document.slot(field.kind, slot);
+        const QStringView initial = fieldDef(field).initial;
+        if (state == ExtensionState::Kept)
+            setFieldText(target, field, records[std::size_t(record)]);
+        else if (target.text(field) != initial)
+            target.setText(field, initial.toString());
     });
-    return state;
 }
 
 bool extensionFieldsHoldText(const BibliographyDocument& document)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <optional>
 #include <span>
 
 // The electronic periodical's title and pages and the CD-ROM's pages have no block in the
@@ -45,13 +46,19 @@ void forEachExtensionRecord(Visit visit)
 }
 
 // Gives the marker the checksum of records 0..1763 as encoded in `image`, in element 1764 and
-// in the image's record 1764.
-void sealExtension(QByteArray& image, StagingArray& staging);
+// in the image's record 1764, and returns it; `known` is that checksum when the caller
+// already has it.
+quint32 sealExtension(QByteArray& image, StagingArray& staging,
+                      std::optional<quint32> known = std::nullopt);
 
-// After a load: the three fields from records 1765..1809 when the marker's checksum matches
-// the file's own records 0..1763, else their initial texts in every slot.
-ExtensionState applyExtensionRecords(QByteArrayView image, std::span<const StructureValue> records,
-                                     BibliographyDocument& document);
+// What the spare records of a file image say about the three fields: judged from the marker
+// in its record 1764 and the checksum of its records 0..1763.
+ExtensionState extensionStateOf(QByteArrayView image);
+
+// After a load: the three fields from records 1765..1809 when `state` is Kept, else their
+// initial texts in every slot.
+void applyExtensionRecords(ExtensionState state, std::span<const StructureValue> records,
+                           BibliographyDocument& document);
 
 // Whether any slot holds something other than the initial text in one of the three fields:
 // what a save loses when another writer's values keep the extension out.

@@ -28,8 +28,10 @@ StructureSave StructureFile::save(const BibliographyDocument& document)
 
 StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
 {
-    EncodedStructure encoded = encodeDocument(document, m_staging, overLong, std::move(m_image));
+    EncodedStructure encoded =
+        encodeDocument(document, m_staging, overLong, std::move(m_image), m_checksum);
     m_image = std::move(encoded.image);
+    m_checksum = encoded.checksum;
     StructureSave result{StructureSave::Status::Saved,
                          {},
                          std::move(encoded.unstorable),

@@ -8,13 +8,6 @@
 
 namespace quillmere {
 
-QByteArrayView structureRecordAt(QByteArrayView image, int record)
-{
-    const qsizetype offset = std::min(qsizetype(record) * kRecordSize, image.size());
-    const qsizetype length = std::min(qsizetype(kRecordSize), image.size() - offset);
-    return image.sliced(offset, length);
-}
-
 DecodedImage decodeStructureImage(QByteArrayView image)
 {
     DecodedImage decoded;
@@ -58,14 +51,18 @@ std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
 {
     // Everything that can refuse the file is judged from its bytes first, so that the
     // staging array and the document can then take it in place: each text decoded once,
-    // its string shared by its element and its slot, and no copy of the document made.
+    // and only when its element does not hold it already, its string shared by its element
+    // and its slot, and no copy of the document made.
+    // The checksum reads records 0..1763 from end to end first, at the pace the memory
+    // streams them, so that the passes below find them in the cache.
+    const ExtensionState extension = extensionStateOf(image);
     if (!structureImageLoads(image))
         return std::nullopt;
     for (int i = 0; i < kRecordCount; ++i)
-        staging[i] = decodeStructureRecord(structureRecordAt(image, i)).value;
+        readStructureRecordInto(structureRecordAt(image, i), staging[i]);
     // The view and positions 201..250 are not in the file and stay as they are.
     applyStructureRecords(staging.records(), document);
-    const ExtensionState extension = applyExtensionRecords(image, staging.records(), document);
+    applyExtensionRecords(extension, staging.records(), document);
     document.settle();
     return extension;
 }

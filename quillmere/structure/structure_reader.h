@@ -2,10 +2,12 @@
 
 #include "structure_extension.h"
 #include "structure_problem.h"
+#include "structure_record.h"
 #include "structure_value.h"
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,7 +28,12 @@ struct DecodedImage {
 DecodedImage decodeStructureImage(QByteArrayView image);
 
 // Record `record` of a file image: its 128 bytes, or fewer where the image ends early.
-QByteArrayView structureRecordAt(QByteArrayView image, int record);
+inline QByteArrayView structureRecordAt(QByteArrayView image, int record)
+{
+    const qsizetype offset = std::min(qsizetype(record) * kRecordSize, image.size());
+    const qsizetype length = std::min(qsizetype(kRecordSize), image.size() - offset);
+    return image.sliced(offset, length);
+}
 
 // Hands records 0..1763 out to the document in file order, each converted as its place
 // needs; a record that cannot be converted is a problem and leaves its place as it was.

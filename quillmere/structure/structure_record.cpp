@@ -7,11 +7,6 @@
 namespace quillmere {
 namespace {
 
-quint16 uint16At(QByteArrayView record, int offset)
-{
-    return qFromLittleEndian<quint16>(record.data() + offset);
-}
-
 DecodedRecord fault(StructureFault what) { return {{}, what}; }
 
 }  // namespace
@@ -23,20 +18,13 @@ void putStructureRecord(char* record, const StructureValue& value, QByteArrayVie
         qToLittleEndian(quint16(RecordTag::Empty), record);
         break;
     case StructureValue::Type::Integer:
-        qToLittleEndian(quint16(RecordTag::Integer), record);
-        qToLittleEndian(quint16(value.integerValue()), record + 2);
+        putIntegerRecord(record, value.integerValue());
         break;
     case StructureValue::Type::Text:
         putTextRecordHeader(record, int(textBytes.size()));
         std::copy(textBytes.begin(), textBytes.end(), record + kTextOffset);
         break;
     }
-}
-
-void putTextRecordHeader(char* record, int length)
-{
-    qToLittleEndian(quint16(RecordTag::Text), record);
-    qToLittleEndian(quint16(length), record + 2);
 }
 
 std::optional<QByteArray> encodeStructureRecord(const StructureValue& value)
@@ -50,40 +38,30 @@ std::optional<QByteArray> encodeStructureRecord(const StructureValue& value)
     return record;
 }
 
-std::optional<StructureFault> structureRecordFault(QByteArrayView record)
-{
-    if (record.size() < 2)
-        return StructureFault::FileEndsEarly;
-    const RecordTag tag = RecordTag(uint16At(record, 0));
-    if (tag == RecordTag::Empty)
-        return std::nullopt;
-    if (tag != RecordTag::Integer && tag != RecordTag::Text)
-        return StructureFault::UnknownTag;
-    if (record.size() < 4)
-        return StructureFault::FileEndsEarly;
-    if (tag == RecordTag::Integer)
-        return std::nullopt;
-    const int length = uint16At(record, 2);
-    if (length > kMaxTextBytes)
-        return StructureFault::TextTooLong;
-    if (record.size() < kTextOffset + length)
-        return StructureFault::FileEndsEarly;
-    return std::nullopt;
-}
-
 DecodedRecord decodeStructureRecord(QByteArrayView record)
 {
     if (const std::optional<StructureFault> what = structureRecordFault(record))
         return fault(*what);
-    switch (RecordTag(uint16At(record, 0))) {
+    DecodedRecord decoded;
+    readStructureRecordInto(record, decoded.value);
+    return decoded;
+}
+
+void readStructureRecordInto(QByteArrayView record, StructureValue& element)
+{
+    switch (RecordTag(recordWord(record, 0))) {
     case RecordTag::Integer:
-        return {StructureValue::integer(qint16(uint16At(record, 2))), std::nullopt};
-    case RecordTag::Text:
-        return {StructureValue::text(
-                    toolkit::fromWindows1252(record.sliced(kTextOffset, uint16At(record, 2)))),
-                std::nullopt};
+        element.setInteger(qint16(recordWord(record, 2)));
+        return;
+    case RecordTag::Text: {
+        const QByteArrayView bytes = record.sliced(kTextOffset, recordWord(record, 2));
+        if (!element.isText() || !toolkit::equalsWindows1252(element.textView(), bytes))
+            element.setText(toolkit::fromWindows1252(bytes));
+        return;
+    }
     default:
-        return {};
+        element = {};
+        return;
     }
 }
 

@@ -1,23 +1,16 @@
 #include "structure_value.h"
 
 namespace quillmere {
+namespace {
 
-qint16 StructureValue::integerValue() const
-{
-    const qint16* value = std::get_if<qint16>(&m_value);
-    return value ? *value : qint16(0);
-}
+const QString kNoText;
 
-QString StructureValue::textValue() const
-{
-    const QString* value = std::get_if<QString>(&m_value);
-    return value ? *value : QString();
-}
+}  // namespace
 
-QStringView StructureValue::textView() const
+const QString& StructureValue::textValue() const
 {
     const QString* value = std::get_if<QString>(&m_value);
-    return value ? QStringView(*value) : QStringView();
+    return value ? *value : kNoText;
 }
 
 }  // namespace quillmere

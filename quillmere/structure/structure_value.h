@@ -22,6 +22,16 @@ public:
     // every element again, and one of the same type is then simply overwritten.
     void setInteger(qint16 value) { m_value = value; }
     void setText(QString value) { m_value = std::move(value); }
+    // The same, leaving the element alone when it holds this very string already: a save of
+    // fields that did not change since the last one then neither copies nor frees a text.
+    void shareText(const QString& value)
+    {
+        QString* stored = std::get_if<QString>(&m_value);
+        if (!stored)
+            m_value = value;
+        else if (stored->constData() != value.constData() || stored->size() != value.size())
+            *stored = value;
+    }
 
     Type type() const { return static_cast<Type>(m_value.index()); }
     bool isEmpty() const { return type() == Type::Empty; }
@@ -29,11 +39,19 @@ public:
     bool isText() const { return type() == Type::Text; }
 
     // The stored integer, 0 unless the value is one.
-    qint16 integerValue() const;
+    qint16 integerValue() const
+    {
+        const qint16* value = std::get_if<qint16>(&m_value);
+        return value ? *value : qint16(0);
+    }
     // The stored text, empty unless the value is one.
-    QString textValue() const;
+    const QString& textValue() const;
     // The same without a copy, valid as long as the value is.
-    QStringView textView() const;
+    QStringView textView() const
+    {
+        const QString* value = std::get_if<QString>(&m_value);
+        return value ? QStringView(*value) : QStringView();
+    }
 
     friend bool operator==(const StructureValue&, const StructureValue&) = default;
 

@@ -11,6 +11,11 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillmere {
 namespace {
@@ -21,12 +26,49 @@ void noteOnce(UnstorableTexts& list, UnstorableText entry)
         list.append(entry);
 }
 
-// Writes records into a file image, each byte once: the value, then its record's filler.
+#if defined(__SSE2__)
+// Plain 16-byte stores and loads: for so short a run, the string instruction a compiler picks
+// for memset, memcpy or memcmp takes longer to start than these take to finish.
+void zeroRecord(char* record)
+{
+    const __m128i zero = _mm_setzero_si128();
+    for (int offset = 0; offset < kRecordSize; offset += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(record + offset), zero);
+}
+
+void copyRecord(char* to, const char* from)
+{
+    for (int offset = 0; offset < kRecordSize; offset += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + offset));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + offset), bytes);
+    }
+}
+
+bool sameRecord(const char* a, const char* b)
+{
+    __m128i difference = _mm_setzero_si128();
+    for (int offset = 0; offset < kRecordSize; offset += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + offset));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + offset));
+        difference = _mm_or_si128(difference, _mm_xor_si128(x, y));
+    }
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(difference, _mm_setzero_si128())) == 0xFFFF;
+}
+#else
+void zeroRecord(char* record) { std::memset(record, 0, kRecordSize); }
+void copyRecord(char* to, const char* from) { std::memcpy(to, from, kRecordSize); }
+bool sameRecord(const char* a, const char* b) { return std::memcmp(a, b, kRecordSize) == 0; }
+#endif
+
+// Writes records into a file image, one record at a time while it is in the cache. Over the
+// image of the last save it can also tell whether records 0..1763 came out as they were, so
+// that their checksum need not be computed again.
 class RecordEncoder {
 public:
-    RecordEncoder(char* image, OverLongTexts overLong)
+    RecordEncoder(char* image, OverLongTexts overLong, bool overLastImage)
         : m_image(image)
         , m_overLong(overLong)
+        , m_comparing(overLastImage)
     {
     }
 
@@ -37,16 +79,23 @@ public:
             text(index, value.textView(), fieldAtRecord(index));
             return;
         }
-        char* record = recordAt(index);
-        std::fill_n(record, kRecordSize, '\0');
+        char* record = startRecord(index);
         putStructureRecord(record, value, {});
+        finishRecord(index, record);
+    }
+
+    void integer(int index, qint16 value)
+    {
+        char* record = startRecord(index);
+        putIntegerRecord(record, value);
+        finishRecord(index, record);
     }
 
     // The bytes go straight into their place, as many as the record holds; with one byte a
     // character, a text too long is cut at a character boundary.
     void text(int index, QStringView value, std::optional<FieldRecordPlace> place)
     {
-        char* record = recordAt(index);
+        char* record = startRecord(index);
         const toolkit::Windows1252Written written =
             toolkit::writeWindows1252(value, record + kTextOffset, kMaxTextBytes);
         const bool tooLong = written.length > kMaxTextBytes;
@@ -61,8 +110,11 @@ public:
             m_refused = m_refused || m_overLong == OverLongTexts::Refuse;
         const int length = int(std::min<qsizetype>(written.length, kMaxTextBytes));
         putTextRecordHeader(record, length);
-        std::fill(record + kTextOffset + length, record + kRecordSize, '\0');
+        finishRecord(index, record);
     }
+
+    // Whether every one of records 0..1763 was known to come out as the last image held it.
+    bool checkedRecordsUnchanged() const { return m_comparing && !m_checkedChanged; }
 
     // The texts that did not fit or went in with '?'; `file` is left empty when one was
     // refused, its buffer kept for the next save.
@@ -76,8 +128,30 @@ public:
 private:
     char* recordAt(int index) const { return m_image + qsizetype(index) * kRecordSize; }
 
+    // Zeroed bytes for the record, the value then put over the start of them: its place in
+    // the image, or a scratch record while the last image's is still to be compared.
+    char* startRecord(int index)
+    {
+        char* record = m_comparing && index < kFirstSpareRecord ? m_scratch : recordAt(index);
+        zeroRecord(record);
+        return record;
+    }
+
+    void finishRecord(int index, const char* record)
+    {
+        if (record != m_scratch)
+            return;
+        if (!sameRecord(record, recordAt(index))) {
+            copyRecord(recordAt(index), record);
+            m_checkedChanged = true;
+        }
+    }
+
     char* m_image;
     OverLongTexts m_overLong;
+    bool m_comparing;
+    bool m_checkedChanged = false;
+    alignas(16) char m_scratch[kRecordSize];
     UnstorableTexts m_unstorable;
     bool m_refused = false;
 };
@@ -95,30 +169,32 @@ UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongText
                                        QByteArray& file)
 {
     file.resize(kFileSize);
-    RecordEncoder encoder(file.data(), overLong);
+    RecordEncoder encoder(file.data(), overLong, false);
     for (int i = 0; i < kRecordCount; ++i)
         encoder.carry(i, staging[i]);
     return encoder.finish(file);
 }
 
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
-                                OverLongTexts overLong, QByteArray buffer)
+                                OverLongTexts overLong, QByteArray buffer,
+                                std::optional<quint32> bufferChecksum)
 {
     // Decided before anything is written: the walk below replaces element 1764.
     const bool extension = spareRecordsAreOurs(staging);
     EncodedStructure encoded;
+    const bool overLastImage = bufferChecksum && buffer.size() == kFileSize;
     encoded.image = std::move(buffer);
     encoded.image.resize(kFileSize);
-    RecordEncoder encoder(encoded.image.data(), overLong);
+    RecordEncoder encoder(encoded.image.data(), overLong, overLastImage);
     // One pass: each element is set from the document and its record written while the text
     // is at hand, with the field it belongs to known instead of looked up.
     auto integer = [&](int record, qint16 value) {
         staging[record].setInteger(value);
-        encoder.carry(record, staging[record]);
+        encoder.integer(record, value);
     };
-    auto text = [&](int record, FieldRef field, int slot, QString value) {
+    auto text = [&](int record, FieldRef field, int slot, const QString& value) {
         encoder.text(record, value, FieldRecordPlace{field, slot});
-        staging[record].setText(std::move(value));
+        staging[record].shareText(value);
     };
     integer(kCurrentRecord, qint16(document.currentPosition()));
     integer(kCountRecord, qint16(document.count()));
@@ -152,8 +228,11 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
     for (int i = carried; i < kRecordCount; ++i)
         encoder.carry(i, staging[i]);
     encoded.unstorable = encoder.finish(encoded.image);
-    if (extension && !encoded.image.isEmpty())
-        sealExtension(encoded.image, staging);
+    if (extension && !encoded.image.isEmpty()) {
+        const std::optional<quint32> known =
+            encoder.checkedRecordsUnchanged() ? bufferChecksum : std::nullopt;
+        encoded.checksum = sealExtension(encoded.image, staging, known);
+    }
     encoded.extensionBlocked = !extension;
     return encoded;
 }

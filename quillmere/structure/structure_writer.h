@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 class QSaveFile;
 
 namespace quillmere {
@@ -23,14 +25,20 @@ struct EncodedStructure {
     QByteArray image;  // the 256,000 bytes; empty when a text was refused
     UnstorableTexts unstorable;  // every field text its record could not take as it stands
     bool extensionBlocked = false;  // another writer's values kept the three spare fields out
+    // The checksum of records 0..1763 that the extension's marker holds; nothing when the
+    // marker was not written.
+    std::optional<quint32> checksum;
 };
 
 // What a save writes for `document`, through `staging`: elements 0..1763 from the document,
 // the extension's 1764..1809 unless another writer's values are there, the rest as they
 // stand. Every writer of a structure file goes through here; a caller that saves again and
-// again hands back the last image as `buffer`, whose memory is then used once more.
+// again hands back the last image as `buffer`, whose memory is then used once more, and its
+// `checksum` as `bufferChecksum`: when records 0..1763 come out as they were, the checksum
+// is not computed again.
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
-                                OverLongTexts overLong, QByteArray buffer = {});
+                                OverLongTexts overLong, QByteArray buffer = {},
+                                std::optional<quint32> bufferChecksum = std::nullopt);
 
 // Records 0..1999 from elements 0..1999, 128 bytes each, every text converted to the file's
 // code page once. With `overLong` Refuse, a text too long for its record leaves the image

@@ -1,9 +1,13 @@
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_extension.h"
+#include "quillmere/structure/structure_file.h"
 #include "quillmere/structure/structure_layout.h"
 #include "quillmere/structure/structure_reader.h"
 #include "support/fixtures/structure_fixtures.h"
 #include "support/printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -92,11 +96,18 @@ TEST(StructureFile, Crc32IsTheStandardOne)
 {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);  // the check value of CRC-32/ISO-HDLC
     EXPECT_EQ(crc32(""), 0u);
-    // Long enough for the eight-byte steps and an odd tail; the value is zlib's.
-    QByteArray pattern(1000, '\0');
-    for (int i = 0; i < pattern.size(); ++i)
-        pattern[i] = char(i % 251);
-    EXPECT_EQ(crc32(pattern), 0x721746A6u);
+    // Lengths on both sides of the 64- and 128-byte steps, with odd tails, and the checked
+    // part of a file; the values are zlib's.
+    const std::pair<int, quint32> cases[] = {
+        {64, 0x100ECE8Cu},  {127, 0xDEC481AAu},  {128, 0x24650D57u},
+        {144, 0x74E0998Bu}, {1000, 0x721746A6u}, {225792, 0xA292DD68u},
+    };
+    for (const auto& [length, expected] : cases) {
+        QByteArray pattern(length, '\0');
+        for (int i = 0; i < pattern.size(); ++i)
+            pattern[i] = char(i % 251);
+        EXPECT_EQ(crc32(pattern), expected) << length;
+    }
 }
 
 TEST(StructureFile, FieldsWithoutABlockGoIntoTheExtensionRecordsOnly)
@@ -152,6 +163,45 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
     }
     // And the same bytes once more.
     EXPECT_EQ(imageOf(loaded), image);
+}
+
+// Saves that follow each other reuse the last image and its checksum; each file must still
+// hold what a first save of the same document writes, marker included.
+TEST(StructureFile, EverySaveInARowWritesWhatAFirstSaveWould)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("row.QMF"));
+    auto onDisk = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    BibliographyDocument document;
+    fillEverySource(document);
+    StructureFile file;
+    SourceSlot& book = *document.slot(SourceKind::Book, 7);
+    const FieldRef title = fieldRef(u"BookT");
+    const std::function<void()> edits[] = {
+        [] {},  // saved once more unchanged
+        [&] { book.setText(title, QStringLiteral("Changed")); },
+        [&] { document.slot(SourceKind::Email, 14)->setText(fieldRef(u"EmailY"), {}); },
+        [&] {
+            document.slot(SourceKind::Newspaper, 0)->setCheckState(fieldRef(u"NewspaperPC"), 2);
+        },
+        [&] { document.goTo(3); },
+    };
+    ASSERT_TRUE(file.saveAs(path, document).saved());
+    EXPECT_EQ(onDisk(), imageOf(document));
+    for (const auto& edit : edits) {
+        edit();
+        ASSERT_TRUE(file.save(document).saved());
+        EXPECT_EQ(onDisk(), imageOf(document));
+    }
+    // A refused save leaves no image behind to build on.
+    book.setText(title, QString(200, u'x'));
+    EXPECT_EQ(file.saveAs(path, document).status, StructureSave::Status::TextsTooLong);
+    book.setText(title, QStringLiteral("Fits again"));
+    ASSERT_TRUE(file.saveAs(path, document).saved());
+    EXPECT_EQ(onDisk(), imageOf(document));
 }
 
 }  // namespace

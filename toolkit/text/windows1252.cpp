@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace toolkit {
 namespace {
 
@@ -41,6 +45,16 @@ int byteOf(char16_t c)
             return int(kFirstHigh + i);
     }
     return -1;
+}
+
+// Whether any byte lies in 0x80..0xFF, where the code page and Latin-1 may part: one pass
+// without a branch a byte, which the compiler turns into vector instructions.
+bool hasHighByte(QByteArrayView bytes)
+{
+    unsigned char seen = 0;
+    for (const char byte : bytes)
+        seen |= static_cast<unsigned char>(byte);
+    return seen >= kFirstHigh;
 }
 
 }  // namespace
@@ -96,12 +110,42 @@ QString fromWindows1252(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return {};
+    // Below 0x80 the code page is Latin-1, which Qt widens with vector instructions.
+    if (!hasHighByte(bytes))
+        return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     // Written through the buffer: indexing the string would check for sharing at each byte.
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char byte : bytes)
         *out++ = kCharacterOfByte[static_cast<unsigned char>(byte)];
     return text;
+}
+
+bool equalsWindows1252(QStringView text, QByteArrayView bytes)
+{
+    if (text.size() != bytes.size())
+        return false;
+    const char16_t* in = text.utf16();
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters a step while both sides have eight left: bytes below 0x80 widened as
+    // Latin-1 and compared at once. A step that differs or holds a higher byte is left to the
+    // table below, which knows the characters of 0x80..0x9F.
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + i));
+        const __m128i wide = _mm_unpacklo_epi8(narrow, _mm_setzero_si128());
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(narrow) != 0
+            || _mm_movemask_epi8(_mm_cmpeq_epi16(wide, chars)) != 0xFFFF)
+            break;
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        if (in[i] != kCharacterOfByte[raw[i]])
+            return false;
+    }
+    return true;
 }
 
 std::optional<unsigned char> windows1252DefinedByte(char16_t c)

@@ -54,6 +54,28 @@ TEST(Windows1252, EveryByteDecodesAsTheCodePageSaysAndComesBack)
     }
 }
 
+// Every byte, inside the first eight characters and in the tail after them: a text equals
+// the bytes it decodes from, and the same bytes read as Latin-1 only where the two agree.
+TEST(Windows1252, TextsCompareWithTheBytesTheyReadFrom)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        for (const int at : {3, 10}) {
+            QByteArray bytes("plain text!!");
+            bytes[at] = char(byte);
+            const QString decoded = toolkit::fromWindows1252(bytes);
+            EXPECT_TRUE(toolkit::equalsWindows1252(decoded, bytes)) << byte << " at " << at;
+            const bool undefined = QList<int>{0x81, 0x8D, 0x8F, 0x90, 0x9D}.contains(byte);
+            const bool agrees = byte < 0x80 || byte >= 0xA0 || undefined;
+            EXPECT_EQ(toolkit::equalsWindows1252(QString::fromLatin1(bytes), bytes), agrees)
+                << byte << " at " << at;
+        }
+    }
+    EXPECT_TRUE(toolkit::equalsWindows1252(u"", ""));
+    EXPECT_FALSE(toolkit::equalsWindows1252(u"abc", "abcd"));
+    EXPECT_FALSE(toolkit::equalsWindows1252(u"abcdefgh", "abcdefgi"));  // the last of a step
+    EXPECT_FALSE(toolkit::equalsWindows1252(u"Xbcdefghijk", "abcdefghijk"));
+}
+
 TEST(Windows1252, DefinedBytesLeaveOutTheUndefinedOnes)
 {
     EXPECT_EQ(toolkit::windows1252DefinedByte(u'A'), 0x41);
