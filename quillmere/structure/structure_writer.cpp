@@ -158,23 +158,6 @@ private:
 
 }  // namespace
 
-EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong)
-{
-    EncodedStructure encoded;
-    encoded.unstorable = encodeStagingArrayInto(staging, overLong, encoded.image);
-    return encoded;
-}
-
-UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongTexts overLong,
-                                       QByteArray& file)
-{
-    file.resize(kFileSize);
-    RecordEncoder encoder(file.data(), overLong, false);
-    for (int i = 0; i < kRecordCount; ++i)
-        encoder.carry(i, staging[i]);
-    return encoder.finish(file);
-}
-
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
                                 OverLongTexts overLong, QByteArray buffer,
                                 std::optional<quint32> bufferChecksum)

@@ -40,16 +40,6 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
                                 OverLongTexts overLong, QByteArray buffer = {},
                                 std::optional<quint32> bufferChecksum = std::nullopt);
 
-// Records 0..1999 from elements 0..1999, 128 bytes each, every text converted to the file's
-// code page once. With `overLong` Refuse, a text too long for its record leaves the image
-// empty; the list still names every such text.
-EncodedStructure encodeStagingArray(const StagingArray& staging, OverLongTexts overLong);
-// The same into `image`, whose buffer is kept from one save to the next: a fresh 256,000
-// bytes would come from the system as new pages, each faulted in as the records fill it.
-// `image` is left empty when a text was refused.
-UnstorableTexts encodeStagingArrayInto(const StagingArray& staging, OverLongTexts overLong,
-                                       QByteArray& image);
-
 struct FileWriteResult {
     bool written = false;
     QString error;  // why not, for the user
