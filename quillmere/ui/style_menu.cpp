@@ -113,13 +113,12 @@ void StyleMenu::buildLanguages(QMenu* menu)
 {
     QStringList codes{QString()};
     codes << installedLanguages();
+    QList<QAction*> actions;
     for (const QString& code : codes) {
-        QAction* action = menu->addAction(code.isEmpty() ? QStringLiteral("&Style's Own Language")
-                                                         : languageCaption(code));
+        auto* action = new QAction(menu);
         action->setObjectName(QStringLiteral("MnLanguage") + code);
         action->setCheckable(true);
         action->setProperty(kLanguageProperty, code);
-        m_languages->addAction(action);
         connect(action, &QAction::triggered, this, [this, code] {
             const QString reason = m_choice.chooseLanguage(code);
             if (!reason.isEmpty())
@@ -127,7 +126,23 @@ void StyleMenu::buildLanguages(QMenu* menu)
             showChecks();
             m_changed();
         });
+        actions.append(action);
     }
+    m_languageActions = actions;
+    // Naming fifty languages and laying out their entries is left until the submenu first
+    // opens: the window's first frame shows none of it. The entries exist from the start, so
+    // that they can be triggered and checked before.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (!menu->actions().isEmpty())
+            return;
+        for (QAction* action : std::as_const(m_languageActions)) {
+            const QString code = action->property(kLanguageProperty).toString();
+            action->setText(code.isEmpty() ? QStringLiteral("&Style's Own Language")
+                                           : languageCaption(code));
+            m_languages->addAction(action);
+        }
+        menu->addActions(m_languageActions);
+    });
 }
 
 void StyleMenu::chooseFile(const QString& path)
@@ -168,7 +183,7 @@ void StyleMenu::showChecks()
                 : !file.isEmpty()
                       && file == styles::resolveStyle(id, styles::defaultStyleFolder()));
     }
-    for (QAction* action : m_languages->actions()) {
+    for (QAction* action : std::as_const(m_languageActions)) {
         action->setChecked(action->property(kLanguageProperty).toString() == m_choice.language());
     }
 }
