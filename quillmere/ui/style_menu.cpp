@@ -48,14 +48,21 @@ QString languageCaption(const QString& code)
     return u'&' + caption;
 }
 
+// The folder's files by name, picked out by hand: a name filter would compile a regular
+// expression and run it over every entry, which costs more than the listing itself.
 QStringList installedLanguages()
 {
+    const QLatin1StringView prefix("locales-");
+    const QLatin1StringView suffix(".xml");
     QStringList codes;
     const QStringList files =
-        QDir(styles::defaultLocaleFolder())
-            .entryList({QStringLiteral("locales-*.xml")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        codes << file.mid(8).chopped(4);
+        QDir(styles::defaultLocaleFolder()).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (file.size() > prefix.size() + suffix.size()
+            && file.startsWith(prefix, Qt::CaseInsensitive)
+            && file.endsWith(suffix, Qt::CaseInsensitive))
+            codes << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return codes;
 }
 
