@@ -48,14 +48,21 @@ QString languageCaption(const QString& code)
     return u'&' + caption;
 }
 
+// The folder's files by name, picked out by hand: a name filter would compile a regular
+// expression and run it over every entry, which costs more than the listing itself.
 QStringList installedLanguages()
 {
+    const QLatin1StringView prefix("locales-");
+    const QLatin1StringView suffix(".xml");
     QStringList codes;
     const QStringList files =
-        QDir(styles::defaultLocaleFolder())
-            .entryList({QStringLiteral("locales-*.xml")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        codes << file.mid(8).chopped(4);
+        QDir(styles::defaultLocaleFolder()).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (file.size() > prefix.size() + suffix.size()
+            && file.startsWith(prefix, Qt::CaseInsensitive)
+            && file.endsWith(suffix, Qt::CaseInsensitive))
+            codes << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return codes;
 }
 
@@ -113,13 +120,12 @@ void StyleMenu::buildLanguages(QMenu* menu)
 {
     QStringList codes{QString()};
     codes << installedLanguages();
+    QList<QAction*> actions;
     for (const QString& code : codes) {
-        QAction* action = menu->addAction(code.isEmpty() ? QStringLiteral("&Style's Own Language")
-                                                         : languageCaption(code));
+        auto* action = new QAction(menu);
         action->setObjectName(QStringLiteral("MnLanguage") + code);
         action->setCheckable(true);
         action->setProperty(kLanguageProperty, code);
-        m_languages->addAction(action);
         connect(action, &QAction::triggered, this, [this, code] {
             const QString reason = m_choice.chooseLanguage(code);
             if (!reason.isEmpty())
@@ -127,7 +133,23 @@ void StyleMenu::buildLanguages(QMenu* menu)
             showChecks();
             m_changed();
         });
+        actions.append(action);
     }
+    m_languageActions = actions;
+    // Naming fifty languages and laying out their entries is left until the submenu first
+    // opens: the window's first frame shows none of it. The entries exist from the start, so
+    // that they can be triggered and checked before.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        if (!menu->actions().isEmpty())
+            return;
+        for (QAction* action : std::as_const(m_languageActions)) {
+            const QString code = action->property(kLanguageProperty).toString();
+            action->setText(code.isEmpty() ? QStringLiteral("&Style's Own Language")
+                                           : languageCaption(code));
+            m_languages->addAction(action);
+        }
+        menu->addActions(m_languageActions);
+    });
 }
 
 void StyleMenu::chooseFile(const QString& path)
@@ -168,7 +190,7 @@ void StyleMenu::showChecks()
                 : !file.isEmpty()
                       && file == styles::resolveStyle(id, styles::defaultStyleFolder()));
     }
-    for (QAction* action : m_languages->actions()) {
+    for (QAction* action : std::as_const(m_languageActions)) {
         action->setChecked(action->property(kLanguageProperty).toString() == m_choice.language());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/file_dialog.h"
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -39,7 +40,8 @@ private:
     QWidget* m_window;
     std::function<void()> m_changed;
     QActionGroup* m_styles;
-    QActionGroup* m_languages;
+    QActionGroup* m_languages;  // takes the language entries when their submenu first opens
+    QList<QAction*> m_languageActions;
     QAction* m_builtIn = nullptr;
     StyleDialog* m_dialog = nullptr;
     toolkit::FileDialog m_fileDialog;
