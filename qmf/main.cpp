@@ -26,7 +26,15 @@ void growHeapOnce()
     constexpr int kMaxProbes = 4;
     if (mallopt(M_TOP_PAD, int(kHeapStep)) == 0)
         return;
-    const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // The heap goes on just below a huge page's boundary, what lies below that left unused, so
+    // that the probes below touch only small pages: a huge page is never given to a range
+    // already touched.
+    constexpr std::uintptr_t kLead = kProbe + (8 << 10);
+    const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t boundary = (top + kLead + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t start = boundary - kLead;
+    if (start != top && sbrk(std::intptr_t(start - top)) == reinterpret_cast<void*>(-1))
+        return;
     // Blocks larger than the room left at the top of the heap make malloc grow it now.
     void* probes[kMaxProbes] = {};
     for (int i = 0; i < kMaxProbes && reinterpret_cast<std::uintptr_t>(sbrk(0)) == start; ++i)
@@ -34,10 +42,9 @@ void growHeapOnce()
     for (void* probe : probes)
         std::free(probe);
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::uintptr_t from = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t to = end & ~(kHugePage - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to > boundary)
+        madvise(reinterpret_cast<void*>(boundary), to - boundary, MADV_HUGEPAGE);
 }
 
 }  // namespace
