@@ -128,6 +128,10 @@ std::vector<QuoteRole> quoteRoles(const QString& text)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text.at(i).unicode();
+        // Only quotes and apostrophes take a role: the rest need no look at their neighbours.
+        if (c != u'"' && c != u'\u201C' && c != u'\u201D' && c != u'\'' && c != u'\u2018'
+            && c != u'\u2019')
+            continue;
         const QChar before = i > 0 ? text.at(i - 1) : QChar();
         const QChar after = i + 1 < n ? text.at(i + 1) : QChar();
         const bool canOpen = opensAfter(before) && !after.isNull() && !after.isSpace();
@@ -200,10 +204,11 @@ QString markInput(const QString& text)
     const std::vector<QuoteRole> roles = quoteRoles(text);
     const qsizetype n = text.size();
     // Characters that mean nothing here are copied a stretch at a time.
+    // ASCII holds no marks and no superscripts.
     auto ordinary = [&](qsizetype i) {
         const char16_t u = text.at(i).unicode();
         return roles[size_t(i)] == QuoteRole::Literal && u != u'<' && u != u'\\'
-               && !mark::isMark(text.at(i)) && !superscriptBase(text.at(i));
+               && (u < 0x80 || (!mark::isMark(text.at(i)) && !superscriptBase(text.at(i))));
     };
     for (qsizetype i = 0; i < n; ++i) {
         if (ordinary(i)) {

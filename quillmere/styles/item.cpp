@@ -331,22 +331,36 @@ Item readItemValue(const JsonValue& object)
     return item;
 }
 
-ItemsResult readItemValues(const JsonValue& array)
-{
+// Items read entry by entry; past the bound, entries are only counted.
+struct ItemsReader {
     ItemsResult result;
-    if (array.elements.size() > size_t(kMaxItems)) {
-        result.error = QStringLiteral("more than %1 items").arg(kMaxItems);
-        return result;
-    }
-    result.items.reserve(array.elements.size());
-    for (const JsonValue& v : array.elements) {
+    size_t entries = 0;
+
+    void add(const JsonValue& v)
+    {
+        if (++entries > size_t(kMaxItems))
+            return;
         if (!v.isObject()) {
             result.warnings << QStringLiteral("an entry that is not an object left out");
-            continue;
+            return;
         }
         result.items.push_back(readItemValue(v));
     }
-    return result;
+    ItemsResult finish()
+    {
+        if (entries > size_t(kMaxItems))
+            return {{}, {}, QStringLiteral("more than %1 items").arg(kMaxItems)};
+        return std::move(result);
+    }
+};
+
+ItemsResult readItemValues(const JsonValue& array)
+{
+    ItemsReader reader;
+    reader.result.items.reserve(std::min(array.elements.size(), size_t(kMaxItems)));
+    for (const JsonValue& v : array.elements)
+        reader.add(v);
+    return reader.finish();
 }
 
 }  // namespace
@@ -357,16 +371,18 @@ ItemsResult readItems(const QJsonArray& array) { return readItemValues(fromQJson
 
 ItemsResult readItemsJson(const QByteArray& json)
 {
-    const JsonParse doc = parseJson(json);
+    // A list of items is read item by item, each one's tree gone before the next is read.
+    ItemsReader reader;
+    const JsonParse doc = parseJsonElements(json, [&](const JsonValue& v) { reader.add(v); });
     if (!doc.error.isEmpty())
         return {{}, {}, QStringLiteral("not JSON: %1 at offset %2").arg(doc.error).arg(doc.offset)};
+    if (doc.value.isArray())
+        return reader.finish();
     // pandoc's YAML-turned-JSON keeps the list under "items".
     const JsonValue& wrapped = doc.value.value(u"items");
     if (doc.value.isObject() && wrapped.isArray())
         return readItemValues(wrapped);
-    if (!doc.value.isArray())
-        return {{}, {}, QStringLiteral("not a list of CSL-JSON items")};
-    return readItemValues(doc.value);
+    return {{}, {}, QStringLiteral("not a list of CSL-JSON items")};
 }
 
 }  // namespace quillmere::styles

@@ -24,11 +24,13 @@ public:
     {
     }
 
-    JsonParse run()
+    // With `take`, an array's elements are handed to it one by one as they are read, and the
+    // array is returned empty.
+    JsonParse run(const std::function<void(const JsonValue&)>& take = {})
     {
         JsonParse out;
         skipSpace();
-        bool ok = value(out.value, 0);
+        bool ok = take && at('[') ? elements(out.value, take) : value(out.value, 0);
         if (ok) {
             skipSpace();
             ok = p_ == end_ || fail(u"garbage at the end of the document");
@@ -148,6 +150,18 @@ private:
                          u"a comma or closing bracket is missing", [&] {
                              into.elements.emplace_back();
                              return value(into.elements.back(), depth);
+                         });
+    }
+
+    bool elements(JsonValue& into, const std::function<void(const JsonValue&)>& take)
+    {
+        return container(into, JsonValue::Array, 1, ']', u"a comma or closing bracket is missing",
+                         [&] {
+                             JsonValue element;
+                             if (!value(element, 1))
+                                 return false;
+                             take(element);
+                             return true;
                          });
     }
 
@@ -320,6 +334,12 @@ int JsonValue::toInt() const
 }
 
 JsonParse parseJson(QByteArrayView json) { return Parser(json).run(); }
+
+JsonParse parseJsonElements(QByteArrayView json,
+                            const std::function<void(const JsonValue&)>& element)
+{
+    return Parser(json).run(element);
+}
 
 JsonValue fromQJson(const QJsonValue& value)
 {

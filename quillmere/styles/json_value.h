@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 namespace quillmere::styles {
@@ -50,6 +51,10 @@ struct JsonParse {
 inline constexpr int kMaxJsonDepth = 512;
 
 JsonParse parseJson(QByteArrayView json);
+// As parseJson, but a document that is an array hands each element to `element` as soon as it
+// is read and forgets it, and comes back as an empty array: a long list never stands whole.
+JsonParse parseJsonElements(QByteArrayView json,
+                            const std::function<void(const JsonValue&)>& element);
 JsonValue fromQJson(const QJsonValue& value);
 
 }  // namespace quillmere::styles

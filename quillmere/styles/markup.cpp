@@ -77,11 +77,12 @@ QString wrap(char16_t on, const QString& text)
 {
     if (text.isEmpty() || on == 0)
         return text;
-    QString out;
-    out.reserve(text.size() + 2);
-    out += QChar(on);
-    out += text;
-    out += QChar(char16_t(on + 1));
+    // Written straight into one block: formatting wraps text at every level of an entry.
+    QString out(text.size() + 2, Qt::Uninitialized);
+    QChar* to = out.data();
+    *to++ = QChar(on);
+    to = std::copy(text.begin(), text.end(), to);
+    *to = QChar(char16_t(on + 1));
     return out;
 }
 

@@ -20,26 +20,29 @@ QString joinParticle(const QString& particle, const QString& rest)
     return particle + u' ' + rest;
 }
 
+// Every name of every cite and entry is put together here: written straight into one block.
 QString spaced(std::initializer_list<QStringView> parts)
 {
     qsizetype size = 0;
     for (QStringView p : parts)
         size += p.size() + 1;
-    QString out;
-    out.reserve(size);
+    QString out(size, Qt::Uninitialized);
+    QChar* const begin = out.data();
+    QChar* to = begin;
     QChar lastVisible;  // of what is written so far
     for (QStringView p : parts) {
         if (p.isEmpty())
             continue;
         // An affix that ends in a space of its own (a no-break one) needs no other.
-        if (!out.isEmpty() && !lastVisible.isSpace()) {
-            out += u' ';
+        if (to != begin && !lastVisible.isSpace()) {
+            *to++ = u' ';
             lastVisible = u' ';
         }
-        out += p;
+        to = std::copy(p.begin(), p.end(), to);
         if (const QChar last = mark::lastVisible(p); !last.isNull())
             lastVisible = last;
     }
+    out.truncate(to - begin);
     return out;
 }
 

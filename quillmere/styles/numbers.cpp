@@ -48,6 +48,12 @@ QString chicagoEnd(const QString& start, const QString& end)
     return minimalEnd(start, end, 2);
 }
 
+bool isAsciiDigits(QStringView text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 }  // namespace
 
 bool looksNumeric(const QString& value)
@@ -130,8 +136,7 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
         return t.size() > 1 && t.startsWith(u'0') ? t : QString::number(n);
     };
     // Most numbers are digits alone: one token, no pattern needed.
-    if (!value.isEmpty()
-        && std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (isAsciiDigits(value))
         return written(value);
     QString out;
     auto it = token.globalMatch(value);
@@ -157,11 +162,38 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
     return out;
 }
 
+namespace {
+
+// A range's second number as the format writes it.
+QString rangeEnd(const QString& start, const QString& end, const QString& format)
+{
+    if (end.size() > start.size())
+        return end;
+    if (format == u"expanded")
+        return expandedEnd(start, end);
+    if (format == u"minimal")
+        return minimalEnd(start, expandedEnd(start, end), 1);
+    if (format == u"minimal-two")
+        return minimalEnd(start, expandedEnd(start, end), 2);
+    if (format.startsWith(u"chicago"))
+        return chicagoEnd(start, expandedEnd(start, end));
+    return end;
+}
+
+}  // namespace
+
 QString formatPageRange(const QString& value, const QString& format, const QString& delimiter)
 {
     // Without a dash there is no range, and nothing to change.
     if (!value.contains(u'-') && !value.contains(u'\u2013'))
         return value;
+    // Most ranges are two numbers and a hyphen: no pattern needed.
+    if (const qsizetype dash = value.indexOf(u'-');
+        dash > 0 && isAsciiDigits(QStringView(value).left(dash))
+        && isAsciiDigits(QStringView(value).mid(dash + 1))) {
+        const QString start = value.left(dash);
+        return start + delimiter + rangeEnd(start, value.mid(dash + 1), format);
+    }
     // Each range of a list: "N110 - N115" with one prefix on both sides takes the dash and the
     // format; anything else ("123N110 - N5", "110 - N6") keeps a plain hyphen.
     static const QRegularExpression range(
@@ -193,17 +225,7 @@ QString formatPageRange(const QString& value, const QString& format, const QStri
         const auto a = simple.match(first), b = simple.match(last);
         if (a.hasMatch() && b.hasMatch() && a.captured(1) == b.captured(1)) {
             const QString start = a.captured(2);
-            QString end = b.captured(2);
-            if (end.size() <= start.size()) {
-                if (format == u"expanded")
-                    end = expandedEnd(start, end);
-                else if (format == u"minimal")
-                    end = minimalEnd(start, expandedEnd(start, end), 1);
-                else if (format == u"minimal-two")
-                    end = minimalEnd(start, expandedEnd(start, end), 2);
-                else if (format.startsWith(u"chicago"))
-                    end = chicagoEnd(start, expandedEnd(start, end));
-            }
+            const QString end = rangeEnd(start, b.captured(2), format);
             const QString prefix =
                 format.isEmpty() || format == u"expanded" ? b.captured(1) : QString();
             part = lead + first + delimiter

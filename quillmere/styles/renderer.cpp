@@ -466,7 +466,9 @@ QString Renderer::renderChoose(const Node& node)
 
 bool Renderer::test(const Node& branch)
 {
-    int trues = 0, falses = 0;
+    // Tests have no effects: the first that decides the match ends it. Styles list a dozen
+    // types or variables where one is true, or none.
+    const Match match = branch.match;
     for (const Condition& c : branch.conditions) {
         for (const QString& v : c.values) {
             bool r = false;
@@ -521,18 +523,12 @@ bool Renderer::test(const Node& branch)
                 r = dis_->condition == (sameText(v, u"true"));
                 break;
             }
-            (r ? trues : falses)++;
+            if (r ? match != Match::All : match == Match::All)
+                return match == Match::Any;
         }
     }
-    switch (branch.match) {
-    case Match::All:
-        return falses == 0;
-    case Match::Any:
-        return trues > 0;
-    case Match::None:
-        return trues == 0;
-    }
-    return false;
+    // Every test passed for all, none passed for any or none.
+    return match != Match::Any;
 }
 
 }  // namespace quillmere::styles
