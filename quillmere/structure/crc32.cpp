@@ -177,7 +177,50 @@ bool canFoldWide()
 
 #endif
 
+// The product of two polynomials modulo the zip polynomial, both bit-reflected: the top bit
+// is x^0. `b` is multiplied by x at each bit of `a`.
+constexpr quint32 multiplyModulo(quint32 a, quint32 b)
+{
+    quint32 product = 0;
+    for (quint32 bit = 1u << 31; bit != 0; bit >>= 1) {
+        if (a & bit)
+            product ^= b;
+        b = (b & 1) ? 0xEDB88320u ^ (b >> 1) : b >> 1;
+    }
+    return product;
+}
+
+constexpr quint32 kOne = 1u << 31;
+
+// x^(2^k) modulo the polynomial, for k = 0..66: as far as the bits of a byte count reach,
+// eight of x a byte.
+constexpr std::array<quint32, 67> kSquarings = [] {
+    std::array<quint32, 67> powers{};
+    powers[0] = kOne >> 1;  // x
+    for (std::size_t k = 1; k < powers.size(); ++k)
+        powers[k] = multiplyModulo(powers[k - 1], powers[k - 1]);
+    return powers;
+}();
+
 }  // namespace
+
+Crc32Joiner::Crc32Joiner(qsizetype runLength)
+    : m_factor(kOne)
+{
+    // x^(8n) from the squarings at the bits of n.
+    std::size_t k = 3;
+    for (quint64 n = quint64(runLength); n != 0; n >>= 1, ++k) {
+        if (n & 1)
+            m_factor = multiplyModulo(kSquarings[k], m_factor);
+    }
+}
+
+quint32 Crc32Joiner::join(quint32 before, quint32 run) const
+{
+    // The inversion `before` ends with stands in for the one `run` started from, so the two
+    // only need adding once `before` has been carried on over the run's length.
+    return multiplyModulo(m_factor, before) ^ run;
+}
 
 quint32 crc32(QByteArrayView bytes)
 {

@@ -52,15 +52,13 @@ bool spareRecordsAreOurs(const StagingArray& staging)
 
 void claimSpareRecords(StagingArray& staging) { staging[kExtensionMarkerRecord] = marker(0); }
 
-quint32 sealExtension(QByteArray& image, StagingArray& staging, std::optional<quint32> known)
+void sealExtension(QByteArray& image, StagingArray& staging, quint32 checksum)
 {
-    const quint32 checksum = known ? *known : crc32(QByteArrayView(image).first(kCheckedBytes));
     const StructureValue sealed = marker(checksum);
     staging[kExtensionMarkerRecord] = sealed;
     char* record = image.data() + kCheckedBytes;
     std::fill_n(record, kRecordSize, '\0');
     putStructureRecord(record, sealed, sealed.textValue().toLatin1());
-    return checksum;
 }
 
 ExtensionState extensionStateOf(QByteArrayView image)

@@ -45,11 +45,9 @@ void forEachExtensionRecord(Visit visit)
     }
 }
 
-// Gives the marker the checksum of records 0..1763 as encoded in `image`, in element 1764 and
-// in the image's record 1764, and returns it; `known` is that checksum when the caller
-// already has it.
-quint32 sealExtension(QByteArray& image, StagingArray& staging,
-                      std::optional<quint32> known = std::nullopt);
+// Gives the marker `checksum`, that of records 0..1763 as encoded in `image`, in element 1764
+// and in the image's record 1764.
+void sealExtension(QByteArray& image, StagingArray& staging, quint32 checksum);
 
 // What the spare records of a file image say about the three fields: judged from the marker
 // in its record 1764 and the checksum of its records 0..1763.

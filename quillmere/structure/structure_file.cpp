@@ -29,9 +29,9 @@ StructureSave StructureFile::save(const BibliographyDocument& document)
 StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
 {
     EncodedStructure encoded =
-        encodeDocument(document, m_staging, overLong, std::move(m_image), m_checksum);
+        encodeDocument(document, m_staging, overLong, std::move(m_image), m_checksums);
     m_image = std::move(encoded.image);
-    m_checksum = encoded.checksum;
+    m_checksums = encoded.checksums;
     StructureSave result{StructureSave::Status::Saved,
                          {},
                          std::move(encoded.unstorable),

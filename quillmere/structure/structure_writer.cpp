@@ -1,5 +1,6 @@
 #include "structure_writer.h"
 
+#include "crc32.h"
 #include "structure_extension.h"
 #include "structure_layout.h"
 
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -19,6 +21,10 @@
 
 namespace quillmere {
 namespace {
+
+static_assert(RecordChecksums::kBlocks * RecordChecksums::kRecordsPerBlock == kFirstSpareRecord);
+constexpr qsizetype kBlockBytes = qsizetype(RecordChecksums::kRecordsPerBlock) * kRecordSize;
+using ChangedBlocks = std::bitset<RecordChecksums::kBlocks>;
 
 void noteOnce(UnstorableTexts& list, UnstorableText entry)
 {
@@ -61,8 +67,8 @@ bool sameRecord(const char* a, const char* b) { return std::memcmp(a, b, kRecord
 #endif
 
 // Writes records into a file image, one record at a time while it is in the cache. Over the
-// image of the last save it can also tell whether records 0..1763 came out as they were, so
-// that their checksum need not be computed again.
+// image of the last save it can also tell which blocks of records 0..1763 came out as they
+// were, so that their checksums need not be computed again.
 class RecordEncoder {
 public:
     RecordEncoder(char* image, OverLongTexts overLong, bool overLastImage)
@@ -113,8 +119,10 @@ public:
         finishRecord(index, record);
     }
 
-    // Whether every one of records 0..1763 was known to come out as the last image held it.
-    bool checkedRecordsUnchanged() const { return m_comparing && !m_checkedChanged; }
+    // Whether the blocks of records 0..1763 were compared with the last image, and which of
+    // them came out otherwise.
+    bool compared() const { return m_comparing; }
+    const ChangedBlocks& changedBlocks() const { return m_changed; }
 
     // The texts that did not fit or went in with '?'; `file` is left empty when one was
     // refused, its buffer kept for the next save.
@@ -143,29 +151,47 @@ private:
             return;
         if (!sameRecord(record, recordAt(index))) {
             copyRecord(recordAt(index), record);
-            m_checkedChanged = true;
+            m_changed.set(std::size_t(index / RecordChecksums::kRecordsPerBlock));
         }
     }
 
     char* m_image;
     OverLongTexts m_overLong;
     bool m_comparing;
-    bool m_checkedChanged = false;
+    ChangedBlocks m_changed;
     alignas(16) char m_scratch[kRecordSize];
     UnstorableTexts m_unstorable;
     bool m_refused = false;
 };
 
+// The checksums of records 0..1763 of `image`: those of the blocks the encoder found as they
+// were taken from `last`, the others computed again.
+RecordChecksums checksumRecords(QByteArrayView image, const RecordEncoder& encoder,
+                                const std::optional<RecordChecksums>& last)
+{
+    const bool reuse = encoder.compared() && last;
+    if (reuse && encoder.changedBlocks().none())
+        return *last;
+    static const Crc32Joiner joiner(kBlockBytes);
+    RecordChecksums sums = reuse ? *last : RecordChecksums{};
+    for (int b = 0; b < RecordChecksums::kBlocks; ++b) {
+        if (!reuse || encoder.changedBlocks().test(std::size_t(b)))
+            sums.blocks[std::size_t(b)] = crc32(image.sliced(b * kBlockBytes, kBlockBytes));
+        sums.whole = b == 0 ? sums.blocks[0] : joiner.join(sums.whole, sums.blocks[std::size_t(b)]);
+    }
+    return sums;
+}
+
 }  // namespace
 
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
                                 OverLongTexts overLong, QByteArray buffer,
-                                std::optional<quint32> bufferChecksum)
+                                const std::optional<RecordChecksums>& bufferChecksums)
 {
     // Decided before anything is written: the walk below replaces element 1764.
     const bool extension = spareRecordsAreOurs(staging);
     EncodedStructure encoded;
-    const bool overLastImage = bufferChecksum && buffer.size() == kFileSize;
+    const bool overLastImage = bufferChecksums && buffer.size() == kFileSize;
     encoded.image = std::move(buffer);
     encoded.image.resize(kFileSize);
     RecordEncoder encoder(encoded.image.data(), overLong, overLastImage);
@@ -212,9 +238,8 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
         encoder.carry(i, staging[i]);
     encoded.unstorable = encoder.finish(encoded.image);
     if (extension && !encoded.image.isEmpty()) {
-        const std::optional<quint32> known =
-            encoder.checkedRecordsUnchanged() ? bufferChecksum : std::nullopt;
-        encoded.checksum = sealExtension(encoded.image, staging, known);
+        encoded.checksums = checksumRecords(encoded.image, encoder, bufferChecksums);
+        sealExtension(encoded.image, staging, encoded.checksums->whole);
     }
     encoded.extensionBlocked = !extension;
     return encoded;

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QSaveFile;
@@ -21,24 +22,34 @@ enum class OverLongTexts {
     Shorten,  // write it cut to fit, and every other record as it is
 };
 
+// The checksums of records 0..1763 in blocks of 36 records, kept from one save for the
+// next: a save after an edit reads again only the blocks whose records changed and joins
+// them with the others into the marker's checksum.
+struct RecordChecksums {
+    static constexpr int kRecordsPerBlock = 36;
+    static constexpr int kBlocks = 49;
+    std::array<quint32, kBlocks> blocks{};
+    quint32 whole = 0;  // of all 1764 records
+};
+
 struct EncodedStructure {
     QByteArray image;  // the 256,000 bytes; empty when a text was refused
     UnstorableTexts unstorable;  // every field text its record could not take as it stands
     bool extensionBlocked = false;  // another writer's values kept the three spare fields out
-    // The checksum of records 0..1763 that the extension's marker holds; nothing when the
-    // marker was not written.
-    std::optional<quint32> checksum;
+    // The checksums behind the one the extension's marker holds; nothing when the marker was
+    // not written.
+    std::optional<RecordChecksums> checksums;
 };
 
 // What a save writes for `document`, through `staging`: elements 0..1763 from the document,
 // the extension's 1764..1809 unless another writer's values are there, the rest as they
 // stand. Every writer of a structure file goes through here; a caller that saves again and
 // again hands back the last image as `buffer`, whose memory is then used once more, and its
-// `checksum` as `bufferChecksum`: when records 0..1763 come out as they were, the checksum
-// is not computed again.
+// `checksums` as `bufferChecksums`: only the blocks of records that come out otherwise are
+// checksummed again.
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
                                 OverLongTexts overLong, QByteArray buffer = {},
-                                std::optional<quint32> bufferChecksum = std::nullopt);
+                                const std::optional<RecordChecksums>& bufferChecksums = {});
 
 struct FileWriteResult {
     bool written = false;

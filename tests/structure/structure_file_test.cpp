@@ -108,6 +108,18 @@ TEST(StructureFile, Crc32IsTheStandardOne)
             pattern[i] = char(i % 251);
         EXPECT_EQ(crc32(pattern), expected) << length;
     }
+    // Joined from three runs each of one byte, of a hundred and of a block of 36 records.
+    QByteArray whole(4608 * 3, '\0');
+    for (int i = 0; i < whole.size(); i += 7)
+        whole[i] = char(i % 253);
+    for (const qsizetype run : {1, 100, 4608}) {
+        const Crc32Joiner joiner(run);
+        const QByteArrayView bytes(whole);
+        quint32 joined = crc32(bytes.first(run));
+        for (qsizetype at = run; at + run <= 3 * run; at += run)
+            joined = joiner.join(joined, crc32(bytes.sliced(at, run)));
+        EXPECT_EQ(joined, crc32(bytes.first(3 * run))) << run;
+    }
 }
 
 TEST(StructureFile, FieldsWithoutABlockGoIntoTheExtensionRecordsOnly)

@@ -57,26 +57,63 @@ bool hasHighByte(QByteArrayView bytes)
     return seen >= kFirstHigh;
 }
 
+#if defined(__SSE2__)
+// The characters below 0x80 at the start of `in`, narrowed into `out` sixteen a step, then
+// eight; returns how many there were. A saturating add of 0x7F80 sets a character's top bit
+// exactly when it is 0x80 or above, so one test covers a whole step.
+qsizetype narrowAscii(const char16_t* in, char* out, qsizetype size)
+{
+    const __m128i lift = _mm_set1_epi16(0x7F80);
+    auto chars = [in](qsizetype at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+    };
+    auto ascii = [&lift](__m128i wide) {
+        return (_mm_movemask_epi8(_mm_adds_epu16(wide, lift)) & 0xAAAA) == 0;
+    };
+    qsizetype i = 0;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i low = chars(i);
+        const __m128i high = chars(i + 8);
+        if (!ascii(_mm_or_si128(low, high)))
+            return i;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+    if (i + 8 <= size) {
+        const __m128i step = chars(i);
+        if (!ascii(step))
+            return i;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(step, step));
+        i += 8;
+    }
+    for (; i < size && in[i] < kFirstHigh; ++i)
+        out[i] = char(in[i]);
+    return i;
+}
+#else
+qsizetype narrowAscii(const char16_t* in, char* out, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i < size && in[i] < kFirstHigh; ++i)
+        out[i] = char(in[i]);
+    return i;
+}
+#endif
+
 }  // namespace
 
 Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capacity)
 {
     const qsizetype size = text.size();
+    // Nearly every text is plain ASCII, one byte a character, written a step at a time; the
+    // rest of a text from its first other character goes through the table below.
+    qsizetype start = 0;
     if (size <= capacity) {
-        // Nearly every text is plain ASCII: narrowed in one pass without a branch a character,
-        // which the compiler turns into vector instructions. Anything else is written again
-        // character by character below.
-        const char16_t* in = text.utf16();
-        char16_t seen = 0;
-        for (qsizetype i = 0; i < size; ++i) {
-            seen |= in[i];
-            out[i] = char(in[i]);
-        }
-        if (seen < kFirstHigh)
+        start = narrowAscii(text.utf16(), out, size);
+        if (start == size)
             return {size, true};
     }
-    Windows1252Written result;
-    for (qsizetype i = 0; i < size; ++i) {
+    Windows1252Written result{start, true};
+    for (qsizetype i = start; i < size; ++i) {
         const char16_t c = text[i].unicode();
         int byte = c;
         if (c >= kFirstHigh) {

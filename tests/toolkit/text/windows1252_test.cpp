@@ -113,4 +113,31 @@ TEST(Windows1252, WritingInPlaceStopsAtTheRoomButCountsTheWholeText)
     EXPECT_TRUE(toolkit::writeWindows1252(u"abc", out, 0).exact);
 }
 
+// Plain texts are written a step of sixteen or eight characters at a time: one character
+// that is not ASCII, at every place of a step and of the tail after the steps, gives the
+// same bytes as that character written alone, and the text before it stays.
+TEST(Windows1252, ACharacterPastASCIIIsWrittenWhereverItFallsInAStep)
+{
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    const QList<QString> others = {QStringLiteral("\u0080"),
+                                   QStringLiteral("\u00E9"),
+                                   QStringLiteral("\u0100"),
+                                   QStringLiteral("\u20AC"),
+                                   QStringLiteral("\u7F80"),
+                                   QStringLiteral("\uFFFD"),
+                                   pair};
+    for (const QString& other : others) {
+        const toolkit::Windows1252Text alone = toolkit::toWindows1252(other);
+        for (int at = 0; at < 27; ++at) {
+            QString text(27, u'k');
+            text.replace(at, 1, other);
+            const toolkit::Windows1252Text written = toolkit::toWindows1252(text);
+            QByteArray expected(27, 'k');
+            expected.replace(at, 1, alone.bytes);
+            EXPECT_EQ(written.bytes, expected) << int(other.at(0).unicode()) << " at " << at;
+            EXPECT_EQ(written.exact, alone.exact) << int(other.at(0).unicode()) << " at " << at;
+        }
+    }
+}
+
 }  // namespace
