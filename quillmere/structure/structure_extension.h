@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <optional>
 #include <span>
 
 // The electronic periodical's title and pages and the CD-ROM's pages have no block in the
