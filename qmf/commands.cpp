@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "quillmere/styles/style_catalogue.h"
+
 #include <QCommandLineParser>
 
 namespace qmf {
@@ -65,6 +67,16 @@ std::optional<QString> singleFileArgument(const QCommandLineParser& parser, Cons
     console.usageError(files.isEmpty()
                            ? QStringLiteral("no file given")
                            : QStringLiteral("one file expected, %1 given").arg(files.size()));
+    return std::nullopt;
+}
+
+std::optional<QString> styleFileArgument(const QString& style, Console& console)
+{
+    QString path = quillmere::styles::resolveStyle(style, quillmere::styles::defaultStyleFolder());
+    if (!path.isEmpty())
+        return path;
+    console.usageError(
+        QStringLiteral("no style '%1': give an installed style's id or a .csl file").arg(style));
     return std::nullopt;
 }
 

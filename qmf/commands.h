@@ -52,6 +52,10 @@ QString outputPath(const QCommandLineParser& parser);
 // exactly one.
 std::optional<QString> singleFileArgument(const QCommandLineParser& parser, Console& console);
 
+// The .csl file that --style names, an installed style's id or a path; nothing (the usage
+// error reported) when it names neither.
+std::optional<QString> styleFileArgument(const QString& style, Console& console);
+
 // FILE.QMF and -o FILE.
 void addStructureFileOptions(QCommandLineParser& parser);
 

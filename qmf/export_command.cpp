@@ -4,7 +4,6 @@
 #include "quillmere/citation/styled_list.h"
 #include "quillmere/citation/styled_writing.h"
 #include "quillmere/styles/locale_loader.h"
-#include "quillmere/styles/style_catalogue.h"
 
 #include "quillmere/interchange/interchange.h"
 
@@ -77,14 +76,11 @@ ExitStatus exportStyled(const QCommandLineParser& parser, Console& console)
             QStringLiteral("with --style the format is text, rtf or html, not '%1'").arg(format));
     if (parser.isSet(kCurrent))
         return console.usageError(QStringLiteral("--current and --style cannot be combined"));
-    const QString path = quillmere::styles::resolveStyle(parser.value(kStyle),
-                                                         quillmere::styles::defaultStyleFolder());
-    if (path.isEmpty())
-        return console.usageError(QStringLiteral("no style '%1': give an installed style's id "
-                                                 "or a .csl file")
-                                      .arg(parser.value(kStyle)));
+    const auto path = styleFileArgument(parser.value(kStyle), console);
+    if (!path)
+        return WrongUsage;
     const quillmere::StyledListResult styled =
-        quillmere::loadStyledList(path, parser.value(kLocale),
+        quillmere::loadStyledList(*path, parser.value(kLocale),
                                   quillmere::styles::defaultLocaleFolder());
     if (!styled.list) {
         console.message({}, styled.error);

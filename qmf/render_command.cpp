@@ -1,13 +1,12 @@
 #include "commands.h"
 #include "process_end.h"
+#include "structure_input.h"
 
 #include "quillmere/styles/engine.h"
 #include "quillmere/styles/locale_loader.h"
-#include "quillmere/styles/style_catalogue.h"
 #include "toolkit/text/rtf_document.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 #include <memory>
 #include <optional>
@@ -122,28 +121,20 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
             QStringLiteral("unknown format '%1', expected text|rtf|html").arg(format));
     if (!parser.isSet(kStyle))
         return console.usageError(QStringLiteral("no --style given"));
-    const QString stylePath = resolveStyle(parser.value(kStyle), defaultStyleFolder());
-    if (stylePath.isEmpty())
-        return console.usageError(QStringLiteral("no style '%1': give an installed style's id "
-                                                 "or a .csl file")
-                                      .arg(parser.value(kStyle)));
+    const auto stylePath = styleFileArgument(parser.value(kStyle), console);
+    if (!stylePath)
+        return WrongUsage;
     auto rendering = std::make_unique<Rendering>();
-    const StyleResult& loaded = rendering->loaded = Style::fromFile(stylePath);
+    const StyleResult& loaded = rendering->loaded = Style::fromFile(*stylePath);
     if (!loaded.style) {
         console.message({}, loaded.error);
         return FileUnusable;
     }
 
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        console.message(*path, file.errorString());
+    const auto bytes = readWholeFile(*path, kMaxItemsFileBytes, console);
+    if (!bytes)
         return FileUnusable;
-    }
-    if (file.size() > kMaxItemsFileBytes) {
-        console.message(*path, QStringLiteral("larger than %1 MiB").arg(kMaxItemsFileBytes >> 20));
-        return FileUnusable;
-    }
-    ItemsResult& items = rendering->items = readItemsJson(file.readAll());
+    ItemsResult& items = rendering->items = readItemsJson(*bytes);
     if (!items.error.isEmpty()) {
         console.message(*path, items.error);
         return FileUnusable;
@@ -167,16 +158,16 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         if (!parser.isSet(kCite))
             for (const Item& item : engine.items())
                 ids << item.id;
-        for (const QString& id : ids) {
-            const auto known =
-                std::find_if(engine.items().begin(), engine.items().end(),
-                             [&](const Item& item) { return item.id == id.trimmed(); });
+        for (const QString& given : ids) {
+            const QString id = given.trimmed();
+            const auto known = std::find_if(engine.items().begin(), engine.items().end(),
+                                            [&](const Item& item) { return item.id == id; });
             if (known == engine.items().end()) {
-                console.message(*path, QStringLiteral("no item with id '%1'").arg(id.trimmed()));
+                console.message(*path, QStringLiteral("no item with id '%1'").arg(id));
                 return FileUnusable;
             }
             CitationItem item;
-            item.id = id.trimmed();
+            item.id = id;
             citation.items.push_back(item);
         }
         // Without a bibliography in the style, each item is cited on a line of its own.

@@ -18,9 +18,7 @@ std::optional<styles::Item> itemAt(const BibliographyDocument& document, int pos
     const std::optional<SlotRef> source = document.sourceAt(position);
     if (!source)
         return std::nullopt;
-    // Our own items carry nothing the reader would leave out, so its warnings say nothing.
-    QStringList ignored;
-    return styles::readItem(cslItem(document.slot(*source), itemId(position)), ignored);
+    return styles::readItem(cslItem(document.slot(*source), itemId(position)));
 }
 
 // One citation of one source, nothing around it.

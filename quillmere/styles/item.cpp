@@ -365,7 +365,7 @@ ItemsResult readItemValues(const JsonValue& array)
 
 }  // namespace
 
-Item readItem(const QJsonObject& object, QStringList&) { return readItemValue(fromQJson(object)); }
+Item readItem(const QJsonObject& object) { return readItemValue(fromQJson(object)); }
 
 ItemsResult readItems(const QJsonArray& array) { return readItemValues(fromQJson(array)); }
 

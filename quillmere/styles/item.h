@@ -61,7 +61,7 @@ inline constexpr int kMaxItems = 100000;
 inline constexpr int kMaxValueLength = 1 << 16;
 inline constexpr int kMaxNamesPerVariable = 10000;
 
-Item readItem(const QJsonObject& object, QStringList& warnings);
+Item readItem(const QJsonObject& object);
 ItemsResult readItems(const QJsonArray& array);
 ItemsResult readItemsJson(const QByteArray& json);
 

@@ -24,9 +24,9 @@ public:
     {
     }
 
-    // With `take`, an array's elements are handed to it one by one as they are read, and the
-    // array is returned empty.
-    JsonParse run(const std::function<void(const JsonValue&)>& take = {})
+    // An array's elements are handed to `take` one by one as they are read, and the array is
+    // returned empty.
+    JsonParse run(const std::function<void(const JsonValue&)>& take)
     {
         JsonParse out;
         skipSpace();
@@ -332,8 +332,6 @@ int JsonValue::toInt() const
         return 0;
     return int(number);
 }
-
-JsonParse parseJson(QByteArrayView json) { return Parser(json).run(); }
 
 JsonParse parseJsonElements(QByteArrayView json,
                             const std::function<void(const JsonValue&)>& element)

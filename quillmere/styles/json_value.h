@@ -50,8 +50,7 @@ struct JsonParse {
 // Arrays and objects deeper than this are refused: no item needs more than five levels.
 inline constexpr int kMaxJsonDepth = 512;
 
-JsonParse parseJson(QByteArrayView json);
-// As parseJson, but a document that is an array hands each element to `element` as soon as it
+// One JSON value; a document that is an array hands each element to `element` as soon as it
 // is read and forgets it, and comes back as an empty array: a long list never stands whole.
 JsonParse parseJsonElements(QByteArrayView json,
                             const std::function<void(const JsonValue&)>& element);

@@ -40,11 +40,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 Item twoAuthors()
 {
-    QStringList warnings;
     return readItem(QJsonDocument::fromJson(R"({"id": "a", "type": "book",
         "author": [{"family": "Doe", "given": "J"}, {"family": "Roe", "given": "K"}]})")
-                        .object(),
-                    warnings);
+                        .object());
 }
 
 QString citeOf(const Style& style, const Locale& locale)
