@@ -12,8 +12,28 @@ using namespace mark;
 // Which of italic, bold and small caps are on, to turn a nested one into its opposite as
 // readers expect of a title inside an italic title.
 struct Looks {
-    int italic = 0, bold = 0, smallCaps = 0;
+    bool italic = false, bold = false, smallCaps = false;
 };
+
+// The tags of the marks that print the same whatever is around them, by mark pair.
+struct Tags {
+    const char16_t* open = u"";
+    const char16_t* close = u"";
+};
+constexpr int pairIndex(char16_t m) { return (m - First) / 2; }
+constexpr std::array<Tags, pairIndex(Last) + 1> fixedTags = [] {
+    std::array<Tags, pairIndex(Last) + 1> t{};
+    t[pairIndex(UnderlineOn)] = {u"<span style=\"text-decoration:underline;\">", u"</span>"};
+    t[pairIndex(NoDecorationOn)] = {u"<span style=\"text-decoration:none;\">", u"</span>"};
+    t[pairIndex(SupOn)] = {u"<sup>", u"</sup>"};
+    t[pairIndex(SubOn)] = {u"<sub>", u"</sub>"};
+    t[pairIndex(BaselineOn)] = {u"<span style=\"baseline\">", u"</span>"};
+    t[pairIndex(BlockOn)] = {u"<div class=\"csl-block\">", u"</div>"};
+    t[pairIndex(LeftMarginOn)] = {u"<div class=\"csl-left-margin\">", u"</div>"};
+    t[pairIndex(RightInlineOn)] = {u"<div class=\"csl-right-inline\">", u"</div>"};
+    t[pairIndex(IndentOn)] = {u"<div class=\"csl-indent\">", u"</div>"};
+    return t;
+}();
 
 QString escapeHtml(QChar c)
 {
@@ -65,8 +85,8 @@ QString toHtml(QStringView marked, const Quotes& quotes)
     out.reserve(marked.size() + 16);
     // Every open mark remembers the tag that closes it.
     std::vector<const char16_t*> closers;
-    bool italic = false, bold = false, smallCaps = false;
-    std::vector<std::array<bool, 3>> saved;
+    Looks looks;
+    std::vector<Looks> saved;
     QuoteState quoting;
     for (QChar c : marked) {
         if (!isMark(c)) {
@@ -82,80 +102,50 @@ QString toHtml(QStringView marked, const Quotes& quotes)
         if (m == NoCaseOn || m == NoCaseOff)
             continue;
         if (isOpening(c)) {
-            saved.push_back({italic, bold, smallCaps});
+            saved.push_back(looks);
             const char16_t* open = u"";
             const char16_t* close = u"";
+            // A look already on is undone by a span; one off gets its own tag.
+            auto flip = [&](bool& on, const char16_t* undo, const char16_t* tagOpen,
+                            const char16_t* tagClose) {
+                open = on ? undo : tagOpen;
+                close = on ? u"</span>" : tagClose;
+                on = !on;
+            };
+            // Only undoing a look around it shows.
+            auto reset = [&](bool& on, const char16_t* undo) {
+                open = on ? undo : u"";
+                close = on ? u"</span>" : u"";
+                on = false;
+            };
+            static constexpr const char16_t* normalStyle = u"<span style=\"font-style:normal;\">";
+            static constexpr const char16_t* normalWeight = u"<span style=\"font-weight:normal;\">";
+            static constexpr const char16_t* normalVariant =
+                u"<span style=\"font-variant:normal;\">";
             switch (m) {
             case ItalicOn:
-                open = italic ? u"<span style=\"font-style:normal;\">" : u"<i>";
-                close = italic ? u"</span>" : u"</i>";
-                italic = !italic;
+                flip(looks.italic, normalStyle, u"<i>", u"</i>");
                 break;
             case RomanOn:
-                // Only undoing an italic around it shows.
-                open = italic ? u"<span style=\"font-style:normal;\">" : u"";
-                close = italic ? u"</span>" : u"";
-                italic = false;
+                reset(looks.italic, normalStyle);
                 break;
             case BoldOn:
-                open = bold ? u"<span style=\"font-weight:normal;\">" : u"<b>";
-                close = bold ? u"</span>" : u"</b>";
-                bold = !bold;
+                flip(looks.bold, normalWeight, u"<b>", u"</b>");
                 break;
             case WeightNormalOn:
             case LightOn:
-                open = bold ? u"<span style=\"font-weight:normal;\">" : u"";
-                close = bold ? u"</span>" : u"";
-                bold = false;
+                reset(looks.bold, normalWeight);
                 break;
             case SmallCapsOn:
-                open = smallCaps ? u"<span style=\"font-variant:normal;\">"
-                                 : u"<span style=\"font-variant:small-caps;\">";
-                close = u"</span>";
-                smallCaps = !smallCaps;
+                flip(looks.smallCaps, normalVariant, u"<span style=\"font-variant:small-caps;\">",
+                     u"</span>");
                 break;
             case VariantNormalOn:
-                open = smallCaps ? u"<span style=\"font-variant:normal;\">" : u"";
-                close = smallCaps ? u"</span>" : u"";
-                smallCaps = false;
-                break;
-            case UnderlineOn:
-                open = u"<span style=\"text-decoration:underline;\">";
-                close = u"</span>";
-                break;
-            case NoDecorationOn:
-                open = u"<span style=\"text-decoration:none;\">";
-                close = u"</span>";
-                break;
-            case SupOn:
-                open = u"<sup>";
-                close = u"</sup>";
-                break;
-            case SubOn:
-                open = u"<sub>";
-                close = u"</sub>";
-                break;
-            case BaselineOn:
-                open = u"<span style=\"baseline\">";
-                close = u"</span>";
-                break;
-            case BlockOn:
-                open = u"<div class=\"csl-block\">";
-                close = u"</div>";
-                break;
-            case LeftMarginOn:
-                open = u"<div class=\"csl-left-margin\">";
-                close = u"</div>";
-                break;
-            case RightInlineOn:
-                open = u"<div class=\"csl-right-inline\">";
-                close = u"</div>";
-                break;
-            case IndentOn:
-                open = u"<div class=\"csl-indent\">";
-                close = u"</div>";
+                reset(looks.smallCaps, normalVariant);
                 break;
             default:
+                open = fixedTags[pairIndex(m)].open;
+                close = fixedTags[pairIndex(m)].close;
                 break;
             }
             out += QString::fromUtf16(open);
@@ -163,9 +153,7 @@ QString toHtml(QStringView marked, const Quotes& quotes)
         } else if (!closers.empty()) {
             out += QString::fromUtf16(closers.back());
             closers.pop_back();
-            italic = saved.back()[0];
-            bold = saved.back()[1];
-            smallCaps = saved.back()[2];
+            looks = saved.back();
             saved.pop_back();
         }
     }
