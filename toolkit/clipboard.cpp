@@ -78,10 +78,6 @@ void copyRichText(const QByteArray& rtf)
     g_backend->setData(richTextMimeTypes(), rtf);
 }
 
-}  // namespace toolkit
-
-namespace toolkit {
-
 void copyRichTextHtmlAndPlain(const QByteArray& rtf, const QString& html, const QString& plain)
 {
     QList<QPair<QString, QByteArray>> formats;

@@ -364,6 +364,17 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
     windowManager.waitForFinished(5000);
 }
 
+// Starts quillmere on a structure file, as a file manager opens one, with settings (Open
+// Recent, the chosen style) kept in the test's own config directory, not the user's.
+void startOnFile(QProcess& quillmere, const QTemporaryDir& dir, const QString& structure)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    quillmere.setProcessEnvironment(environment);
+    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"),
+                    {structure});
+}
+
 TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
 {
     QTemporaryDir dir;
@@ -374,12 +385,7 @@ TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
     qmf_fixtures::writeFile(dir.filePath(QStringLiteral("config/Quillmere/Quillmere.conf")),
                             "[style]\nfile=/usr/share/citation-style-language/styles/apa.csl\n");
     QProcess quillmere;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    quillmere.setProcessEnvironment(environment);
-    // Opened as a file manager opens it.
-    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"),
-                    {structure});
+    startOnFile(quillmere, dir, structure);
     ASSERT_TRUE(quillmere.waitForStarted(5000));
     const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - every-kind\\.QMF$"));
     ASSERT_FALSE(id.isEmpty());
@@ -441,12 +447,7 @@ TEST(QuillmereEndToEnd, AStructureFileNamedAtStartIsLoaded)
     ASSERT_EQ(qmf.exitCode(), 0) << qmf.readAllStandardError().toStdString();
 
     QProcess quillmere;
-    // Open Recent remembers the file: in settings of the test's own, not the user's.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    quillmere.setProcessEnvironment(environment);
-    quillmere.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/quillmere"),
-                    {structure});
+    startOnFile(quillmere, dir, structure);
     ASSERT_TRUE(quillmere.waitForStarted(5000));
     const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - essay\\.QMF$"));
     EXPECT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - essay.QMF";
