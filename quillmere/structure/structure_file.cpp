@@ -29,9 +29,9 @@ StructureSave StructureFile::save(const BibliographyDocument& document)
 StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
 {
     EncodedStructure encoded =
-        encodeDocument(document, m_staging, overLong, std::move(m_image), m_checksums);
+        encodeDocument(document, m_staging, overLong, std::move(m_image), m_lastSave);
     m_image = std::move(encoded.image);
-    m_checksums = encoded.checksums;
+    m_lastSave = encoded.lastSave;
     StructureSave result{StructureSave::Status::Saved,
                          {},
                          std::move(encoded.unstorable),
@@ -53,6 +53,9 @@ StructureLoad StructureFile::load(const QString& path, BibliographyDocument& doc
     // Bytes after record 1999 mean nothing; reading no more than a whole file keeps a huge
     // foreign file, a FIFO or a device from filling memory.
     const toolkit::BoundedRead read = toolkit::readBounded(path, kFileSize);
+    // The staging array is about to hold another file's values: the last save's image no
+    // longer shows them.
+    m_lastSave.reset();
     if (read.failure == toolkit::ReadFailure::CannotRead)
         return {false, read.error, {}};
     const std::optional<ExtensionState> extension =

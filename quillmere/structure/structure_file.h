@@ -60,7 +60,7 @@ private:
 
     StagingArray m_staging;
     QByteArray m_image;  // the file image of the last save, its buffer kept for the next
-    std::optional<RecordChecksums> m_checksums;  // of m_image's records 0..1763, when sealed
+    std::optional<LastSave> m_lastSave;  // what m_image holds, when its marker was sealed
     QString m_path;
     QString m_title;
     bool m_hasFile = false;

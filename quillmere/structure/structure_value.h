@@ -26,11 +26,19 @@ public:
     // fields that did not change since the last one then neither copies nor frees a text.
     void shareText(const QString& value)
     {
-        QString* stored = std::get_if<QString>(&m_value);
-        if (!stored)
-            m_value = value;
-        else if (stored->constData() != value.constData() || stored->size() != value.size())
+        if (holdsString(value))
+            return;
+        if (QString* stored = std::get_if<QString>(&m_value))
             *stored = value;
+        else
+            m_value = value;
+    }
+    // Whether the element holds `value` itself, not merely an equal text: a string that is
+    // shared cannot change in place, so it then still holds what it held when it was taken.
+    bool holdsString(const QString& value) const
+    {
+        const QString* stored = std::get_if<QString>(&m_value);
+        return stored && stored->constData() == value.constData() && stored->size() == value.size();
     }
 
     Type type() const { return static_cast<Type>(m_value.index()); }

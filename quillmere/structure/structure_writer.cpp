@@ -22,9 +22,9 @@
 namespace quillmere {
 namespace {
 
-static_assert(RecordChecksums::kBlocks * RecordChecksums::kRecordsPerBlock == kFirstSpareRecord);
-constexpr qsizetype kBlockBytes = qsizetype(RecordChecksums::kRecordsPerBlock) * kRecordSize;
-using ChangedBlocks = std::bitset<RecordChecksums::kBlocks>;
+static_assert(LastSave::kBlocks * LastSave::kRecordsPerBlock == kFirstSpareRecord);
+constexpr qsizetype kBlockBytes = qsizetype(LastSave::kRecordsPerBlock) * kRecordSize;
+using ChangedBlocks = std::bitset<LastSave::kBlocks>;
 
 void noteOnce(UnstorableTexts& list, UnstorableText entry)
 {
@@ -105,12 +105,13 @@ public:
         const toolkit::Windows1252Written written =
             toolkit::writeWindows1252(value, record + kTextOffset, kMaxTextBytes);
         const bool tooLong = written.length > kMaxTextBytes;
-        if (place) {
+        if (place && (tooLong || !written.exact)) {
             using Reason = UnstorableText::Reason;
             if (tooLong)
                 noteOnce(m_unstorable, {place->field, place->slot, Reason::TooLong});
             if (!written.exact)
                 noteOnce(m_unstorable, {place->field, place->slot, Reason::Replaced});
+            m_noted.set(std::size_t(index));
         }
         if (tooLong)
             m_refused = m_refused || m_overLong == OverLongTexts::Refuse;
@@ -123,6 +124,8 @@ public:
     // them came out otherwise.
     bool compared() const { return m_comparing; }
     const ChangedBlocks& changedBlocks() const { return m_changed; }
+    // The records whose texts were listed as unstorable.
+    const std::bitset<kRecordCount>& noted() const { return m_noted; }
 
     // The texts that did not fit or went in with '?'; `file` is left empty when one was
     // refused, its buffer kept for the next save.
@@ -151,7 +154,7 @@ private:
             return;
         if (!sameRecord(record, recordAt(index))) {
             copyRecord(recordAt(index), record);
-            m_changed.set(std::size_t(index / RecordChecksums::kRecordsPerBlock));
+            m_changed.set(std::size_t(index / LastSave::kRecordsPerBlock));
         }
     }
 
@@ -159,51 +162,64 @@ private:
     OverLongTexts m_overLong;
     bool m_comparing;
     ChangedBlocks m_changed;
+    std::bitset<kRecordCount> m_noted;
     alignas(16) char m_scratch[kRecordSize];
     UnstorableTexts m_unstorable;
     bool m_refused = false;
 };
 
-// The checksums of records 0..1763 of `image`: those of the blocks the encoder found as they
-// were taken from `last`, the others computed again.
-RecordChecksums checksumRecords(QByteArrayView image, const RecordEncoder& encoder,
-                                const std::optional<RecordChecksums>& last)
+// What the next save builds on: the checksums of records 0..1763 of `image`, those of the
+// blocks the encoder found as they were taken from `last`, the others computed again.
+LastSave lastSaveOf(QByteArrayView image, const RecordEncoder& encoder,
+                    const std::optional<LastSave>& last)
 {
     const bool reuse = encoder.compared() && last;
+    LastSave next = reuse ? *last : LastSave{};
+    next.noted = encoder.noted();
     if (reuse && encoder.changedBlocks().none())
-        return *last;
+        return next;
     static const Crc32Joiner joiner(kBlockBytes);
-    RecordChecksums sums = reuse ? *last : RecordChecksums{};
-    for (int b = 0; b < RecordChecksums::kBlocks; ++b) {
+    for (int b = 0; b < LastSave::kBlocks; ++b) {
         if (!reuse || encoder.changedBlocks().test(std::size_t(b)))
-            sums.blocks[std::size_t(b)] = crc32(image.sliced(b * kBlockBytes, kBlockBytes));
-        sums.whole = b == 0 ? sums.blocks[0] : joiner.join(sums.whole, sums.blocks[std::size_t(b)]);
+            next.blocks[std::size_t(b)] = crc32(image.sliced(b * kBlockBytes, kBlockBytes));
+        next.whole = b == 0 ? next.blocks[0] : joiner.join(next.whole, next.blocks[std::size_t(b)]);
     }
-    return sums;
+    return next;
 }
 
 }  // namespace
 
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
                                 OverLongTexts overLong, QByteArray buffer,
-                                const std::optional<RecordChecksums>& bufferChecksums)
+                                const std::optional<LastSave>& lastSave)
 {
     // Decided before anything is written: the walk below replaces element 1764.
     const bool extension = spareRecordsAreOurs(staging);
     EncodedStructure encoded;
-    const bool overLastImage = bufferChecksums && buffer.size() == kFileSize;
+    // The last image, and the staging array as that save left it: an element that holds what
+    // the document holds now has its record in the image already, unless its text was listed.
+    const LastSave* last = lastSave && buffer.size() == kFileSize ? &*lastSave : nullptr;
+    auto standsAsItWas = [last](int record) {
+        return last && !last->noted.test(std::size_t(record));
+    };
     encoded.image = std::move(buffer);
     encoded.image.resize(kFileSize);
-    RecordEncoder encoder(encoded.image.data(), overLong, overLastImage);
+    RecordEncoder encoder(encoded.image.data(), overLong, last != nullptr);
     // One pass: each element is set from the document and its record written while the text
     // is at hand, with the field it belongs to known instead of looked up.
     auto integer = [&](int record, qint16 value) {
-        staging[record].setInteger(value);
+        StructureValue& element = staging[record];
+        if (standsAsItWas(record) && element.isInteger() && element.integerValue() == value)
+            return;
+        element.setInteger(value);
         encoder.integer(record, value);
     };
     auto text = [&](int record, FieldRef field, int slot, const QString& value) {
+        StructureValue& element = staging[record];
+        if (standsAsItWas(record) && element.holdsString(value))
+            return;
         encoder.text(record, value, FieldRecordPlace{field, slot});
-        staging[record].shareText(value);
+        element.shareText(value);
     };
     integer(kCurrentRecord, qint16(document.currentPosition()));
     integer(kCountRecord, qint16(document.count()));
@@ -234,12 +250,14 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
         });
         carried = kExtensionEnd;
     }
-    for (int i = carried; i < kRecordCount; ++i)
-        encoder.carry(i, staging[i]);
+    for (int i = carried; i < kRecordCount; ++i) {
+        if (!standsAsItWas(i))
+            encoder.carry(i, staging[i]);
+    }
     encoded.unstorable = encoder.finish(encoded.image);
     if (extension && !encoded.image.isEmpty()) {
-        encoded.checksums = checksumRecords(encoded.image, encoder, bufferChecksums);
-        sealExtension(encoded.image, staging, encoded.checksums->whole);
+        encoded.lastSave = lastSaveOf(encoded.image, encoder, lastSave);
+        sealExtension(encoded.image, staging, encoded.lastSave->whole);
     }
     encoded.extensionBlocked = !extension;
     return encoded;

@@ -177,8 +177,8 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
     EXPECT_EQ(imageOf(loaded), image);
 }
 
-// Saves that follow each other reuse the last image and its checksum; each file must still
-// hold what a first save of the same document writes, marker included.
+// Saves that follow each other reuse the last image, what it holds and its checksum; each file
+// must still hold what a first save of the same document writes, marker included.
 TEST(StructureFile, EverySaveInARowWritesWhatAFirstSaveWould)
 {
     QTemporaryDir dir;
@@ -208,6 +208,26 @@ TEST(StructureFile, EverySaveInARowWritesWhatAFirstSaveWould)
         ASSERT_TRUE(file.save(document).saved());
         EXPECT_EQ(onDisk(), imageOf(document));
     }
+    // Texts that went in shortened or with '?' are listed by every save, not only by the one
+    // after they were typed.
+    book.setText(title, QString(200, u'x'));
+    document.slot(SourceKind::Email, 3)->setText(fieldRef(u"EmailY"), QStringLiteral("Ω"));
+    const StructureSave listed = file.save(document);
+    ASSERT_TRUE(listed.saved());
+    EXPECT_EQ(listed.unstorable.size(), 2);
+    const StructureSave listedAgain = file.save(document);
+    EXPECT_EQ(listedAgain.unstorable, listed.unstorable);
+    EXPECT_EQ(onDisk(), imageOf(document));
+    // A load in between puts another file's values into the staging array, which the next
+    // save must write and not the image of the save before.
+    BibliographyDocument other;
+    fillEverySource(other);
+    other.slot(SourceKind::Book, 2)->setText(title, QStringLiteral("From another file"));
+    const QString otherPath = dir.filePath(QStringLiteral("other.QMF"));
+    ASSERT_TRUE(StructureFile().saveAs(otherPath, other).saved());
+    ASSERT_TRUE(file.load(otherPath, document).loaded);
+    ASSERT_TRUE(file.saveAs(path, document).saved());
+    EXPECT_EQ(onDisk(), imageOf(other));
     // A refused save leaves no image behind to build on.
     book.setText(title, QString(200, u'x'));
     EXPECT_EQ(file.saveAs(path, document).status, StructureSave::Status::TextsTooLong);
