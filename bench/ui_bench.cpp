@@ -36,7 +36,6 @@ bool platformAvailable(const std::string& platform)
 struct StartupRounds {
     std::vector<double> editorWall, bareWall, wallRatio;
     std::vector<double> editorKiB, bareKiB, memoryRatio;
-    std::vector<double> editorCpu, bareCpu;
 };
 std::map<std::string, StartupRounds> g_startup;  // by platform
 
@@ -77,8 +76,6 @@ void StartToFirstPaint(benchmark::State& state, std::string platform)
         rounds.editorKiB.push_back(double(editor.peakKiB));
         rounds.bareKiB.push_back(double(bare.peakKiB));
         rounds.memoryRatio.push_back(double(editor.peakKiB) / double(bare.peakKiB));
-        rounds.editorCpu.push_back(editor.cpuSeconds);
-        rounds.bareCpu.push_back(bare.cpuSeconds);
     }
 }
 BENCHMARK_CAPTURE(StartToFirstPaint, offscreen, "offscreen")
@@ -172,6 +169,9 @@ struct IdleMinute {
 };
 IdleMinute g_idle;
 
+// Both windows idle at once, the caret blinking in a field of each; each child measures its
+// own CPU over the minute that follows its first second, so that neither its start nor what
+// it does right after its first paint counts.
 void IdleCpuOverOneMinute(benchmark::State& state)
 {
     ChildResult editor;
@@ -182,29 +182,21 @@ void IdleCpuOverOneMinute(benchmark::State& state)
         state.SkipWithError("idle child failed");
         return;
     }
-    state.counters["quillmere_cpu_ms"] = editor.cpuSeconds * 1000;
-    state.counters["bare_cpu_ms"] = bare.cpuSeconds * 1000;
-    g_idle = {editor.cpuSeconds, bare.cpuSeconds};
+    state.counters["quillmere_cpu_ms"] = editor.idleCpuSeconds * 1000;
+    state.counters["bare_cpu_ms"] = bare.idleCpuSeconds * 1000;
+    g_idle = {editor.idleCpuSeconds, bare.idleCpuSeconds};
 }
 BENCHMARK(IdleCpuOverOneMinute)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
-// The caret blinks in a field of each window. Each child's CPU includes its start, so the
-// median start-up CPU of the same window measured in this run is taken off, when there is
-// one; the extra is then a share of one core's minute.
+// The extra as a share of one core's minute.
 void printIdleMinute()
 {
     if (g_idle.editorCpu < 0)
         return;
-    const auto offscreen = g_startup.find("offscreen");
-    const bool started = offscreen != g_startup.end() && !offscreen->second.editorCpu.empty();
-    const double editorStart = started ? median(offscreen->second.editorCpu) : 0;
-    const double bareStart = started ? median(offscreen->second.bareCpu) : 0;
-    const double editor = g_idle.editorCpu - editorStart;
-    const double bare = g_idle.bareCpu - bareStart;
-    std::printf("\nidle minute, offscreen%s: quillmere %.1f ms CPU, bare window %.1f ms CPU, "
+    std::printf("\nidle minute, offscreen: quillmere %.1f ms CPU, bare window %.1f ms CPU, "
                 "+%.3f %% of a core\n",
-                started ? ", start-up taken off" : " (start-up included)", editor * 1000,
-                bare * 1000, (editor - bare) / 60.0 * 100.0);
+                g_idle.editorCpu * 1000, g_idle.bareCpu * 1000,
+                (g_idle.editorCpu - g_idle.bareCpu) / 60.0 * 100.0);
 }
 
 void printStartupRatios()

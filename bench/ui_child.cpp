@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/resource.h>
@@ -22,6 +23,9 @@ namespace ui_bench {
 namespace {
 
 constexpr int kIdleMilliseconds = 60 * 1000;
+// Time for what follows the first paint (focus, the preview's first line) before the idle
+// minute is measured.
+constexpr int kSettleMilliseconds = 1000;
 
 const char* windowArgument(Window window)
 {
@@ -40,30 +44,65 @@ public:
     }
 };
 
-pid_t start(Window window, Run run, const std::string& platform)
+double processCpuSeconds()
 {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A child on its way: its process and, for an idle run, the pipe on which it tells its
+// idle minute's CPU.
+struct Started {
+    pid_t pid = -1;
+    int report = -1;
+};
+
+Started start(Window window, Run run, const std::string& platform)
+{
+    int pipeEnds[2] = {-1, -1};
+    if (run == Run::IdleOneMinute && pipe(pipeEnds) != 0)
+        return {};
     const pid_t pid = fork();
     if (pid == 0) {
+        if (pipeEnds[1] >= 0) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+        }
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         execl("/proc/self/exe", "ui_bench", "child", windowArgument(window), runArgument(run),
               static_cast<char*>(nullptr));
         std::_Exit(127);
     }
-    return pid;
+    if (pipeEnds[1] >= 0)
+        close(pipeEnds[1]);
+    return {pid, pipeEnds[0]};
 }
 
-ChildResult wait(pid_t pid, std::chrono::steady_clock::time_point started)
+double readIdleCpu(int report)
+{
+    if (report < 0)
+        return 0;
+    char text[64] = {};
+    const ssize_t got = read(report, text, sizeof text - 1);
+    close(report);
+    return got > 0 ? std::strtod(text, nullptr) : 0;
+}
+
+ChildResult wait(Started child, std::chrono::steady_clock::time_point started)
 {
     ChildResult result;
     int status = 0;
     rusage usage{};
+    result.idleCpuSeconds = readIdleCpu(child.report);
+    const pid_t pid = child.pid;
     if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid)
         return result;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    result.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-                        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     result.peakKiB = usage.ru_maxrss;
     return result;
 }
@@ -108,8 +147,8 @@ void runChildrenTogether(Run run, const std::string& platform, ChildResult& quil
                          ChildResult& bare)
 {
     const auto started = std::chrono::steady_clock::now();
-    const pid_t first = start(Window::Quillmere, run, platform);
-    const pid_t second = start(Window::Bare, run, platform);
+    const Started first = start(Window::Quillmere, run, platform);
+    const Started second = start(Window::Bare, run, platform);
     quillmere = wait(first, started);
     bare = wait(second, started);
 }
@@ -137,11 +176,20 @@ int childMain(int argc, char** argv)
         window = editor.get();
     }
     FirstPaintExit exitAtPaint;
-    // exit(), not quit(): quit() first asks every window to close, which the editor refuses.
-    if (idle)
-        QTimer::singleShot(kIdleMilliseconds, &app, [] { QCoreApplication::exit(0); });
-    else
+    if (idle) {
+        QTimer::singleShot(kSettleMilliseconds, &app, [&app] {
+            const double settled = processCpuSeconds();
+            QTimer::singleShot(kIdleMilliseconds, &app, [settled] {
+                std::printf("%.6f\n", processCpuSeconds() - settled);
+                std::fflush(stdout);
+                // exit(), not quit(): quit() first asks every window to close, which the
+                // editor refuses.
+                QCoreApplication::exit(0);
+            });
+        });
+    } else {
         window->installEventFilter(&exitAtPaint);
+    }
     window->show();
     if (idle) {
         // The caret blinks in a field, as it does while the user pauses in typing.

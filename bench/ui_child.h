@@ -16,8 +16,10 @@ enum class Run { UntilFirstPaint, IdleOneMinute };
 struct ChildResult {
     bool ok = false;
     double wallSeconds = 0;
-    double cpuSeconds = 0;  // user + system
     long peakKiB = 0;
+    // An idle run's CPU (user and system) over its minute of idling alone, from its settling
+    // to its end.
+    double idleCpuSeconds = 0;
 };
 
 // Starts this binary in child mode on `platform` ("offscreen" or "xcb") and waits for it.
