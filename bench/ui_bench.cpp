@@ -163,40 +163,45 @@ void TypeInEditorField(benchmark::State& state)
 }
 BENCHMARK(TypeInEditorField);
 
-struct IdleMinute {
-    double editorCpu = -1;
-    double bareCpu = -1;
+// The idle children's CPU over their minute, and each pair's editor less its bare window.
+struct IdleMinutes {
+    std::vector<double> editorCpu, bareCpu, extra;
 };
-IdleMinute g_idle;
+IdleMinutes g_idle;
 
-// Both windows idle at once, the caret blinking in a field of each; each child measures its
-// own CPU over the minute that follows its first second, so that neither its start nor what
-// it does right after its first paint counts.
+// Pairs of both windows idle at once, the caret blinking in a field of each; each child
+// measures its own CPU over the minute that follows its first second, so that neither its
+// start nor what it does right after its first paint counts. Idle children hardly compete
+// for the processor, so several pairs share one minute and the report gives medians.
 void IdleCpuOverOneMinute(benchmark::State& state)
 {
-    ChildResult editor;
-    ChildResult bare;
+    constexpr int kPairs = 5;
+    std::vector<ui_bench::ChildPair> pairs;
     for (auto _ : state)
-        ui_bench::runChildrenTogether(ui_bench::Run::IdleOneMinute, "offscreen", editor, bare);
-    if (!editor.ok || !bare.ok) {
-        state.SkipWithError("idle child failed");
-        return;
+        pairs = ui_bench::runPairsTogether(kPairs, ui_bench::Run::IdleOneMinute, "offscreen");
+    for (const auto& [editor, bare] : pairs) {
+        if (!editor.ok || !bare.ok) {
+            state.SkipWithError("idle child failed");
+            return;
+        }
+        g_idle.editorCpu.push_back(editor.idleCpuSeconds);
+        g_idle.bareCpu.push_back(bare.idleCpuSeconds);
+        g_idle.extra.push_back(editor.idleCpuSeconds - bare.idleCpuSeconds);
     }
-    state.counters["quillmere_cpu_ms"] = editor.idleCpuSeconds * 1000;
-    state.counters["bare_cpu_ms"] = bare.idleCpuSeconds * 1000;
-    g_idle = {editor.idleCpuSeconds, bare.idleCpuSeconds};
+    state.counters["quillmere_cpu_ms"] = median(g_idle.editorCpu) * 1000;
+    state.counters["bare_cpu_ms"] = median(g_idle.bareCpu) * 1000;
 }
 BENCHMARK(IdleCpuOverOneMinute)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 // The extra as a share of one core's minute.
 void printIdleMinute()
 {
-    if (g_idle.editorCpu < 0)
+    if (g_idle.extra.empty())
         return;
-    std::printf("\nidle minute, offscreen: quillmere %.1f ms CPU, bare window %.1f ms CPU, "
-                "+%.3f %% of a core\n",
-                g_idle.editorCpu * 1000, g_idle.bareCpu * 1000,
-                (g_idle.editorCpu - g_idle.bareCpu) / 60.0 * 100.0);
+    std::printf("\nidle minute, offscreen, medians of %zu pairs: quillmere %.1f ms CPU, bare "
+                "window %.1f ms CPU, +%.3f %% of a core\n",
+                g_idle.extra.size(), median(g_idle.editorCpu) * 1000, median(g_idle.bareCpu) * 1000,
+                median(g_idle.extra) / 60.0 * 100.0);
 }
 
 void printStartupRatios()

@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ui_bench {
 namespace {
@@ -143,14 +144,17 @@ ChildResult runChild(Window window, Run run, const std::string& platform)
     return wait(start(window, run, platform), started);
 }
 
-void runChildrenTogether(Run run, const std::string& platform, ChildResult& quillmere,
-                         ChildResult& bare)
+std::vector<ChildPair> runPairsTogether(int pairs, Run run, const std::string& platform)
 {
     const auto started = std::chrono::steady_clock::now();
-    const Started first = start(Window::Quillmere, run, platform);
-    const Started second = start(Window::Bare, run, platform);
-    quillmere = wait(first, started);
-    bare = wait(second, started);
+    std::vector<std::pair<Started, Started>> children;
+    for (int p = 0; p < pairs; ++p)
+        children.emplace_back(start(Window::Quillmere, run, platform),
+                              start(Window::Bare, run, platform));
+    std::vector<ChildPair> results;
+    for (const auto& [quillmere, bare] : children)
+        results.push_back({wait(quillmere, started), wait(bare, started)});
+    return results;
 }
 
 int childMain(int argc, char** argv)
@@ -177,9 +181,10 @@ int childMain(int argc, char** argv)
     }
     FirstPaintExit exitAtPaint;
     if (idle) {
-        QTimer::singleShot(kSettleMilliseconds, &app, [&app] {
+        QTimer::singleShot(kSettleMilliseconds, Qt::PreciseTimer, &app, [&app] {
             const double settled = processCpuSeconds();
-            QTimer::singleShot(kIdleMilliseconds, &app, [settled] {
+            // Precise: a coarse timer of a minute may end up to three seconds early or late.
+            QTimer::singleShot(kIdleMilliseconds, Qt::PreciseTimer, &app, [settled] {
                 std::printf("%.6f\n", processCpuSeconds() - settled);
                 std::fflush(stdout);
                 // exit(), not quit(): quit() first asks every window to close, which the

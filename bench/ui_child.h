@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QMainWindow;
@@ -24,9 +25,13 @@ struct ChildResult {
 
 // Starts this binary in child mode on `platform` ("offscreen" or "xcb") and waits for it.
 ChildResult runChild(Window window, Run run, const std::string& platform);
-// Starts both windows at once, so the minute of idling is spent only once.
-void runChildrenTogether(Run run, const std::string& platform, ChildResult& quillmere,
-                         ChildResult& bare);
+struct ChildPair {
+    ChildResult quillmere;
+    ChildResult bare;
+};
+// Starts `pairs` of both windows at once, so that the minute of idling is spent only once for
+// all of them, and waits for them all.
+std::vector<ChildPair> runPairsTogether(int pairs, Run run, const std::string& platform);
 
 // The same menu bar and fixed client area as the editor window; with `withField`, one text
 // box where the editor's first field of a book stands.
