@@ -118,37 +118,33 @@ StyleMenu::StyleMenu(QMenuBar* bar, StyleChoice& choice, QWidget* window,
 
 void StyleMenu::buildLanguages(QMenu* menu)
 {
-    QStringList codes{QString()};
-    codes << installedLanguages();
-    QList<QAction*> actions;
-    for (const QString& code : codes) {
-        auto* action = new QAction(menu);
-        action->setObjectName(QStringLiteral("MnLanguage") + code);
-        action->setCheckable(true);
-        action->setProperty(kLanguageProperty, code);
-        connect(action, &QAction::triggered, this, [this, code] {
-            const QString reason = m_choice.chooseLanguage(code);
-            if (!reason.isEmpty())
-                toolkit::showMessage(m_window, reason);
-            showChecks();
-            m_changed();
-        });
-        actions.append(action);
-    }
-    m_languageActions = actions;
-    // Naming fifty languages and laying out their entries is left until the submenu first
-    // opens: the window's first frame shows none of it. The entries exist from the start, so
-    // that they can be triggered and checked before.
+    // Listing the installed languages, naming fifty of them and laying out their entries is
+    // left until the submenu first opens: the window's first frame shows none of it, and
+    // nothing but the submenu offers them.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        if (!menu->actions().isEmpty())
+        if (!m_languageActions.isEmpty())
             return;
-        for (QAction* action : std::as_const(m_languageActions)) {
-            const QString code = action->property(kLanguageProperty).toString();
-            action->setText(code.isEmpty() ? QStringLiteral("&Style's Own Language")
-                                           : languageCaption(code));
+        QStringList codes{QString()};
+        codes << installedLanguages();
+        for (const QString& code : std::as_const(codes)) {
+            auto* action = new QAction(code.isEmpty() ? QStringLiteral("&Style's Own Language")
+                                                      : languageCaption(code),
+                                       menu);
+            action->setObjectName(QStringLiteral("MnLanguage") + code);
+            action->setCheckable(true);
+            action->setProperty(kLanguageProperty, code);
+            connect(action, &QAction::triggered, this, [this, code] {
+                const QString reason = m_choice.chooseLanguage(code);
+                if (!reason.isEmpty())
+                    toolkit::showMessage(m_window, reason);
+                showChecks();
+                m_changed();
+            });
             m_languages->addAction(action);
+            m_languageActions.append(action);
         }
         menu->addActions(m_languageActions);
+        showChecks();
     });
 }
 

@@ -40,8 +40,8 @@ private:
     QWidget* m_window;
     std::function<void()> m_changed;
     QActionGroup* m_styles;
-    QActionGroup* m_languages;  // takes the language entries when their submenu first opens
-    QList<QAction*> m_languageActions;
+    QActionGroup* m_languages;
+    QList<QAction*> m_languageActions;  // made when their submenu first opens
     QAction* m_builtIn = nullptr;
     StyleDialog* m_dialog = nullptr;
     toolkit::FileDialog m_fileDialog;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,19 @@ protected:
         return found;
     }
     QAction* action(const char* name) { return find<QAction>(QString::fromLatin1(name)); }
+    // The Language submenu makes its entries as it first opens.
+    static QAction* languageEntry(MainWindow& window, const char* name)
+    {
+        auto* languages = window.findChild<QMenu*>(u"MnStyleLanguage"_qs);
+        EXPECT_NE(languages, nullptr);
+        if (!languages)
+            return nullptr;
+        languages->popup(QPoint());
+        languages->close();
+        auto* entry = window.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(entry, nullptr) << name;
+        return entry;
+    }
     toolkit::RichTextBox* previewBox() { return find<toolkit::RichTextBox>(u"SourcePreview"_qs); }
     QString preview() { return previewBox()->toPlainText(); }
     QLineEdit* field(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
@@ -153,13 +167,14 @@ TEST_F(WindowStylesTest, TheLanguageSpeaksInTheStyleAndTheChoiceIsRememberedBetw
     addBook({u"BookAL=Miller", u"BookAF=R", u"BookT=Undated"});
     action("MnStyleApa")->trigger();
     EXPECT_TRUE(preview().contains(u"(n.d.)"_qs)) << preview().toStdString();
-    action("MnLanguagede-DE")->trigger();
+    EXPECT_EQ(window().findChild<QAction*>(u"MnLanguagede-DE"_qs), nullptr);
+    languageEntry(window(), "MnLanguagede-DE")->trigger();
     // toPlainText gives the no-break space as a plain one.
     EXPECT_TRUE(preview().contains(u"(o. J.)"_qs)) << preview().toStdString();
 
     MainWindow second;
     EXPECT_TRUE(second.findChild<QAction*>(u"MnStyleApa"_qs)->isChecked());
-    EXPECT_TRUE(second.findChild<QAction*>(u"MnLanguagede-DE"_qs)->isChecked());
+    EXPECT_TRUE(languageEntry(second, "MnLanguagede-DE")->isChecked());
     EXPECT_FALSE(second.findChild<QAction*>(u"MnStyleBuiltIn"_qs)->isChecked());
     EXPECT_TRUE(boxes.texts.isEmpty());
 }
