@@ -145,20 +145,23 @@ bool structureImageLoads(QByteArrayView image)
     if (!everyRecordReads(image))
         return false;
     // Texts are only decoded where a number is made of one: the text boxes and the spare
-    // records take any value that reads.
-    auto integer = [image](int record) {
+    // records take any value that reads. Nearly every number is stored as one and read
+    // straight from its record; the value goes back as a plain return, since a conversion
+    // result passed through memory costs a stalled load a record.
+    auto integer = [image](int record, qint16& value) {
         const QByteArrayView bytes = structureRecordAt(image, record);
-        // Nearly every number is stored as one, read straight from its record.
-        if (RecordTag(recordWord(bytes, 0)) == RecordTag::Integer)
-            return IntegerConversion{qint16(recordWord(bytes, 2)), std::nullopt};
-        return toStructureInteger(decodeStructureRecord(bytes).value);
+        if (RecordTag(recordWord(bytes, 0)) == RecordTag::Integer) {
+            value = qint16(recordWord(bytes, 2));
+            return true;
+        }
+        const IntegerConversion converted = toStructureInteger(decodeStructureRecord(bytes).value);
+        value = converted.value;
+        return !converted.fault;
     };
     RecordNumbers numbers;
     for (int r = 0; r < kFirstFieldRecord; ++r) {
-        const IntegerConversion converted = integer(r);
-        if (converted.fault)
+        if (!integer(r, numbers.values[std::size_t(r)]))
             return false;
-        numbers.values[std::size_t(r)] = converted.value;
     }
     const auto blocks = fieldBlocks();
     for (int b = 0; b < int(blocks.size()); ++b) {
@@ -166,8 +169,8 @@ bool structureImageLoads(QByteArrayView image)
             continue;
         for (int s = 0; s < kSlotsPerKind; ++s) {
             // A check box is clear, ticked or greyed.
-            const IntegerConversion state = integer(fieldRecord(b, s));
-            if (state.fault || outside(state.value, 0, 2))
+            qint16 state = 0;
+            if (!integer(fieldRecord(b, s), state) || outside(state, 0, 2))
                 return false;
         }
     }
