@@ -54,12 +54,27 @@ QString toStructureText(const StructureValue& value)
     return {};
 }
 
-void setFieldText(SourceSlot& slot, FieldRef field, const StructureValue& value)
+namespace {
+
+template <typename Field>
+void setTextOf(SourceSlot& slot, const Field& field, const StructureValue& value)
 {
     if (value.isText())
         slot.setText(field, value.textValue());
     else
         slot.setText(field, toStructureText(value));
+}
+
+}  // namespace
+
+void setFieldText(SourceSlot& slot, FieldRef field, const StructureValue& value)
+{
+    setTextOf(slot, field, value);
+}
+
+void setFieldText(SourceSlot& slot, const KnownTextField& field, const StructureValue& value)
+{
+    setTextOf(slot, field, value);
 }
 
 }  // namespace quillmere

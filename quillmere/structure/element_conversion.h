@@ -22,5 +22,6 @@ QString toStructureText(const StructureValue& value);
 
 // The same put into a text field; a text element's string is shared, not copied.
 void setFieldText(SourceSlot& slot, FieldRef field, const StructureValue& value);
+void setFieldText(SourceSlot& slot, const KnownTextField& field, const StructureValue& value);
 
 }  // namespace quillmere

@@ -10,11 +10,10 @@
 namespace quillmere {
 namespace {
 
-// The record taken as an integer; a record that is none is noted as a problem.
-std::optional<qint16> integerAt(std::span<const StructureValue> records, int record,
+// Record `record`'s value taken as an integer; a value that is none is noted as a problem.
+std::optional<qint16> integerOf(const StructureValue& value, int record,
                                 StructureProblems& problems)
 {
-    const StructureValue& value = records[std::size_t(record)];
     if (value.isInteger())
         return value.integerValue();  // nearly every number: nothing to convert
     const IntegerConversion converted = toStructureInteger(value);
@@ -92,13 +91,13 @@ bool everyRecordReads(QByteArrayView image)
     return !bad;
 }
 
-}  // namespace
-
-StructureProblems applyStructureRecords(std::span<const StructureValue> records,
-                                        BibliographyDocument& document)
+// Hands records 0..1763 out to the document, each value as `valueOf(record)` gives it and
+// asked for once, in the order the document takes them.
+template <typename ValueOf>
+StructureProblems handOutRecords(ValueOf valueOf, BibliographyDocument& document)
 {
     StructureProblems problems;
-    auto integer = [&](int record) { return integerAt(records, record, problems); };
+    auto integer = [&](int record) { return integerOf(valueOf(record), record, problems); };
     if (const auto current = integer(kCurrentRecord))
         document.setCurrentPosition(*current);
     if (const auto count = integer(kCountRecord))
@@ -119,12 +118,13 @@ StructureProblems applyStructureRecords(std::span<const StructureValue> records,
     const auto blocks = fieldBlocks();
     for (int b = 0; b < int(blocks.size()); ++b) {
         const FieldRef field = blocks[b].field;
-        const bool isCheck = fieldDef(field).isCheckBox();
+        // Looked up once a block rather than once a slot.
+        const std::optional<KnownTextField> text = KnownTextField::of(field);
         for (int s = 0; s < kSlotsPerKind; ++s) {
             SourceSlot& slot = *document.slot(field.kind, s);
             const int record = fieldRecord(b, s);
-            if (!isCheck) {
-                setFieldText(slot, field, records[std::size_t(record)]);
+            if (text) {
+                setFieldText(slot, *text, valueOf(record));
             } else if (const auto state = integer(record)) {
                 // The box refuses anything but 0, 1 and 2 (2 shows greyed).
                 if (!slot.setCheckState(field, *state))
@@ -133,6 +133,30 @@ StructureProblems applyStructureRecords(std::span<const StructureValue> records,
         }
     }
     return problems;
+}
+
+}  // namespace
+
+StructureProblems applyStructureRecords(std::span<const StructureValue> records,
+                                        BibliographyDocument& document)
+{
+    return handOutRecords([records](int record)
+                              -> const StructureValue& { return records[std::size_t(record)]; },
+                          document);
+}
+
+void takeStructureImage(QByteArrayView image, StagingArray& staging, BibliographyDocument& document)
+{
+    // Each record is read into its element just before the element is handed out, so that
+    // the element's string is still at hand when its slot takes it.
+    auto take = [image, &staging](int record) -> const StructureValue& {
+        StructureValue& element = staging[record];
+        readStructureRecordInto(structureRecordAt(image, record), element);
+        return element;
+    };
+    handOutRecords(take, document);
+    for (int r = kFirstSpareRecord; r < kRecordCount; ++r)
+        take(r);
 }
 
 StructureProblems checkDocumentNumbers(const BibliographyDocument& document)

@@ -58,10 +58,8 @@ std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
     const ExtensionState extension = extensionStateOf(image);
     if (!structureImageLoads(image))
         return std::nullopt;
-    for (int i = 0; i < kRecordCount; ++i)
-        readStructureRecordInto(structureRecordAt(image, i), staging[i]);
     // The view and positions 201..250 are not in the file and stay as they are.
-    applyStructureRecords(staging.records(), document);
+    takeStructureImage(image, staging, document);
     applyExtensionRecords(extension, staging.records(), document);
     document.settle();
     return extension;

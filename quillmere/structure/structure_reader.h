@@ -41,6 +41,12 @@ inline QByteArrayView structureRecordAt(QByteArrayView image, int record)
 StructureProblems applyStructureRecords(std::span<const StructureValue> records,
                                         BibliographyDocument& document);
 
+// Reads records 0..1999 of a file image that loads into elements 0..1999 of the staging
+// array and hands records 0..1763 out to the document as applyStructureRecords does, in one
+// walk over the records.
+void takeStructureImage(QByteArrayView image, StagingArray& staging,
+                        BibliographyDocument& document);
+
 // Whether a file image loads: every record reads, converts as its place needs and gives sound
 // numbers. Judged from the bytes, without decoding a text or touching a document, so that a
 // load can then write straight into the document.
