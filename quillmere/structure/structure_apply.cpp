@@ -68,10 +68,9 @@ StructureProblems checkNumbers(const Numbers& numbers)
     return problems;
 }
 
-// Whether every record of a whole image reads. With all 128 bytes of each at hand only the
-// tag and a text's length can be wrong, so the headers are judged together without a branch
-// a record; a shorter image goes record by record.
-bool everyRecordReads(QByteArrayView image)
+// Whether every record of an image reads, those before `from` known to. With all 128 bytes
+// of each at hand only the headers need judging; a shorter image goes record by record.
+bool everyRecordReads(QByteArrayView image, int from)
 {
     if (image.size() < kFileSize) {
         for (int r = 0; r < kRecordCount; ++r) {
@@ -80,15 +79,8 @@ bool everyRecordReads(QByteArrayView image)
         }
         return true;
     }
-    bool bad = false;
-    for (int r = 0; r < kRecordCount; ++r) {
-        const QByteArrayView record = image.sliced(qsizetype(r) * kRecordSize, kRecordSize);
-        const RecordTag tag = RecordTag(recordWord(record, 0));
-        const bool text = tag == RecordTag::Text;
-        bad |= !text && tag != RecordTag::Empty && tag != RecordTag::Integer;
-        bad |= text && recordWord(record, 2) > kMaxTextBytes;
-    }
-    return !bad;
+    return everyRecordHeaderReads(
+        image.sliced(qsizetype(from) * kRecordSize, qsizetype(kRecordCount - from) * kRecordSize));
 }
 
 // Hands records 0..1763 out to the document, each value as `valueOf(record)` gives it and
@@ -164,9 +156,9 @@ StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
     return checkNumbers(document);
 }
 
-bool structureImageLoads(QByteArrayView image)
+bool structureImageLoads(QByteArrayView image, int headersJudged)
 {
-    if (!everyRecordReads(image))
+    if (!everyRecordReads(image, headersJudged))
         return false;
     // Texts are only decoded where a number is made of one: the text boxes and the spare
     // records take any value that reads. Nearly every number is stored as one and read

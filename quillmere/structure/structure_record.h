@@ -52,6 +52,26 @@ inline quint16 recordWord(QByteArrayView record, int offset)
     return qFromLittleEndian<quint16>(record.data() + offset);
 }
 
+// Whether a record's header, its first four bytes taken as one little-endian word, reads
+// when all 128 bytes of the record are at hand: only the tag and a text's length can be
+// wrong then. Without a branch, so that many headers are judged in a row.
+constexpr bool recordHeaderReads(quint32 header)
+{
+    const RecordTag tag = RecordTag(header & 0xFFFFu);
+    const bool text = tag == RecordTag::Text;
+    return (text || tag == RecordTag::Empty || tag == RecordTag::Integer)
+           & !(text & ((header >> 16) > quint32(kMaxTextBytes)));
+}
+
+// The same for every record of whole records, `records.size()` a multiple of 128.
+inline bool everyRecordHeaderReads(QByteArrayView records)
+{
+    bool read = true;
+    for (qsizetype at = 0; at + kRecordSize <= records.size(); at += kRecordSize)
+        read &= recordHeaderReads(qFromLittleEndian<quint32>(records.data() + at));
+    return read;
+}
+
 // Why the value at the start of `record` cannot be read, without decoding a text; nothing
 // when decodeStructureRecord would read it. Inline: a load asks it of every record.
 inline std::optional<StructureFault> structureRecordFault(QByteArrayView record)
