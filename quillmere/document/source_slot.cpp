@@ -7,15 +7,6 @@ const QString kNoText;
 
 }  // namespace
 
-std::optional<KnownTextField> KnownTextField::of(FieldRef field)
-{
-    const std::span<const FieldDef> fields = kindDef(field.kind).fields;
-    if (field.index < 0 || field.index >= int(fields.size())
-        || fields[std::size_t(field.index)].isCheckBox())
-        return std::nullopt;
-    return KnownTextField(field, fields[std::size_t(field.index)].limit);
-}
-
 QString cutToLimit(const QString& value, int limit)
 {
     if (limit <= 0 || value.size() <= limit)

@@ -16,13 +16,21 @@ QString cutToLimit(const QString& value, int limit);
 // slots asks the catalogue nothing more: a load sets one field in fifteen slots in a row.
 class KnownTextField {
 public:
-    // Nothing for a check box or an index outside the kind.
-    static std::optional<KnownTextField> of(FieldRef field);
+    // Nothing for a check box or an index outside the kind. Inline: a result handed back
+    // from a call would go through memory.
+    static constexpr std::optional<KnownTextField> of(FieldRef field)
+    {
+        const std::span<const FieldDef> fields = kindDef(field.kind).fields;
+        if (field.index < 0 || field.index >= int(fields.size())
+            || fields[std::size_t(field.index)].isCheckBox())
+            return std::nullopt;
+        return KnownTextField(field, fields[std::size_t(field.index)].limit);
+    }
 
     FieldRef field() const { return m_field; }
 
 private:
-    KnownTextField(FieldRef field, int limit)
+    constexpr KnownTextField(FieldRef field, int limit)
         : m_field(field)
         , m_limit(limit)
     {
