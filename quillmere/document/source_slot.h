@@ -88,7 +88,7 @@ private:
     // Equal strings, answered without reading their characters when they share their buffer.
     static bool sameText(const QString& a, const QString& b)
     {
-        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+        return (a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size()) || a == b;
     }
     void storeText(int index, int limit, const QString& value)
     {

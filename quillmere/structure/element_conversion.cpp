@@ -54,27 +54,4 @@ QString toStructureText(const StructureValue& value)
     return {};
 }
 
-namespace {
-
-template <typename Field>
-void setTextOf(SourceSlot& slot, const Field& field, const StructureValue& value)
-{
-    if (value.isText())
-        slot.setText(field, value.textValue());
-    else
-        slot.setText(field, toStructureText(value));
-}
-
-}  // namespace
-
-void setFieldText(SourceSlot& slot, FieldRef field, const StructureValue& value)
-{
-    setTextOf(slot, field, value);
-}
-
-void setFieldText(SourceSlot& slot, const KnownTextField& field, const StructureValue& value)
-{
-    setTextOf(slot, field, value);
-}
-
 }  // namespace quillmere
