@@ -3,6 +3,8 @@
 #include "structure_problem.h"
 #include "structure_value.h"
 
+#include "toolkit/text/windows1252.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QtEndian>
@@ -101,7 +103,23 @@ DecodedRecord decodeStructureRecord(QByteArrayView record);
 
 // The same value put into `element`, for a record that structureRecordFault finds sound. A
 // text the element already holds is not decoded again, so a reload of the same file leaves
-// the element's string as it was.
-void readStructureRecordInto(QByteArrayView record, StructureValue& element);
+// the element's string as it was. Inline: a load reads every record so.
+inline void readStructureRecordInto(QByteArrayView record, StructureValue& element)
+{
+    switch (RecordTag(recordWord(record, 0))) {
+    case RecordTag::Integer:
+        element.setInteger(qint16(recordWord(record, 2)));
+        return;
+    case RecordTag::Text: {
+        const QByteArrayView bytes = record.sliced(kTextOffset, recordWord(record, 2));
+        if (!element.isText() || !toolkit::equalsWindows1252(element.textView(), bytes))
+            element.setText(toolkit::fromWindows1252(bytes));
+        return;
+    }
+    default:
+        element = {};
+        return;
+    }
+}
 
 }  // namespace quillmere
