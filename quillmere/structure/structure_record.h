@@ -65,7 +65,7 @@ constexpr bool recordHeaderReads(quint32 header)
            & !(text & ((header >> 16) > quint32(kMaxTextBytes)));
 }
 
-// The same for every record of whole records, `records.size()` a multiple of 128.
+// The same for each of `records`, whole records one after another.
 inline bool everyRecordHeaderReads(QByteArrayView records)
 {
     bool read = true;
