@@ -5,12 +5,6 @@ namespace {
 
 const QString kNoText;
 
-// Equal strings, answered without reading their characters when they share their buffer.
-bool sameText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 }  // namespace
 
 QString cutToLimit(const QString& value, int limit)
@@ -41,14 +35,8 @@ const QString& SourceSlot::noText() { return kNoText; }
 
 void SourceSlot::setText(int index, const QString& value)
 {
-    if (!isText(index))
-        return;
-    const int limit = def().fields[std::size_t(index)].limit;
-    const QString& stored = m_texts.at(index);
-    if (limit > 0 && value.size() > limit)
-        m_texts[index] = cutToLimit(value, limit);
-    else if (!sameText(stored, value))
-        m_texts[index] = value;
+    if (isText(index))
+        storeText(index, def().fields[std::size_t(index)].limit, value);
 }
 
 void SourceSlot::setText(FieldRef field, const QString& value)

@@ -5,7 +5,41 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace quillmere {
+
+// A text cut to `limit` characters (0: no limit), never splitting a surrogate pair.
+QString cutToLimit(const QString& value, int limit);
+
+// A text field looked up in the catalogue once, so that setting it in each of its kind's
+// slots asks the catalogue nothing more: a load sets one field in fifteen slots in a row.
+class KnownTextField {
+public:
+    // Nothing for a check box or an index outside the kind. Inline: a result handed back
+    // from a call would go through memory.
+    static constexpr std::optional<KnownTextField> of(FieldRef field)
+    {
+        const std::span<const FieldDef> fields = kindDef(field.kind).fields;
+        if (field.index < 0 || field.index >= int(fields.size())
+            || fields[std::size_t(field.index)].isCheckBox())
+            return std::nullopt;
+        return KnownTextField(field, fields[std::size_t(field.index)].limit);
+    }
+
+    FieldRef field() const { return m_field; }
+
+private:
+    constexpr KnownTextField(FieldRef field, int limit)
+        : m_field(field)
+        , m_limit(limit)
+    {
+    }
+
+    FieldRef m_field;
+    int m_limit;
+    friend class SourceSlot;
+};
 
 // The field values of one source: a text per text box, a state per check box
 // (0 clear, 1 ticked, 2 greyed). Every setter keeps the catalogue's limits, whoever calls it.
@@ -28,6 +62,11 @@ public:
     // stored string alone: a reload of the same file then copies and frees nothing.
     void setText(int index, const QString& value);
     void setText(FieldRef field, const QString& value);
+    void setText(const KnownTextField& field, const QString& value)
+    {
+        if (isOwn(field.m_field))
+            storeText(field.m_field.index, field.m_limit, value);
+    }
 
     int checkState(int index) const;
     int checkState(FieldRef field) const { return isOwn(field) ? checkState(field.index) : 0; }
@@ -46,13 +85,22 @@ private:
                && !def().fields[std::size_t(index)].isCheckBox();
     }
     bool isCheck(int index) const;
+    // Equal strings, answered without reading their characters when they share their buffer.
+    static bool sameText(const QString& a, const QString& b)
+    {
+        return (a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size()) || a == b;
+    }
+    void storeText(int index, int limit, const QString& value)
+    {
+        if (limit > 0 && value.size() > limit)
+            m_texts[index] = cutToLimit(value, limit);
+        else if (!sameText(m_texts.at(index), value))
+            m_texts[index] = value;
+    }
 
     SourceKind m_kind;
     QList<QString> m_texts;
     QList<int> m_checks;
 };
-
-// A text cut to `limit` characters (0: no limit), never splitting a surrogate pair.
-QString cutToLimit(const QString& value, int limit);
 
 }  // namespace quillmere

@@ -1,5 +1,7 @@
 #include "crc32.h"
 
+#include "structure_record.h"
+
 #include <QtEndian>
 
 #include <array>
@@ -134,8 +136,11 @@ QUILLMERE_WIDE_CLMUL_TARGET inline __m256i wideLoad(const char* at)
 }
 
 // The same with four 32-byte lanes, 128 bytes a step, where the processor multiplies two
-// pairs at once. `size` is at least 128 and a multiple of 16.
-QUILLMERE_WIDE_CLMUL_TARGET quint32 crcByWideFolding(quint32 crc, const char* p, qsizetype size)
+// pairs at once. `size` is at least 128 and a multiple of 16. `seeStep(at)` is called with
+// the start of each whole step, while its bytes are at hand.
+template <typename SeeStep>
+QUILLMERE_WIDE_CLMUL_TARGET quint32 crcByWideFolding(quint32 crc, const char* p, qsizetype size,
+                                                     SeeStep seeStep)
 {
     constexpr int kLanes = 4;
     constexpr int kStep = kLanes * 32;
@@ -147,7 +152,9 @@ QUILLMERE_WIDE_CLMUL_TARGET quint32 crcByWideFolding(quint32 crc, const char* p,
     for (int l = 0; l < kLanes; ++l)
         lanes[l] = wideLoad(p + 32 * l);
     lanes[0] = _mm256_xor_si256(lanes[0], _mm256_zextsi128_si256(_mm_cvtsi32_si128(int(crc))));
+    seeStep(p);
     for (p += kStep, size -= kStep; size >= kStep; size -= kStep, p += kStep) {
+        seeStep(p);
         for (int l = 0; l < kLanes; ++l)
             lanes[l] = wideFold(lanes[l], k1k2, wideLoad(p + 32 * l));
     }
@@ -230,13 +237,30 @@ quint32 crc32(QByteArrayView bytes)
 #ifdef QUILLMERE_CRC32_CLMUL
     if (size >= 64 && canFold()) {
         const qsizetype folded = size & ~qsizetype(15);
-        crc = size >= 128 && canFoldWide() ? crcByWideFolding(crc, p, folded)
+        crc = size >= 128 && canFoldWide() ? crcByWideFolding(crc, p, folded, [](const char*) {})
                                            : crcByFolding(crc, p, folded);
         p += folded;
         size -= folded;
     }
 #endif
     return crcByTables(crc, p, size) ^ 0xFFFFFFFFu;
+}
+
+RecordsChecksum crc32OfRecords(QByteArrayView records)
+{
+#ifdef QUILLMERE_CRC32_CLMUL
+    // One record a step of the wide folds: its header is judged while the step is loaded,
+    // which saves a second pass over the records.
+    if (records.size() >= kRecordSize && records.size() % kRecordSize == 0 && canFoldWide()) {
+        bool read = true;
+        const quint32 crc =
+            crcByWideFolding(0xFFFFFFFFu, records.data(), records.size(), [&read](const char* at) {
+                read &= recordHeaderReads(qFromLittleEndian<quint32>(at));
+            });
+        return {crc ^ 0xFFFFFFFFu, read};
+    }
+#endif
+    return {crc32(records), everyRecordHeaderReads(records)};
 }
 
 }  // namespace quillmere

@@ -54,12 +54,4 @@ QString toStructureText(const StructureValue& value)
     return {};
 }
 
-void setFieldText(SourceSlot& slot, FieldRef field, const StructureValue& value)
-{
-    if (value.isText())
-        slot.setText(field, value.textValue());
-    else
-        slot.setText(field, toStructureText(value));
-}
-
 }  // namespace quillmere

@@ -20,7 +20,15 @@ IntegerConversion toStructureInteger(const StructureValue& value);
 // A loaded element taken as a text: a text as it is, an integer in decimal, Empty as "".
 QString toStructureText(const StructureValue& value);
 
-// The same put into a text field; a text element's string is shared, not copied.
-void setFieldText(SourceSlot& slot, FieldRef field, const StructureValue& value);
+// The same put into a text field, named by a FieldRef or a KnownTextField; a text element's
+// string is shared, not copied. Inline: a load sets every text field so.
+template <typename Field>
+void setFieldText(SourceSlot& slot, const Field& field, const StructureValue& value)
+{
+    if (value.isText())
+        slot.setText(field, value.textValue());
+    else
+        slot.setText(field, toStructureText(value));
+}
 
 }  // namespace quillmere

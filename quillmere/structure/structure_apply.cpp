@@ -10,11 +10,10 @@
 namespace quillmere {
 namespace {
 
-// The record taken as an integer; a record that is none is noted as a problem.
-std::optional<qint16> integerAt(std::span<const StructureValue> records, int record,
+// Record `record`'s value taken as an integer; a value that is none is noted as a problem.
+std::optional<qint16> integerOf(const StructureValue& value, int record,
                                 StructureProblems& problems)
 {
-    const StructureValue& value = records[std::size_t(record)];
     if (value.isInteger())
         return value.integerValue();  // nearly every number: nothing to convert
     const IntegerConversion converted = toStructureInteger(value);
@@ -69,10 +68,9 @@ StructureProblems checkNumbers(const Numbers& numbers)
     return problems;
 }
 
-// Whether every record of a whole image reads. With all 128 bytes of each at hand only the
-// tag and a text's length can be wrong, so the headers are judged together without a branch
-// a record; a shorter image goes record by record.
-bool everyRecordReads(QByteArrayView image)
+// Whether every record of an image reads, those before `from` known to. With all 128 bytes
+// of each at hand only the headers need judging; a shorter image goes record by record.
+bool everyRecordReads(QByteArrayView image, int from)
 {
     if (image.size() < kFileSize) {
         for (int r = 0; r < kRecordCount; ++r) {
@@ -81,24 +79,17 @@ bool everyRecordReads(QByteArrayView image)
         }
         return true;
     }
-    bool bad = false;
-    for (int r = 0; r < kRecordCount; ++r) {
-        const QByteArrayView record = image.sliced(qsizetype(r) * kRecordSize, kRecordSize);
-        const RecordTag tag = RecordTag(recordWord(record, 0));
-        const bool text = tag == RecordTag::Text;
-        bad |= !text && tag != RecordTag::Empty && tag != RecordTag::Integer;
-        bad |= text && recordWord(record, 2) > kMaxTextBytes;
-    }
-    return !bad;
+    return everyRecordHeaderReads(
+        image.sliced(qsizetype(from) * kRecordSize, qsizetype(kRecordCount - from) * kRecordSize));
 }
 
-}  // namespace
-
-StructureProblems applyStructureRecords(std::span<const StructureValue> records,
-                                        BibliographyDocument& document)
+// Hands records 0..1763 out to the document, each value as `valueOf(record)` gives it and
+// asked for once, in the order the document takes them.
+template <typename ValueOf>
+StructureProblems handOutRecords(ValueOf valueOf, BibliographyDocument& document)
 {
     StructureProblems problems;
-    auto integer = [&](int record) { return integerAt(records, record, problems); };
+    auto integer = [&](int record) { return integerOf(valueOf(record), record, problems); };
     if (const auto current = integer(kCurrentRecord))
         document.setCurrentPosition(*current);
     if (const auto count = integer(kCountRecord))
@@ -119,12 +110,13 @@ StructureProblems applyStructureRecords(std::span<const StructureValue> records,
     const auto blocks = fieldBlocks();
     for (int b = 0; b < int(blocks.size()); ++b) {
         const FieldRef field = blocks[b].field;
-        const bool isCheck = fieldDef(field).isCheckBox();
+        // Looked up once a block rather than once a slot.
+        const std::optional<KnownTextField> text = KnownTextField::of(field);
         for (int s = 0; s < kSlotsPerKind; ++s) {
             SourceSlot& slot = *document.slot(field.kind, s);
             const int record = fieldRecord(b, s);
-            if (!isCheck) {
-                setFieldText(slot, field, records[std::size_t(record)]);
+            if (text) {
+                setFieldText(slot, *text, valueOf(record));
             } else if (const auto state = integer(record)) {
                 // The box refuses anything but 0, 1 and 2 (2 shows greyed).
                 if (!slot.setCheckState(field, *state))
@@ -135,30 +127,57 @@ StructureProblems applyStructureRecords(std::span<const StructureValue> records,
     return problems;
 }
 
+}  // namespace
+
+StructureProblems applyStructureRecords(std::span<const StructureValue> records,
+                                        BibliographyDocument& document)
+{
+    return handOutRecords([records](int record)
+                              -> const StructureValue& { return records[std::size_t(record)]; },
+                          document);
+}
+
+void takeStructureImage(QByteArrayView image, StagingArray& staging, BibliographyDocument& document)
+{
+    // Each record is read into its element just before the element is handed out, so that
+    // the element's string is still at hand when its slot takes it.
+    auto take = [image, &staging](int record) -> const StructureValue& {
+        StructureValue& element = staging[record];
+        readStructureRecordInto(structureRecordAt(image, record), element);
+        return element;
+    };
+    handOutRecords(take, document);
+    for (int r = kFirstSpareRecord; r < kRecordCount; ++r)
+        take(r);
+}
+
 StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
 {
     return checkNumbers(document);
 }
 
-bool structureImageLoads(QByteArrayView image)
+bool structureImageLoads(QByteArrayView image, int headersJudged)
 {
-    if (!everyRecordReads(image))
+    if (!everyRecordReads(image, headersJudged))
         return false;
     // Texts are only decoded where a number is made of one: the text boxes and the spare
-    // records take any value that reads.
-    auto integer = [image](int record) {
+    // records take any value that reads. Nearly every number is stored as one and read
+    // straight from its record; the value goes back as a plain return, since a conversion
+    // result passed through memory costs a stalled load a record.
+    auto integer = [image](int record, qint16& value) {
         const QByteArrayView bytes = structureRecordAt(image, record);
-        // Nearly every number is stored as one, read straight from its record.
-        if (RecordTag(recordWord(bytes, 0)) == RecordTag::Integer)
-            return IntegerConversion{qint16(recordWord(bytes, 2)), std::nullopt};
-        return toStructureInteger(decodeStructureRecord(bytes).value);
+        if (RecordTag(recordWord(bytes, 0)) == RecordTag::Integer) {
+            value = qint16(recordWord(bytes, 2));
+            return true;
+        }
+        const IntegerConversion converted = toStructureInteger(decodeStructureRecord(bytes).value);
+        value = converted.value;
+        return !converted.fault;
     };
     RecordNumbers numbers;
     for (int r = 0; r < kFirstFieldRecord; ++r) {
-        const IntegerConversion converted = integer(r);
-        if (converted.fault)
+        if (!integer(r, numbers.values[std::size_t(r)]))
             return false;
-        numbers.values[std::size_t(r)] = converted.value;
     }
     const auto blocks = fieldBlocks();
     for (int b = 0; b < int(blocks.size()); ++b) {
@@ -166,8 +185,8 @@ bool structureImageLoads(QByteArrayView image)
             continue;
         for (int s = 0; s < kSlotsPerKind; ++s) {
             // A check box is clear, ticked or greyed.
-            const IntegerConversion state = integer(fieldRecord(b, s));
-            if (state.fault || outside(state.value, 0, 2))
+            qint16 state = 0;
+            if (!integer(fieldRecord(b, s), state) || outside(state, 0, 2))
                 return false;
         }
     }

@@ -61,15 +61,19 @@ void sealExtension(QByteArray& image, StagingArray& staging, quint32 checksum)
     putStructureRecord(record, sealed, sealed.textValue().toLatin1());
 }
 
-ExtensionState extensionStateOf(QByteArrayView image)
+ExtensionJudgement judgeExtension(QByteArrayView image)
 {
     const std::optional<quint32> checksum = markerChecksum(
         decodeStructureRecord(structureRecordAt(image, kExtensionMarkerRecord)).value);
     if (!checksum)
-        return ExtensionState::Absent;
-    return *checksum == crc32(image.first(std::min(image.size(), kCheckedBytes)))
-               ? ExtensionState::Kept
-               : ExtensionState::Outdated;
+        return {};
+    auto stateFor = [&checksum](quint32 computed) {
+        return *checksum == computed ? ExtensionState::Kept : ExtensionState::Outdated;
+    };
+    if (image.size() < kFileSize)
+        return {stateFor(crc32(image.first(std::min(image.size(), kCheckedBytes)))), 0, true};
+    const RecordsChecksum checked = crc32OfRecords(image.first(kCheckedBytes));
+    return {stateFor(checked.crc), kFirstSpareRecord, checked.headersRead};
 }
 
 void applyExtensionRecords(ExtensionState state, std::span<const StructureValue> records,

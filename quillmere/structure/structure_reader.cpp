@@ -54,17 +54,16 @@ std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
     // and only when its element does not hold it already, its string shared by its element
     // and its slot, and no copy of the document made.
     // The checksum reads records 0..1763 from end to end first, at the pace the memory
-    // streams them, so that the passes below find them in the cache.
-    const ExtensionState extension = extensionStateOf(image);
-    if (!structureImageLoads(image))
+    // streams them, judging their headers on the way, so that the passes below find them in
+    // the cache.
+    const ExtensionJudgement extension = judgeExtension(image);
+    if (!extension.headersRead || !structureImageLoads(image, extension.headersJudged))
         return std::nullopt;
-    for (int i = 0; i < kRecordCount; ++i)
-        readStructureRecordInto(structureRecordAt(image, i), staging[i]);
     // The view and positions 201..250 are not in the file and stay as they are.
-    applyStructureRecords(staging.records(), document);
-    applyExtensionRecords(extension, staging.records(), document);
+    takeStructureImage(image, staging, document);
+    applyExtensionRecords(extension.state, staging.records(), document);
     document.settle();
-    return extension;
+    return extension.state;
 }
 
 }  // namespace quillmere

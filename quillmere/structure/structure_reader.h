@@ -41,10 +41,17 @@ inline QByteArrayView structureRecordAt(QByteArrayView image, int record)
 StructureProblems applyStructureRecords(std::span<const StructureValue> records,
                                         BibliographyDocument& document);
 
+// Reads records 0..1999 of a file image that loads into elements 0..1999 of the staging
+// array and hands records 0..1763 out to the document as applyStructureRecords does, in one
+// walk over the records.
+void takeStructureImage(QByteArrayView image, StagingArray& staging,
+                        BibliographyDocument& document);
+
 // Whether a file image loads: every record reads, converts as its place needs and gives sound
 // numbers. Judged from the bytes, without decoding a text or touching a document, so that a
-// load can then write straight into the document.
-bool structureImageLoads(QByteArrayView image);
+// load can then write straight into the document. In a whole image the headers of records
+// below `headersJudged` are taken to read: the checksum's pass has judged them.
+bool structureImageLoads(QByteArrayView image, int headersJudged);
 
 // The numbers the document's operations rely on: count, current position, counters, kind
 // codes and slot numbers, each problem at the record that holds the number.

@@ -47,22 +47,4 @@ DecodedRecord decodeStructureRecord(QByteArrayView record)
     return decoded;
 }
 
-void readStructureRecordInto(QByteArrayView record, StructureValue& element)
-{
-    switch (RecordTag(recordWord(record, 0))) {
-    case RecordTag::Integer:
-        element.setInteger(qint16(recordWord(record, 2)));
-        return;
-    case RecordTag::Text: {
-        const QByteArrayView bytes = record.sliced(kTextOffset, recordWord(record, 2));
-        if (!element.isText() || !toolkit::equalsWindows1252(element.textView(), bytes))
-            element.setText(toolkit::fromWindows1252(bytes));
-        return;
-    }
-    default:
-        element = {};
-        return;
-    }
-}
-
 }  // namespace quillmere

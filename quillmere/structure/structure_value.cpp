@@ -7,10 +7,6 @@ const QString kNoText;
 
 }  // namespace
 
-const QString& StructureValue::textValue() const
-{
-    const QString* value = std::get_if<QString>(&m_value);
-    return value ? *value : kNoText;
-}
+const QString& StructureValue::noText() { return kNoText; }
 
 }  // namespace quillmere

@@ -52,8 +52,12 @@ public:
         const qint16* value = std::get_if<qint16>(&m_value);
         return value ? *value : qint16(0);
     }
-    // The stored text, empty unless the value is one.
-    const QString& textValue() const;
+    // The stored text, empty unless the value is one. Inline: a load asks it of every text.
+    const QString& textValue() const
+    {
+        const QString* value = std::get_if<QString>(&m_value);
+        return value ? *value : noText();
+    }
     // The same without a copy, valid as long as the value is.
     QStringView textView() const
     {
@@ -64,6 +68,7 @@ public:
     friend bool operator==(const StructureValue&, const StructureValue&) = default;
 
 private:
+    static const QString& noText();
     using Storage = std::variant<std::monostate, qint16, QString>;
     explicit StructureValue(Storage value)
         : m_value(std::move(value))

@@ -223,4 +223,27 @@ TEST_F(DocumentTest, ForeignValuesNeverIndexOutside)
     EXPECT_EQ(document.positionKind(251), 0);
 }
 
+TEST(SourceSlotTest, KnownTextFieldSetsAsItsFieldWould)
+{
+    EXPECT_FALSE(KnownTextField::of(fieldRef(u"NewspaperPC")));  // a check box
+    EXPECT_FALSE(KnownTextField::of(FieldRef{Book, 99}));
+    EXPECT_FALSE(KnownTextField::of(FieldRef{Book, -1}));
+
+    const FieldRef initial = fieldRef(u"BookAF");
+    const std::optional<KnownTextField> known = KnownTextField::of(initial);
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->field(), initial);
+    for (const char* text : {"XY", "Z", ""}) {
+        SourceSlot byRef(Book);
+        SourceSlot byKnown(Book);
+        byRef.setText(initial, QString::fromLatin1(text));
+        byKnown.setText(*known, QString::fromLatin1(text));
+        EXPECT_EQ(byKnown, byRef) << text;  // cut to the limit alike
+    }
+    SourceSlot web(Web);
+    const SourceSlot untouched = web;
+    web.setText(*known, QStringLiteral("A"));  // a field of another kind
+    EXPECT_EQ(web, untouched);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "quillmere/structure/crc32.h"
 #include "quillmere/structure/element_conversion.h"
 #include "quillmere/structure/structure_reader.h"
 #include "support/fixtures/structure_fixtures.h"
@@ -94,6 +95,46 @@ TEST_F(LoadTest, DamagedOrUnsoundFilesChangeNothing)
         QByteArray image = sound;
         c.damage(image);
         EXPECT_EQ(checkStructureImage(image), StructureProblems{c.problem});
+        EXPECT_FALSE(loadStructureImage(image, document, staging));
+        expectUnchanged();
+    }
+}
+
+TEST_F(LoadTest, HeadersJudgedInTheChecksumPassRefuseWhatTheOwnPassRefuses)
+{
+    // Records 0..1763 are judged while the checksum folds them, the others on their own:
+    // a bad header anywhere refuses the file, the same as record by record.
+    struct Case {
+        int record;
+        QByteArray header;
+        StructureFault fault;
+    };
+    const QByteArray tooLong = textRecord(QByteArray(125, 'a')).left(4);
+    const Case cases[] = {
+        {0, QByteArray("\x01\x00", 2), StructureFault::UnknownTag},
+        {1, QByteArray("\x08\x00", 2) + QByteArray(1, char(0xFF)) + '\0',
+         StructureFault::TextTooLong},
+        {881, QByteArray("\x0A\x00", 2), StructureFault::UnknownTag},
+        {1763, tooLong, StructureFault::TextTooLong},
+        {1763, QByteArray("\x00\x01", 2), StructureFault::UnknownTag},
+        {1764, QByteArray("\x03\x00", 2), StructureFault::UnknownTag},
+        {1765, tooLong, StructureFault::TextTooLong},
+        {1999, QByteArray("\x08\x80", 2), StructureFault::UnknownTag},
+    };
+    const QByteArray sound = fullImage();
+    const QByteArrayView checked = QByteArrayView(sound).first(1764 * kRecordSize);
+    EXPECT_EQ(crc32OfRecords(checked).crc, crc32(checked));
+    EXPECT_TRUE(crc32OfRecords(checked).headersRead);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        QByteArray image = sound;
+        patchRecord(image, c.record, c.header);
+        const QByteArrayView records = QByteArrayView(image).first(1764 * kRecordSize);
+        const RecordsChecksum fused = crc32OfRecords(records);
+        EXPECT_EQ(fused.crc, crc32(records));
+        EXPECT_EQ(fused.headersRead, c.record >= 1764);
+        EXPECT_EQ(fused.headersRead, everyRecordHeaderReads(records));
+        EXPECT_EQ(checkStructureImage(image), (StructureProblems{{c.record, c.fault}}));
         EXPECT_FALSE(loadStructureImage(image, document, staging));
         expectUnchanged();
     }

@@ -164,21 +164,26 @@ bool equalsWindows1252(QStringView text, QByteArrayView bytes)
         return false;
     const char16_t* in = text.utf16();
     const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = text.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Eight characters a step while both sides have eight left: bytes below 0x80 widened as
-    // Latin-1 and compared at once. A step that differs or holds a higher byte is left to the
-    // table below, which knows the characters of 0x80..0x9F.
-    for (; i + 8 <= text.size(); i += 8) {
-        const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + i));
+    // Eight characters a step: bytes below 0x80 widened as Latin-1 and compared at once, the
+    // last step ending at the last character, over some of the one before it if it must. A
+    // step that differs or holds a higher byte is left to the table below, which knows the
+    // characters of 0x80..0x9F.
+    auto asciiStepEquals = [in, raw](qsizetype at) {
+        const __m128i narrow = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(raw + at));
         const __m128i wide = _mm_unpacklo_epi8(narrow, _mm_setzero_si128());
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        if (_mm_movemask_epi8(narrow) != 0
-            || _mm_movemask_epi8(_mm_cmpeq_epi16(wide, chars)) != 0xFFFF)
-            break;
-    }
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        return _mm_movemask_epi8(narrow) == 0
+               && _mm_movemask_epi8(_mm_cmpeq_epi16(wide, chars)) == 0xFFFF;
+    };
+    while (i + 8 <= size && asciiStepEquals(i))
+        i += 8;
+    if (i >= 8 && i + 8 > size && (i == size || asciiStepEquals(size - 8)))
+        return true;
 #endif
-    for (; i < text.size(); ++i) {
+    for (; i < size; ++i) {
         if (in[i] != kCharacterOfByte[raw[i]])
             return false;
     }

@@ -74,6 +74,10 @@ TEST(Windows1252, TextsCompareWithTheBytesTheyReadFrom)
     EXPECT_FALSE(toolkit::equalsWindows1252(u"abc", "abcd"));
     EXPECT_FALSE(toolkit::equalsWindows1252(u"abcdefgh", "abcdefgi"));  // the last of a step
     EXPECT_FALSE(toolkit::equalsWindows1252(u"Xbcdefghijk", "abcdefghijk"));
+    // The tail after the last whole step, read in one step that overlaps the one before it.
+    EXPECT_FALSE(toolkit::equalsWindows1252(u"abcdefghijk", "abcdefghijX"));
+    EXPECT_FALSE(toolkit::equalsWindows1252(u"abcdefghijk", "abcdefghXjk"));
+    EXPECT_TRUE(toolkit::equalsWindows1252(u"abcdefghijklmnopq", "abcdefghijklmnopq"));
 }
 
 TEST(Windows1252, DefinedBytesLeaveOutTheUndefinedOnes)
