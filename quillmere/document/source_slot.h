@@ -12,8 +12,9 @@ namespace quillmere {
 // A text cut to `limit` characters (0: no limit), never splitting a surrogate pair.
 QString cutToLimit(const QString& value, int limit);
 
-// A text field looked up in the catalogue once, so that setting it in each of its kind's
-// slots asks the catalogue nothing more: a load sets one field in fifteen slots in a row.
+// A text field looked up in the catalogue once, so that reading or setting it in each of its
+// kind's slots asks the catalogue nothing more: a save reads and a load sets one field in
+// fifteen slots in a row.
 class KnownTextField {
 public:
     // Nothing for a check box or an index outside the kind. Inline: a result handed back
@@ -57,6 +58,10 @@ public:
     const QString& text(FieldRef field) const
     {
         return isOwn(field) ? text(field.index) : noText();
+    }
+    const QString& text(const KnownTextField& field) const
+    {
+        return isOwn(field.m_field) ? m_texts.at(field.m_field.index) : noText();
     }
     // Sets a text field, cut to the field's limit. A value equal to the stored one leaves the
     // stored string alone: a reload of the same file then copies and frees nothing.

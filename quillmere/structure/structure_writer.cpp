@@ -232,13 +232,13 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
     const auto blocks = fieldBlocks();
     for (int b = 0; b < int(blocks.size()); ++b) {
         const FieldRef field = blocks[std::size_t(b)].field;
-        const bool isCheck = fieldDef(field).isCheckBox();
+        const std::optional<KnownTextField> textField = KnownTextField::of(field);
         for (int s = 0; s < kSlotsPerKind; ++s) {
             const SourceSlot& slot = *document.slot(field.kind, s);
-            if (isCheck)
-                integer(fieldRecord(b, s), qint16(slot.checkState(field)));
+            if (textField)
+                text(fieldRecord(b, s), field, s, slot.text(*textField));
             else
-                text(fieldRecord(b, s), field, s, slot.text(field));
+                integer(fieldRecord(b, s), qint16(slot.checkState(field)));
         }
     }
     int carried = kFirstSpareRecord;
