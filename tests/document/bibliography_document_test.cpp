@@ -223,7 +223,7 @@ TEST_F(DocumentTest, ForeignValuesNeverIndexOutside)
     EXPECT_EQ(document.positionKind(251), 0);
 }
 
-TEST(SourceSlotTest, KnownTextFieldSetsAsItsFieldWould)
+TEST(SourceSlotTest, KnownTextFieldSetsAndReadsAsItsFieldWould)
 {
     EXPECT_FALSE(KnownTextField::of(fieldRef(u"NewspaperPC")));  // a check box
     EXPECT_FALSE(KnownTextField::of(FieldRef{Book, 99}));
@@ -239,11 +239,13 @@ TEST(SourceSlotTest, KnownTextFieldSetsAsItsFieldWould)
         byRef.setText(initial, QString::fromLatin1(text));
         byKnown.setText(*known, QString::fromLatin1(text));
         EXPECT_EQ(byKnown, byRef) << text;  // cut to the limit alike
+        EXPECT_EQ(&byKnown.text(*known), &byKnown.text(initial)) << text;  // read alike
     }
     SourceSlot web(Web);
     const SourceSlot untouched = web;
     web.setText(*known, QStringLiteral("A"));  // a field of another kind
     EXPECT_EQ(web, untouched);
+    EXPECT_TRUE(web.text(*known).isEmpty());
 }
 
 }  // namespace
