@@ -120,9 +120,7 @@ public:
         finishRecord(index, record);
     }
 
-    // Whether the blocks of records 0..1763 were compared with the last image, and which of
-    // them came out otherwise.
-    bool compared() const { return m_comparing; }
+    // Over the last image: the blocks of records 0..1763 that came out otherwise.
     const ChangedBlocks& changedBlocks() const { return m_changed; }
     // The records whose texts were listed as unstorable.
     const std::bitset<kRecordCount>& noted() const { return m_noted; }
@@ -169,11 +167,11 @@ private:
 };
 
 // What the next save builds on: the checksums of records 0..1763 of `image`, those of the
-// blocks the encoder found as they were taken from `last`, the others computed again.
-LastSave lastSaveOf(QByteArrayView image, const RecordEncoder& encoder,
-                    const std::optional<LastSave>& last)
+// blocks the encoder found as they were taken from `last` (when it encoded over the image
+// `last` describes), the others computed again.
+LastSave lastSaveOf(QByteArrayView image, const RecordEncoder& encoder, const LastSave* last)
 {
-    const bool reuse = encoder.compared() && last;
+    const bool reuse = last != nullptr;
     LastSave next = reuse ? *last : LastSave{};
     next.noted = encoder.noted();
     if (reuse && encoder.changedBlocks().none())
@@ -256,7 +254,7 @@ EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArr
     }
     encoded.unstorable = encoder.finish(encoded.image);
     if (extension && !encoded.image.isEmpty()) {
-        encoded.lastSave = lastSaveOf(encoded.image, encoder, lastSave);
+        encoded.lastSave = lastSaveOf(encoded.image, encoder, last);
         sealExtension(encoded.image, staging, encoded.lastSave->whole);
     }
     encoded.extensionBlocked = !extension;
