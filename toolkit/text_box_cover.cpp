@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
-#include <QTimer>
 #include <QTransform>
 
 #include <algorithm>
@@ -201,31 +200,18 @@ private:
         // Whatever the frame drew there, the text boxes paint over it.
         if (cover == Cover::TextBoxInteriors)
             return true;
-        if (m_drawing.isNull()) {
-            // Taken after this repaint, outside any paint event.
-            if (!m_pending) {
-                m_pending = true;
-                QTimer::singleShot(0, this, [this] { takeDrawing(); });
-            }
-            return false;
-        }
+        // Drawn into an image of its own, the frame's drawing can be taken during its paint.
+        if (m_drawing.isNull())
+            m_drawing = groupBoxDrawing(*m_frame);
         QPainter painter(m_frame);
         painter.setClipRegion(dirty);
         painter.drawImage(QPoint(0, 0), m_drawing);
         return true;
     }
 
-    // The frame's own drawing, without its children or anything beneath it.
-    void takeDrawing()
-    {
-        m_pending = false;
-        m_drawing = groupBoxDrawing(*m_frame);
-    }
-
     QGroupBox* m_frame;
     QImage m_drawing;
     OpaquePanels m_panels;
-    bool m_pending = false;
 };
 
 }  // namespace

@@ -122,7 +122,7 @@ void StyleMenu::buildLanguages(QMenu* menu)
     // left until the submenu first opens: the window's first frame shows none of it, and
     // nothing but the submenu offers them.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        if (!m_languageActions.isEmpty())
+        if (!m_languages->actions().isEmpty())
             return;
         QStringList codes{QString()};
         codes << installedLanguages();
@@ -141,9 +141,8 @@ void StyleMenu::buildLanguages(QMenu* menu)
                 m_changed();
             });
             m_languages->addAction(action);
-            m_languageActions.append(action);
         }
-        menu->addActions(m_languageActions);
+        menu->addActions(m_languages->actions());
         showChecks();
     });
 }
@@ -186,7 +185,7 @@ void StyleMenu::showChecks()
                 : !file.isEmpty()
                       && file == styles::resolveStyle(id, styles::defaultStyleFolder()));
     }
-    for (QAction* action : std::as_const(m_languageActions)) {
+    for (QAction* action : m_languages->actions()) {
         action->setChecked(action->property(kLanguageProperty).toString() == m_choice.language());
     }
 }

@@ -2,7 +2,6 @@
 
 #include "toolkit/file_dialog.h"
 
-#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -41,7 +40,6 @@ private:
     std::function<void()> m_changed;
     QActionGroup* m_styles;
     QActionGroup* m_languages;
-    QList<QAction*> m_languageActions;  // made when their submenu first opens
     QAction* m_builtIn = nullptr;
     StyleDialog* m_dialog = nullptr;
     toolkit::FileDialog m_fileDialog;

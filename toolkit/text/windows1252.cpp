@@ -57,12 +57,14 @@ bool hasHighByte(QByteArrayView bytes)
     return seen >= kFirstHigh;
 }
 
-#if defined(__SSE2__)
-// The characters below 0x80 at the start of `in`, narrowed into `out` sixteen a step, then
-// eight; returns how many there were. A saturating add of 0x7F80 sets a character's top bit
-// exactly when it is 0x80 or above, so one test covers a whole step.
+// The characters below 0x80 at the start of `in`, narrowed into `out`; returns how many there
+// were. With SSE2 they go sixteen a step, then eight, and the rest one at a time: a saturating
+// add of 0x7F80 sets a character's top bit exactly when it is 0x80 or above, so one test
+// covers a whole step.
 qsizetype narrowAscii(const char16_t* in, char* out, qsizetype size)
 {
+    qsizetype i = 0;
+#if defined(__SSE2__)
     const __m128i lift = _mm_set1_epi16(0x7F80);
     auto chars = [in](qsizetype at) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
@@ -70,7 +72,6 @@ qsizetype narrowAscii(const char16_t* in, char* out, qsizetype size)
     auto ascii = [&lift](__m128i wide) {
         return (_mm_movemask_epi8(_mm_adds_epu16(wide, lift)) & 0xAAAA) == 0;
     };
-    qsizetype i = 0;
     for (; i + 16 <= size; i += 16) {
         const __m128i low = chars(i);
         const __m128i high = chars(i + 8);
@@ -85,19 +86,11 @@ qsizetype narrowAscii(const char16_t* in, char* out, qsizetype size)
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(step, step));
         i += 8;
     }
-    for (; i < size && in[i] < kFirstHigh; ++i)
-        out[i] = char(in[i]);
-    return i;
-}
-#else
-qsizetype narrowAscii(const char16_t* in, char* out, qsizetype size)
-{
-    qsizetype i = 0;
-    for (; i < size && in[i] < kFirstHigh; ++i)
-        out[i] = char(in[i]);
-    return i;
-}
 #endif
+    for (; i < size && in[i] < kFirstHigh; ++i)
+        out[i] = char(in[i]);
+    return i;
+}
 
 }  // namespace
 
