@@ -251,15 +251,12 @@ std::vector<int> Engine::sortedBibliographyOrder()
     }
     // A key is rendered when a comparison first needs it: later keys only break ties.
     auto keyOf = [&](int i, size_t k) -> const std::shared_ptr<const SortText>& {
-        const LastSortKeys& last = lastSortKeys_[size_t(i)];
-        ItemSortKeys& known = *last.keys;
+        ItemSortKeys& known = *lastSortKeys_[size_t(i)].keys;
         if (!known.rendered[k]) {
             CiteRef cite;
             cite.item = &items_[size_t(i)];
             cite.citationNumber = citationNumber_[size_t(i)];
-            Disambiguation dis;
-            dis.yearSuffix = last.yearSuffix;
-            dis.condition = last.condition;
+            const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
             known.values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis));
             known.rendered[k] = true;
         }
