@@ -11,8 +11,6 @@
 namespace quillmere::styles {
 namespace {
 
-constexpr qsizetype kMaxSortTexts = 1 << 16;
-
 // Whether rendering a node can read the citation number, through the macros it calls; each
 // macro is looked at once.
 bool readsCitationNumber(const Style& style, const Node& node, std::vector<bool>& seen)
@@ -178,14 +176,8 @@ std::shared_ptr<const SortText> Engine::sortTextOf(const QString& rendered)
 {
     if (rendered.isEmpty())
         return nullptr;
-    // Texts of items since changed stay behind: an editing session starts afresh now and then.
-    if (sortTexts_.size() > kMaxSortTexts)
-        sortTexts_.clear();
     // Many items share a key's text (an author, a year, nothing): one text serves them.
-    auto known = sortTexts_.constFind(rendered);
-    if (known == sortTexts_.constEnd())
-        known = sortTexts_.insert(rendered, SortText::of(rendered));
-    return *known;
+    return sortTexts_.get(rendered, [&] { return SortText::of(rendered); });
 }
 
 Engine::SortValues Engine::sortValues(const QStringList& keys)
