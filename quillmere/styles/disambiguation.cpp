@@ -54,14 +54,11 @@ const std::vector<Engine::NameKeys>& Engine::nameKeysOf(size_t item)
         for (const auto& [variable, names] : items_[item].names)
             for (const PersonName& n : names) {
                 // Few people share the items' given names: each is shortened once.
-                auto known = givenInitials_.constFind(n.given);
-                if (known == givenInitials_.constEnd()) {
-                    if (givenInitials_.size() >= kMaxGivenInitials)
-                        givenInitials_.clear();
-                    known = givenInitials_.insert(n.given, initialize(n.given, {}, false, true));
-                }
+                const QString& shortGiven = givenInitials_.get(n.given, [&] {
+                    return initialize(n.given, {}, false, true);
+                });
                 QString family = familyKey(n);
-                QString initials = initialsKey(family, *known);
+                QString initials = initialsKey(family, shortGiven);
                 keys.push_back({personKey(n), std::move(family), std::move(initials)});
             }
     return keys;

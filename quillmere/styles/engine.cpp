@@ -11,8 +11,6 @@
 namespace quillmere::styles {
 namespace {
 
-constexpr qsizetype kMaxSortTexts = 1 << 16;
-
 // Whether rendering a node can read the citation number, through the macros it calls; each
 // macro is looked at once.
 bool readsCitationNumber(const Style& style, const Node& node, std::vector<bool>& seen)
@@ -178,14 +176,8 @@ std::shared_ptr<const SortText> Engine::sortTextOf(const QString& rendered)
 {
     if (rendered.isEmpty())
         return nullptr;
-    // Texts of items since changed stay behind: an editing session starts afresh now and then.
-    if (sortTexts_.size() > kMaxSortTexts)
-        sortTexts_.clear();
     // Many items share a key's text (an author, a year, nothing): one text serves them.
-    auto known = sortTexts_.constFind(rendered);
-    if (known == sortTexts_.constEnd())
-        known = sortTexts_.insert(rendered, SortText::of(rendered));
-    return *known;
+    return sortTexts_.get(rendered, [&] { return SortText::of(rendered); });
 }
 
 Engine::SortValues Engine::sortValues(const QStringList& keys)
@@ -251,15 +243,12 @@ std::vector<int> Engine::sortedBibliographyOrder()
     }
     // A key is rendered when a comparison first needs it: later keys only break ties.
     auto keyOf = [&](int i, size_t k) -> const std::shared_ptr<const SortText>& {
-        const LastSortKeys& last = lastSortKeys_[size_t(i)];
-        ItemSortKeys& known = *last.keys;
+        ItemSortKeys& known = *lastSortKeys_[size_t(i)].keys;
         if (!known.rendered[k]) {
             CiteRef cite;
             cite.item = &items_[size_t(i)];
             cite.citationNumber = citationNumber_[size_t(i)];
-            Disambiguation dis;
-            dis.yearSuffix = last.yearSuffix;
-            dis.condition = last.condition;
+            const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
             known.values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis));
             known.rendered[k] = true;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bounded_memo.h"
 #include "cite.h"
 #include "item.h"
 #include "locale.h"
@@ -81,7 +82,7 @@ private:
     std::shared_ptr<const SortText> sortTextOf(const QString& rendered);
     static int compareKey(const std::shared_ptr<const SortText>& a,
                           const std::shared_ptr<const SortText>& b, const SortKey& key);
-    QHash<QString, std::shared_ptr<const SortText>> sortTexts_;
+    BoundedMemo<QString, std::shared_ptr<const SortText>, 1 << 16> sortTexts_;
     bool sortReadsCitationNumber_ = false;
     static int compareKeys(const SortValues& a, const SortValues& b,
                            const std::vector<SortKey>& keys);
@@ -134,8 +135,7 @@ private:
     };
     std::vector<std::vector<NameKeys>> nameKeys_;
     const std::vector<NameKeys>& nameKeysOf(size_t item);
-    static constexpr qsizetype kMaxGivenInitials = 1 << 14;
-    QHash<QString, QString> givenInitials_;
+    BoundedMemo<QString, QString, 1 << 14> givenInitials_;
     // How many different people of the registered items share each family name, and each
     // family name with initials: counted once, then item by item as items change.
     struct PeopleIndex {

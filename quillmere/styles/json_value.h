@@ -30,7 +30,6 @@ struct JsonValue {
     // An object's member; a missing value when there is none. A key written twice counts as
     // its last value.
     const JsonValue& value(QStringView key) const;
-    bool contains(QStringView key) const { return value(key).kind != Missing; }
     bool isTrue() const { return kind == Bool && boolean; }
     // A number without a fraction that fits an int, else 0.
     int toInt() const;

@@ -89,14 +89,9 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
 
 QString Renderer::initials(const QString& given, const NameOptions& o)
 {
-    constexpr qsizetype kMaxKept = 1 << 14;
-    QHash<QString, QString>& kept = initials_[&o];
-    if (const auto it = kept.constFind(given); it != kept.constEnd())
-        return *it;
-    if (kept.size() >= kMaxKept)
-        kept.clear();
-    return *kept.insert(given,
-                        initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize));
+    return initials_[&o].get(given, [&] {
+        return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
+    });
 }
 
 const NameOptions& Renderer::nameOptions(const Node* nameNode)

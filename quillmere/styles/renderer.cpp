@@ -327,14 +327,9 @@ QString Renderer::variableText(const QString& variable, const QString& form)
 QString Renderer::marked(const QString& value)
 {
     // A title is marked for its entry and again for its sort key: the marking is kept.
-    constexpr qsizetype kMaxKept = 1 << 12;
     if (!hasInputMarkup(value))
         return value;
-    if (const auto it = marked_.constFind(value); it != marked_.constEnd())
-        return *it;
-    if (marked_.size() >= kMaxKept)
-        marked_.clear();
-    return *marked_.insert(value, markInput(value));
+    return marked_.get(value, [&] { return markInput(value); });
 }
 
 QString Renderer::renderText(const Node& node)

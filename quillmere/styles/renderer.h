@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bounded_memo.h"
 #include "cite.h"
 #include "locale.h"
 #include "names.h"
@@ -54,7 +55,7 @@ public:
     QString variableText(const QString& variable, const QString& form);
     // A field's value with its markup turned into marks.
     QString marked(const QString& value);
-    QHash<QString, QString> marked_;
+    BoundedMemo<QString, QString, 1 << 12> marked_;
     QString term(const QString& name, const QString& form, bool plural);
     const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
@@ -141,7 +142,7 @@ public:
     // Given names as initials, by the options that made them: the same people come back in
     // every cite, sort key and entry.
     QString initials(const QString& given, const NameOptions& o);
-    std::unordered_map<const NameOptions*, QHash<QString, QString>> initials_;
+    std::unordered_map<const NameOptions*, BoundedMemo<QString, QString, 1 << 14>> initials_;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);
