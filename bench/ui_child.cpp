@@ -3,6 +3,7 @@
 #include "quillmere/ui/layout/slot_layout.h"
 #include "quillmere/ui/main_menu.h"
 #include "quillmere/ui/main_window.h"
+#include "quillmere/ui/window_fonts.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -163,6 +164,9 @@ int childMain(int argc, char** argv)
         return -1;
     const bool bare = std::strcmp(argv[2], "bare") == 0;
     const bool idle = std::strcmp(argv[3], "idle") == 0;
+    // As Quillmere's own start does.
+    if (!bare)
+        quillmere::readFontConfigurationAhead();
     QApplication app(argc, argv);
     QMainWindow bareWindow;
     std::unique_ptr<quillmere::MainWindow> editor;

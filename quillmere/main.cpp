@@ -1,4 +1,5 @@
 #include "quillmere/ui/main_window.h"
+#include "quillmere/ui/window_fonts.h"
 #include "toolkit/top_level_window.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ int main(int argc, char* argv[])
     if (early.version)
         return print(stdout, QStringLiteral("Quillmere %1\n").arg(kVersion), 0);
 
+    quillmere::readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setOrganizationName(QStringLiteral("Quillmere"));

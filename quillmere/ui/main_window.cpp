@@ -43,6 +43,9 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmQuillmere"));
     setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
     toolkit::applyWindowStyle(this, {.minimizeBox = true}, QSize());
+    // The menus need no font of the window's yet: built first, they are built while the
+    // font configuration is still being read ahead.
+    wireMenu();
     setFont(windowFont());
 
     auto* area = new QWidget(this);
@@ -82,7 +85,6 @@ MainWindow::MainWindow(QWidget* parent)
     QTimer* preview = toolkit::createTimer(this, QStringLiteral("Preview"), 250, true);
     connect(preview, &QTimer::timeout, this, [this] { m_export->previewTick(); });
 
-    wireMenu();
     wireStyles();
     // The client area is fixed; the menu bar comes on top of it.
     setFixedSize(area->width(), area->height() + menuBar()->sizeHint().height());

@@ -5,8 +5,27 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace quillmere {
 namespace {
+
+std::jthread& configurationReader()
+{
+    static std::jthread reader;
+    return reader;
+}
+
+// Two readings at once would each read the whole configuration: Qt's first question waits
+// for the one begun ahead instead.
+void waitForFontConfiguration()
+{
+    std::jthread& reader = configurationReader();
+    if (reader.joinable())
+        reader.join();
+}
 
 struct Faces {
     QString sans;  // MS Sans Serif, or the face that stands in for it
@@ -39,6 +58,7 @@ QString installedSans(const QString& sans, const QStringList& standIns)
 const Faces& faces()
 {
     static const Faces resolved = [] {
+        waitForFontConfiguration();
         const QString sans = QStringLiteral("MS Sans Serif");
         const QStringList standIns = {QStringLiteral("Microsoft Sans Serif"),
                                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
@@ -53,6 +73,13 @@ const Faces& faces()
 }
 
 }  // namespace
+
+void readFontConfigurationAhead()
+{
+    std::jthread& reader = configurationReader();
+    if (!reader.joinable())
+        reader = std::jthread([] { FcInit(); });
+}
 
 QFont windowFont(double pointSize, bool bold)
 {
