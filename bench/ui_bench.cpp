@@ -69,10 +69,10 @@ void StartToFirstPaint(benchmark::State& state, std::string platform)
             state.SkipWithError("child did not paint");
             return;
         }
-        state.SetIterationTime(editor.wallSeconds);
-        rounds.editorWall.push_back(editor.wallSeconds);
-        rounds.bareWall.push_back(bare.wallSeconds);
-        rounds.wallRatio.push_back(editor.wallSeconds / bare.wallSeconds);
+        state.SetIterationTime(editor.firstFrameSeconds);
+        rounds.editorWall.push_back(editor.firstFrameSeconds);
+        rounds.bareWall.push_back(bare.firstFrameSeconds);
+        rounds.wallRatio.push_back(editor.firstFrameSeconds / bare.firstFrameSeconds);
         rounds.editorKiB.push_back(double(editor.peakKiB));
         rounds.bareKiB.push_back(double(bare.peakKiB));
         rounds.memoryRatio.push_back(double(editor.peakKiB) / double(bare.peakKiB));

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,13 +36,25 @@ const char* windowArgument(Window window)
 }
 const char* runArgument(Run run) { return run == Run::UntilFirstPaint ? "paint" : "idle"; }
 
-// Ends the process right after the first paint of the watched window has been delivered.
+double steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Once the first paint of the watched window has been delivered, and with it the whole first
+// frame, tells the time on the steady clock, which the parent shares, and ends the process.
+// What the system then does to take the process down is not the user's wait.
 class FirstPaintExit final : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+            QTimer::singleShot(0, [] {
+                std::printf("%.9f\n", steadySeconds());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         return false;
     }
 };
@@ -54,8 +67,8 @@ double processCpuSeconds()
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// A child on its way: its process and, for an idle run, the pipe on which it tells its
-// idle minute's CPU.
+// A child on its way: its process and the pipe on which it tells what it measured: the time
+// of its first frame, or its idle minute's CPU.
 struct Started {
     pid_t pid = -1;
     int report = -1;
@@ -64,7 +77,7 @@ struct Started {
 Started start(Window window, Run run, const std::string& platform)
 {
     int pipeEnds[2] = {-1, -1};
-    if (run == Run::IdleOneMinute && pipe(pipeEnds) != 0)
+    if (pipe(pipeEnds) != 0)
         return {};
     const pid_t pid = fork();
     if (pid == 0) {
@@ -83,28 +96,34 @@ Started start(Window window, Run run, const std::string& platform)
     return {pid, pipeEnds[0]};
 }
 
-double readIdleCpu(int report)
+std::optional<double> readReport(int report)
 {
     if (report < 0)
-        return 0;
+        return std::nullopt;
     char text[64] = {};
     const ssize_t got = read(report, text, sizeof text - 1);
     close(report);
-    return got > 0 ? std::strtod(text, nullptr) : 0;
+    if (got <= 0)
+        return std::nullopt;
+    return std::strtod(text, nullptr);
 }
 
-ChildResult wait(Started child, std::chrono::steady_clock::time_point started)
+ChildResult wait(Started child, Run run, std::chrono::steady_clock::time_point started)
 {
     ChildResult result;
     int status = 0;
     rusage usage{};
-    result.idleCpuSeconds = readIdleCpu(child.report);
+    const std::optional<double> reported = readReport(child.report);
     const pid_t pid = child.pid;
     if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid)
         return result;
-    result.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (run == Run::UntilFirstPaint && reported)
+        result.firstFrameSeconds =
+            *reported
+            - std::chrono::duration<double>(started.time_since_epoch()).count();
+    if (run == Run::IdleOneMinute && reported)
+        result.idleCpuSeconds = *reported;
+    result.ok = reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.peakKiB = usage.ru_maxrss;
     return result;
 }
@@ -142,7 +161,7 @@ QLineEdit* bookAuthorField(QWidget& window)
 ChildResult runChild(Window window, Run run, const std::string& platform)
 {
     const auto started = std::chrono::steady_clock::now();
-    return wait(start(window, run, platform), started);
+    return wait(start(window, run, platform), run, started);
 }
 
 std::vector<ChildPair> runPairsTogether(int pairs, Run run, const std::string& platform)
@@ -154,7 +173,7 @@ std::vector<ChildPair> runPairsTogether(int pairs, Run run, const std::string& p
                               start(Window::Bare, run, platform));
     std::vector<ChildPair> results;
     for (const auto& [quillmere, bare] : children)
-        results.push_back({wait(quillmere, started), wait(bare, started)});
+        results.push_back({wait(quillmere, run, started), wait(bare, run, started)});
     return results;
 }
 

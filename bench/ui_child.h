@@ -16,7 +16,9 @@ enum class Run { UntilFirstPaint, IdleOneMinute };
 
 struct ChildResult {
     bool ok = false;
-    double wallSeconds = 0;
+    // From the fork to the end of the first full frame, by the child's own report; the
+    // process's teardown after it is left out.
+    double firstFrameSeconds = 0;
     long peakKiB = 0;
     // An idle run's CPU (user and system) over its minute of idling alone, from its settling
     // to its end.
