@@ -119,8 +119,7 @@ ChildResult wait(Started child, Run run, std::chrono::steady_clock::time_point s
         return result;
     if (run == Run::UntilFirstPaint && reported)
         result.firstFrameSeconds =
-            *reported
-            - std::chrono::duration<double>(started.time_since_epoch()).count();
+            *reported - std::chrono::duration<double>(started.time_since_epoch()).count();
     if (run == Run::IdleOneMinute && reported)
         result.idleCpuSeconds = *reported;
     result.ok = reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
