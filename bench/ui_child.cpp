@@ -193,12 +193,15 @@ int childMain(int argc, char** argv)
         buildBareWindow(bareWindow, idle);
     } else {
         editor = std::make_unique<quillmere::MainWindow>();
-        // An idle editor shows a source, so its preview has a line to keep.
-        editor->document().addSource(quillmere::SourceKind::Book);
-        editor->document()
-            .slot(quillmere::SourceKind::Book, 0)
-            ->setText(quillmere::fieldRef(kFieldName), kFieldText.toString());
-        editor->showDocument();
+        // An idle editor shows a source, so its preview has a line to keep; a start shows
+        // the empty document, as Quillmere started without a file does.
+        if (idle) {
+            editor->document().addSource(quillmere::SourceKind::Book);
+            editor->document()
+                .slot(quillmere::SourceKind::Book, 0)
+                ->setText(quillmere::fieldRef(kFieldName), kFieldText.toString());
+            editor->showDocument();
+        }
         window = editor.get();
     }
     FirstPaintExit exitAtPaint;
