@@ -36,14 +36,21 @@ const char* windowArgument(Window window)
 }
 const char* runArgument(Run run) { return run == Run::UntilFirstPaint ? "paint" : "idle"; }
 
-double steadySeconds()
+// A time on the steady clock, which parent and child share, as seconds.
+double steadySeconds(std::chrono::steady_clock::time_point time)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
+
+// What a child measured, on its standard output: the parent's end of the pipe.
+void reportToParent(double value)
+{
+    std::printf("%.9f\n", value);
+    std::fflush(stdout);
 }
 
 // Once the first paint of the watched window has been delivered, and with it the whole first
-// frame, tells the time on the steady clock, which the parent shares, and ends the process.
+// frame, tells the time on the steady clock and ends the process.
 // What the system then does to take the process down is not the user's wait.
 class FirstPaintExit final : public QObject {
 public:
@@ -51,8 +58,7 @@ public:
     {
         if (event->type() == QEvent::Paint)
             QTimer::singleShot(0, [] {
-                std::printf("%.9f\n", steadySeconds());
-                std::fflush(stdout);
+                reportToParent(steadySeconds(std::chrono::steady_clock::now()));
                 std::_Exit(0);
             });
         return false;
@@ -70,6 +76,7 @@ double processCpuSeconds()
 // A child on its way: its process and the pipe on which it tells what it measured: the time
 // of its first frame, or its idle minute's CPU.
 struct Started {
+    Run run = Run::UntilFirstPaint;
     pid_t pid = -1;
     int report = -1;
 };
@@ -93,7 +100,7 @@ Started start(Window window, Run run, const std::string& platform)
     }
     if (pipeEnds[1] >= 0)
         close(pipeEnds[1]);
-    return {pid, pipeEnds[0]};
+    return {run, pid, pipeEnds[0]};
 }
 
 std::optional<double> readReport(int report)
@@ -108,7 +115,7 @@ std::optional<double> readReport(int report)
     return std::strtod(text, nullptr);
 }
 
-ChildResult wait(Started child, Run run, std::chrono::steady_clock::time_point started)
+ChildResult wait(Started child, std::chrono::steady_clock::time_point started)
 {
     ChildResult result;
     int status = 0;
@@ -117,10 +124,9 @@ ChildResult wait(Started child, Run run, std::chrono::steady_clock::time_point s
     const pid_t pid = child.pid;
     if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid)
         return result;
-    if (run == Run::UntilFirstPaint && reported)
-        result.firstFrameSeconds =
-            *reported - std::chrono::duration<double>(started.time_since_epoch()).count();
-    if (run == Run::IdleOneMinute && reported)
+    if (child.run == Run::UntilFirstPaint && reported)
+        result.firstFrameSeconds = *reported - steadySeconds(started);
+    if (child.run == Run::IdleOneMinute && reported)
         result.idleCpuSeconds = *reported;
     result.ok = reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.peakKiB = usage.ru_maxrss;
@@ -160,7 +166,7 @@ QLineEdit* bookAuthorField(QWidget& window)
 ChildResult runChild(Window window, Run run, const std::string& platform)
 {
     const auto started = std::chrono::steady_clock::now();
-    return wait(start(window, run, platform), run, started);
+    return wait(start(window, run, platform), started);
 }
 
 std::vector<ChildPair> runPairsTogether(int pairs, Run run, const std::string& platform)
@@ -172,7 +178,7 @@ std::vector<ChildPair> runPairsTogether(int pairs, Run run, const std::string& p
                               start(Window::Bare, run, platform));
     std::vector<ChildPair> results;
     for (const auto& [quillmere, bare] : children)
-        results.push_back({wait(quillmere, run, started), wait(bare, run, started)});
+        results.push_back({wait(quillmere, started), wait(bare, started)});
     return results;
 }
 
@@ -210,8 +216,7 @@ int childMain(int argc, char** argv)
             const double settled = processCpuSeconds();
             // Precise: a coarse timer of a minute may end up to three seconds early or late.
             QTimer::singleShot(kIdleMilliseconds, Qt::PreciseTimer, &app, [settled] {
-                std::printf("%.6f\n", processCpuSeconds() - settled);
-                std::fflush(stdout);
+                reportToParent(processCpuSeconds() - settled);
                 // exit(), not quit(): quit() first asks every window to close, which the
                 // editor refuses.
                 QCoreApplication::exit(0);
