@@ -8,6 +8,7 @@
 
 #include "quillmere/ui/main_window.h"
 #include "ratio_report.h"
+#include "toolkit/frame_band_style.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -229,6 +230,8 @@ int main(int argc, char** argv)
     // The stepping benchmarks run in this process, on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The editor draws as Quillmere's own start sets it to.
+    toolkit::drawFramesInBands();
     const int result =
         runBenchmarksWithRatios(argc, argv,
                                 {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},
