@@ -8,7 +8,7 @@
 
 #include "quillmere/ui/main_window.h"
 #include "ratio_report.h"
-#include "toolkit/frame_band_style.h"
+#include "toolkit/banded_style.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -231,7 +231,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The editor draws as Quillmere's own start sets it to.
-    toolkit::drawFramesInBands();
+    toolkit::drawInBands();
     const int result =
         runBenchmarksWithRatios(argc, argv,
                                 {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},

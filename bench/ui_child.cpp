@@ -4,7 +4,7 @@
 #include "quillmere/ui/main_menu.h"
 #include "quillmere/ui/main_window.h"
 #include "quillmere/ui/window_fonts.h"
-#include "toolkit/frame_band_style.h"
+#include "toolkit/banded_style.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -194,7 +194,7 @@ int childMain(int argc, char** argv)
         quillmere::readFontConfigurationAhead();
     QApplication app(argc, argv);
     if (!bare)
-        toolkit::drawFramesInBands();
+        toolkit::drawInBands();
     QMainWindow bareWindow;
     std::unique_ptr<quillmere::MainWindow> editor;
     QMainWindow* window = &bareWindow;

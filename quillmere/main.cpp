@@ -1,6 +1,6 @@
 #include "quillmere/ui/main_window.h"
 #include "quillmere/ui/window_fonts.h"
-#include "toolkit/frame_band_style.h"
+#include "toolkit/banded_style.h"
 #include "toolkit/top_level_window.h"
 
 #include <QApplication>
@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
                          .arg(line.error),
                      2);
 
-    toolkit::drawFramesInBands();
+    toolkit::drawInBands();
     quillmere::MainWindow window;
     window.show();
     toolkit::centreOnScreen(&window);
