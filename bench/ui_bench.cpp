@@ -7,8 +7,8 @@
 #include "ui_child.h"
 
 #include "quillmere/ui/main_window.h"
+#include "quillmere/ui/window_application.h"
 #include "ratio_report.h"
-#include "toolkit/banded_style.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -229,9 +229,7 @@ int main(int argc, char** argv)
         return child;
     // The stepping benchmarks run in this process, on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The editor draws as Quillmere's own start sets it to.
-    toolkit::drawInBands();
+    const std::unique_ptr<QApplication> app = quillmere::startWindowApplication(argc, argv);
     const int result =
         runBenchmarksWithRatios(argc, argv,
                                 {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},

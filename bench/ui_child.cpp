@@ -3,8 +3,7 @@
 #include "quillmere/ui/layout/slot_layout.h"
 #include "quillmere/ui/main_menu.h"
 #include "quillmere/ui/main_window.h"
-#include "quillmere/ui/window_fonts.h"
-#include "toolkit/banded_style.h"
+#include "quillmere/ui/window_application.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -189,12 +188,9 @@ int childMain(int argc, char** argv)
         return -1;
     const bool bare = std::strcmp(argv[2], "bare") == 0;
     const bool idle = std::strcmp(argv[3], "idle") == 0;
-    // As Quillmere's own start does.
-    if (!bare)
-        quillmere::readFontConfigurationAhead();
-    QApplication app(argc, argv);
-    if (!bare)
-        toolkit::drawInBands();
+    // The editor starts as Quillmere's own start does; the bare window is a plain program.
+    const std::unique_ptr<QApplication> app = bare ? std::make_unique<QApplication>(argc, argv)
+                                                   : quillmere::startWindowApplication(argc, argv);
     QMainWindow bareWindow;
     std::unique_ptr<quillmere::MainWindow> editor;
     QMainWindow* window = &bareWindow;
@@ -215,10 +211,10 @@ int childMain(int argc, char** argv)
     }
     FirstPaintExit exitAtPaint;
     if (idle) {
-        QTimer::singleShot(kSettleMilliseconds, Qt::PreciseTimer, &app, [&app] {
+        QTimer::singleShot(kSettleMilliseconds, Qt::PreciseTimer, app.get(), [&app] {
             const double settled = processCpuSeconds();
             // Precise: a coarse timer of a minute may end up to three seconds early or late.
-            QTimer::singleShot(kIdleMilliseconds, Qt::PreciseTimer, &app, [settled] {
+            QTimer::singleShot(kIdleMilliseconds, Qt::PreciseTimer, app.get(), [settled] {
                 reportToParent(processCpuSeconds() - settled);
                 // exit(), not quit(): quit() first asks every window to close, which the
                 // editor refuses.
@@ -235,7 +231,7 @@ int childMain(int argc, char** argv)
         if (QLineEdit* field = bookAuthorField(*window))
             field->setFocus();
     }
-    return app.exec();
+    return app->exec();
 }
 
 }  // namespace ui_bench

@@ -1,6 +1,5 @@
 #include "quillmere/ui/main_window.h"
-#include "quillmere/ui/window_fonts.h"
-#include "toolkit/banded_style.h"
+#include "quillmere/ui/window_application.h"
 #include "toolkit/top_level_window.h"
 
 #include <QApplication>
@@ -95,8 +94,7 @@ int main(int argc, char* argv[])
     if (early.version)
         return print(stdout, QStringLiteral("Quillmere %1\n").arg(kVersion), 0);
 
-    quillmere::readFontConfigurationAhead();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = quillmere::startWindowApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QApplication::setApplicationVersion(kVersion.toString());
@@ -108,12 +106,11 @@ int main(int argc, char* argv[])
                          .arg(line.error),
                      2);
 
-    toolkit::drawInBands();
     quillmere::MainWindow window;
     window.show();
     toolkit::centreOnScreen(&window);
     // The window is up first, so that a file it cannot take is told over it.
     if (line.fileToLoadAtStart)
         window.openStructureFile(*line.fileToLoadAtStart);
-    return app.exec();
+    return app->exec();
 }

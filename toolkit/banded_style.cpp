@@ -6,13 +6,22 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include <algorithm>
+#include <vector>
 
 namespace toolkit {
 namespace {
 
 // At two runs a row, 40 rows stay under the 96 runs at which the painter shares out a fill.
 constexpr int kBandRows = 40;
+
+// `area` cut into bands of kBandRows rows, top to bottom; the last may be shorter.
+std::vector<QRect> bandsOf(const QRect& area)
+{
+    std::vector<QRect> bands;
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows)
+        bands.push_back(area & QRect(area.left(), top, area.width(), kBandRows));
+    return bands;
+}
 
 // Bands join without a seam only at one device pixel to the pixel, with nothing but a
 // whole-pixel shift between the painter and its device.
@@ -50,9 +59,9 @@ void BandedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    for (int top = frame.top(); top <= frame.bottom(); top += kBandRows) {
+    for (const QRect& band : bandsOf(frame)) {
         painter->save();
-        painter->setClipRect(QRect(frame.left(), top, frame.width(), kBandRows), Qt::IntersectClip);
+        painter->setClipRect(band, Qt::IntersectClip);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         painter->restore();
     }
@@ -71,8 +80,8 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     // A scroll bar's gradients and lines come out differently under a clip that cuts through
     // them, so each band is drawn whole into an image of its own rows, then copied.
     const QImage::Format format = bandFormat(*painter);
-    for (int top = bar.top(); top <= bar.bottom(); top += kBandRows) {
-        QImage band(bar.width(), std::min(kBandRows, bar.bottom() + 1 - top), format);
+    for (const QRect& rows : bandsOf(bar)) {
+        QImage band(rows.size(), format);
         band.fill(Qt::transparent);
         {
             QPainter bandPainter(&band);
@@ -83,11 +92,11 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
             bandPainter.setBackground(painter->background());
             bandPainter.setLayoutDirection(painter->layoutDirection());
             bandPainter.setRenderHints(painter->renderHints());
-            bandPainter.translate(-bar.left(), -top);
+            bandPainter.translate(-rows.topLeft());
             bandPainter.setBrushOrigin(painter->brushOrigin());
             QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
         }
-        painter->drawImage(QPoint(bar.left(), top), band);
+        painter->drawImage(rows.topLeft(), band);
     }
 }
 

@@ -6,8 +6,8 @@ namespace quillmere {
 
 // Reads the system's font configuration on a thread of its own while the application and the
 // window are being built, so that the window's first font does not wait for all of it. Called
-// once, before QApplication, by a program that is to show the window; the window's fonts wait
-// for the reading to end before Qt first asks the configuration anything.
+// before QApplication exists, by startWindowApplication; the window's fonts wait for the
+// reading to end before Qt first asks the configuration anything.
 void readFontConfigurationAhead();
 
 // The window's default face, MS Sans Serif 8.25 pt; where it is missing, a metric-alike
