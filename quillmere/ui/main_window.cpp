@@ -43,9 +43,10 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmQuillmere"));
     setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
     toolkit::applyWindowStyle(this, {.minimizeBox = true}, QSize());
-    // The menus need no font of the window's yet: built first, they are built while the
-    // font configuration is still being read ahead.
+    // The menus and the remembered style need no font of the window's yet: taken first, they
+    // are taken while the font configuration is still being read ahead.
     wireMenu();
+    const QString styleProblem = restoreStyle();
     setFont(windowFont());
 
     auto* area = new QWidget(this);
@@ -59,7 +60,6 @@ MainWindow::MainWindow(QWidget* parent)
     m_editor = new SourceEditor(m_document, area);
     buildPreviewFrame(area);
 
-    m_style = std::make_unique<StyleChoice>();
     m_export = std::make_unique<CurrentSourceExport>(m_document, *m_preview, this, m_style.get());
     m_wholeList = std::make_unique<BibliographyExport>(m_document, *m_style, this);
     m_files = std::make_unique<StructureOperations>(m_document, *this, this);
@@ -85,7 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
     QTimer* preview = toolkit::createTimer(this, QStringLiteral("Preview"), 250, true);
     connect(preview, &QTimer::timeout, this, [this] { m_export->previewTick(); });
 
-    wireStyles();
+    wireStyles(styleProblem);
     // The client area is fixed; the menu bar comes on top of it.
     setFixedSize(area->width(), area->height() + menuBar()->sizeHint().height());
 }
@@ -134,16 +134,24 @@ void MainWindow::wireMenu()
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
 }
 
-// A chosen CSL style renders the preview when the source changes, not on the timer.
-void MainWindow::wireStyles()
+// The remembered style and its menu; what went wrong in restoring it is told once the window
+// is built.
+QString MainWindow::restoreStyle()
 {
+    m_style = std::make_unique<StyleChoice>();
     const QString problem = m_style->restore();
     new StyleMenu(menuBar(), *m_style, this, [this] { m_export->refreshStyledPreview(); });
+    return problem;
+}
+
+// A chosen CSL style renders the preview when the source changes, not on the timer.
+void MainWindow::wireStyles(const QString& restoreProblem)
+{
     connect(m_editor, &SourceEditor::currentSourceChanged, this,
             [this] { m_export->refreshStyledPreview(); });
     m_export->refreshStyledPreview();
-    if (!problem.isEmpty())
-        toolkit::showMessage(this, problem);
+    if (!restoreProblem.isEmpty())
+        toolkit::showMessage(this, restoreProblem);
 }
 
 void MainWindow::showChooser()

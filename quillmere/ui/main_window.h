@@ -52,7 +52,8 @@ public:
 private:
     void buildPreviewFrame(QWidget* parent);
     void wireMenu();
-    void wireStyles();
+    QString restoreStyle();
+    void wireStyles(const QString& restoreProblem);
     void showChooser();
 
     BibliographyDocument m_document;

@@ -1,5 +1,7 @@
 #include "window_fonts.h"
 
+#include "first_frame_memory.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <thread>
 
 namespace quillmere {
@@ -18,13 +21,22 @@ std::jthread& configurationReader()
     return reader;
 }
 
+std::atomic<bool>& configurationRead()
+{
+    static std::atomic<bool> read = false;
+    return read;
+}
+
 // Two readings at once would each read the whole configuration: Qt's first question waits
-// for the one begun ahead instead.
+// for the one begun ahead instead. The wait leaves the main thread idle, so the memory of the
+// window's first frame is readied meanwhile.
 void waitForFontConfiguration()
 {
     std::jthread& reader = configurationReader();
-    if (reader.joinable())
-        reader.join();
+    if (!reader.joinable())
+        return;
+    readyFirstFrameMemory(configurationRead());
+    reader.join();
 }
 
 struct Faces {
@@ -78,7 +90,10 @@ void readFontConfigurationAhead()
 {
     std::jthread& reader = configurationReader();
     if (!reader.joinable())
-        reader = std::jthread([] { FcInit(); });
+        reader = std::jthread([] {
+            FcInit();
+            configurationRead().store(true, std::memory_order_relaxed);
+        });
 }
 
 QFont windowFont(double pointSize, bool bold)
