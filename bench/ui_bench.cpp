@@ -42,7 +42,10 @@ std::map<std::string, StartupRounds> g_startup;  // by platform
 
 // Each round starts the bare window and the editor one after the other, taking turns at
 // going first, so that a burst of load from elsewhere lands on both alike; the report gives
-// the median of the rounds' ratios.
+// the median of the rounds' ratios. On a shared machine one start can differ from the next
+// by a tenth and more; over this many rounds the median does not rest on a few of them.
+constexpr int kStartupRounds = 200;
+
 void StartToFirstPaint(benchmark::State& state, std::string platform)
 {
     if (!platformAvailable(platform)) {
@@ -81,12 +84,12 @@ void StartToFirstPaint(benchmark::State& state, std::string platform)
 }
 BENCHMARK_CAPTURE(StartToFirstPaint, offscreen, "offscreen")
     ->UseManualTime()
-    ->Iterations(30)
+    ->Iterations(kStartupRounds)
     ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, xcb, "xcb")
     ->UseManualTime()
-    ->Iterations(30)
+    ->Iterations(kStartupRounds)
     ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 

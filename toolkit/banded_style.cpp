@@ -4,23 +4,53 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <vector>
 
 namespace toolkit {
 namespace {
 
-// At two runs a row, 40 rows stay under the 96 runs at which the painter shares out a fill.
+// The most runs the painter fills on its own thread; a run is a row's stretch of pixels.
+constexpr int kMostRuns = 95;
+// At two runs a row, 40 rows stay under that.
 constexpr int kBandRows = 40;
 
-// `area` cut into bands of kBandRows rows, top to bottom; the last may be shorter.
-std::vector<QRect> bandsOf(const QRect& area)
+// `area` cut into bands of `rows` rows, top to bottom; the last may be shorter.
+std::vector<QRect> bandsOf(const QRect& area, int rows = kBandRows)
 {
     std::vector<QRect> bands;
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows)
-        bands.push_back(area & QRect(area.left(), top, area.width(), kBandRows));
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        bands.push_back(area & QRect(area.left(), top, area.width(), rows));
     return bands;
+}
+
+// The most runs into which the widget's region cuts a row of `area`: a row beside an opaque
+// child, which the region leaves out, is two runs or more. QRegion keeps its rectangles in
+// bands of rows, so a row has as many runs as its band has rectangles. A clip of the
+// painter's own is not looked into; it is taken to cut a row in two.
+int mostRunsInARow(const QPainter& painter, const QRect& area)
+{
+    if (painter.hasClipping())
+        return 2;
+    const QRegion region = painter.paintEngine()->systemClip();
+    if (region.isEmpty())
+        return 1;
+    const QTransform toDevice = painter.deviceTransform();
+    const QRegion inArea = region & area.translated(int(toDevice.dx()), int(toDevice.dy()));
+    int most = 1;
+    int inBand = 0;
+    int bandTop = 0;
+    for (const QRect& rectangle : inArea) {
+        if (inBand == 0 || rectangle.top() != bandTop) {
+            bandTop = rectangle.top();
+            inBand = 0;
+        }
+        most = std::max(most, ++inBand);
+    }
+    return most;
 }
 
 // Bands join without a seam only at one device pixel to the pixel, with nothing but a
@@ -55,11 +85,16 @@ void BandedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 QPainter* painter, const QWidget* widget) const
 {
     const QRect frame = option->rect;
-    if (element != PE_FrameGroupBox || frame.height() <= kBandRows || !bandsJoinExactly(*painter)) {
+    if (element != PE_FrameGroupBox || !bandsJoinExactly(*painter)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    for (const QRect& band : bandsOf(frame)) {
+    const int rows = std::max(1, kMostRuns / mostRunsInARow(*painter, frame));
+    if (frame.height() <= rows) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    for (const QRect& band : bandsOf(frame, rows)) {
         painter->save();
         painter->setClipRect(band, Qt::IntersectClip);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
