@@ -85,12 +85,10 @@ void BandedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 QPainter* painter, const QWidget* widget) const
 {
     const QRect frame = option->rect;
-    if (element != PE_FrameGroupBox || !bandsJoinExactly(*painter)) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    const int rows = std::max(1, kMostRuns / mostRunsInARow(*painter, frame));
-    if (frame.height() <= rows) {
+    const int rows = element == PE_FrameGroupBox && bandsJoinExactly(*painter)
+                         ? std::max(1, kMostRuns / mostRunsInARow(*painter, frame))
+                         : 0;
+    if (rows == 0 || frame.height() <= rows) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

@@ -15,16 +15,17 @@
 namespace quillmere {
 namespace {
 
-std::jthread& configurationReader()
-{
-    static std::jthread reader;
-    return reader;
-}
+// The reading begun ahead: whether it has read the configuration yet, and its thread, which
+// is joined before the flag it sets goes away.
+struct ReadingAhead {
+    std::atomic<bool> done = false;
+    std::jthread reader;
+};
 
-std::atomic<bool>& configurationRead()
+ReadingAhead& readingAhead()
 {
-    static std::atomic<bool> read = false;
-    return read;
+    static ReadingAhead reading;
+    return reading;
 }
 
 // Two readings at once would each read the whole configuration: Qt's first question waits
@@ -32,11 +33,11 @@ std::atomic<bool>& configurationRead()
 // window's first frame is readied meanwhile.
 void waitForFontConfiguration()
 {
-    std::jthread& reader = configurationReader();
-    if (!reader.joinable())
+    ReadingAhead& reading = readingAhead();
+    if (!reading.reader.joinable())
         return;
-    readyFirstFrameMemory(configurationRead());
-    reader.join();
+    readyFirstFrameMemory(reading.done);
+    reading.reader.join();
 }
 
 struct Faces {
@@ -88,11 +89,11 @@ const Faces& faces()
 
 void readFontConfigurationAhead()
 {
-    std::jthread& reader = configurationReader();
-    if (!reader.joinable())
-        reader = std::jthread([] {
+    ReadingAhead& reading = readingAhead();
+    if (!reading.reader.joinable())
+        reading.reader = std::jthread([&reading] {
             FcInit();
-            configurationRead().store(true, std::memory_order_relaxed);
+            reading.done.store(true, std::memory_order_relaxed);
         });
 }
 
