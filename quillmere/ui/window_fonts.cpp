@@ -1,6 +1,7 @@
 #include "window_fonts.h"
 
 #include "first_frame_memory.h"
+#include "thread_placement.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -90,11 +91,15 @@ const Faces& faces()
 void readFontConfigurationAhead()
 {
     ReadingAhead& reading = readingAhead();
-    if (!reading.reader.joinable())
-        reading.reader = std::jthread([&reading] {
-            FcInit();
-            reading.done.store(true, std::memory_order_relaxed);
-        });
+    if (reading.reader.joinable())
+        return;
+    reading.reader = std::jthread([&reading] {
+        FcInit();
+        reading.done.store(true, std::memory_order_relaxed);
+    });
+    // The main thread goes on building the application at once: on its CPU the reading would
+    // begin only once the system moved it, some 2 ms later.
+    placeAwayFromCallersCpu(reading.reader);
 }
 
 QFont windowFont(double pointSize, bool bold)
