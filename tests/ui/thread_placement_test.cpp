@@ -23,12 +23,20 @@ cpu_set_t affinityOf(std::jthread& thread)
     return set;
 }
 
+// Where a sandbox forbids changing a thread's CPUs, placing one is left undone.
+bool mayRestrictCpus(const cpu_set_t& allowed)
+{
+    return sched_setaffinity(0, sizeof allowed, &allowed) == 0;
+}
+
 TEST(ThreadPlacementTest, HelperMayRunOnEveryCpuButItsCreators)
 {
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     if (CPU_COUNT(&allowed) < 2)
         GTEST_SKIP() << "the process may use one CPU only";
+    if (!mayRestrictCpus(allowed))
+        GTEST_SKIP() << "this system does not let a thread's CPUs be chosen";
     // The creator can move between CPUs while it places the helper: tries until it stayed.
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::latch release(1);
@@ -54,7 +62,8 @@ TEST(ThreadPlacementTest, HelperStaysWhereTheProcessHasOneCpu)
         cpu_set_t one;
         CPU_ZERO(&one);
         CPU_SET(sched_getcpu(), &one);
-        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        if (!mayRestrictCpus(one))
+            GTEST_SKIP() << "this system does not let a thread's CPUs be chosen";
         std::atomic<bool> ran = false;
         std::jthread helper([&ran] { ran = true; });
         placeAwayFromCallersCpu(helper);
