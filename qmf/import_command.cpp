@@ -1,7 +1,7 @@
 #include "commands.h"
 #include "structure_input.h"
 
-#include "quillmere/citation/csl_import.h"
+#include "quillmere/document/frame_view.h"
 #include "quillmere/interchange/interchange.h"
 #include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/text/output_path.h"

@@ -1,36 +1,71 @@
 #include "bibliography_document.h"
 
+#include <QCryptographicHash>
+#include <QJsonDocument>
+
 namespace quillmere {
-namespace {
-
-bool isPosition(int position) { return position >= 0 && position < kPositionCount; }
-
-}  // namespace
 
 BibliographyDocument::BibliographyDocument()
+    : m_kinds(kPositionCount, 0)
+    , m_slots(kPositionCount, 0)
 {
-    m_slotStore.reserve(kMaxSources);
     for (const KindDef& kind : allKinds()) {
+        std::vector<SourceSlot>& kindSlots = m_slotStore[std::size_t(kindIndex(kind.kind))];
+        kindSlots.reserve(kSlotsPerKind);
         for (int s = 0; s < kSlotsPerKind; ++s)
-            m_slotStore.emplace_back(kind.kind);
+            kindSlots.emplace_back(kind.kind);
     }
+}
+
+void BibliographyDocument::setForm(DocumentForm form)
+{
+    m_form = form;
+    ++m_revision;
+}
+
+bool BibliographyDocument::hasRoomFor(SourceKind kind) const
+{
+    const int used = usedSlots(kind);
+    if (used < 0 || m_count < 0)
+        return false;
+    if (m_form == DocumentForm::CslJson)
+        return true;
+    // A kind hands out its 15 kindSlots once. The position bound only matters for a state that a
+    // foreign file put in; the document's own operations never reach it.
+    return used < kSlotsPerKind && m_count < kPositionCount - 1;
 }
 
 BibliographyDocument::AddResult BibliographyDocument::addSource(SourceKind kind)
 {
-    const int used = usedSlots(kind);
-    // A kind hands out its 15 slots once. The position bound only matters for a state
-    // that a foreign file put in; the document's own operations never reach it.
-    if (used < 0 || used >= kSlotsPerKind || m_count < 0 || m_count >= kPositionCount - 1)
+    if (!hasRoomFor(kind))
         return AddResult::KindFull;
-    setUsedSlots(kind, qint16(used + 1));
-    m_count = qint16(m_count + 1);
+    const int used = usedSlots(kind);
+    std::vector<SourceSlot>& kindSlots = m_slotStore[std::size_t(kindIndex(kind))];
+    if (used >= int(kindSlots.size()))
+        kindSlots.emplace_back(kind);
+    setUsedSlots(kind, used + 1);
+    m_count = m_count + 1;
     const int last = m_count - 1;
-    m_kinds[std::size_t(last)] = qint16(kindCode(kind));
-    m_slots[std::size_t(last)] = qint16(used);
-    m_current = qint16(last);
+    // The list keeps one position past the last source, as a structure file's does.
+    if (last + 1 >= positionCount()) {
+        m_kinds.resize(std::size_t(last) + 2, 0);
+        m_slots.resize(std::size_t(last) + 2, 0);
+    }
+    m_kinds[std::size_t(last)] = kindCode(kind);
+    m_slots[std::size_t(last)] = used;
+    m_current = last;
     m_started = true;
+    ++m_revision;
     return AddResult::Added;
+}
+
+BibliographyDocument::AddResult BibliographyDocument::addSource(SourceKind kind,
+                                                                const QJsonObject& item)
+{
+    const AddResult added = addSource(kind);
+    if (added == AddResult::Added)
+        setItem(*currentSource(), item);
+    return added;
 }
 
 void BibliographyDocument::removeCurrent()
@@ -39,13 +74,13 @@ void BibliographyDocument::removeCurrent()
         return;
     const int c = m_current;
     if (isPosition(c)) {
-        for (int i = c; i < kPositionCount - 1; ++i) {
+        for (int i = c; i < positionCount() - 1; ++i) {
             m_kinds[std::size_t(i)] = m_kinds[std::size_t(i) + 1];
             m_slots[std::size_t(i)] = m_slots[std::size_t(i) + 1];
         }
     }
-    m_current = qint16(m_current - 1);
-    m_count = qint16(m_count - 1);
+    m_current = m_current - 1;
+    m_count = m_count - 1;
     settle();
 }
 
@@ -53,8 +88,9 @@ void BibliographyDocument::goTo(int position)
 {
     if (position < 0 || position >= m_count || !isPosition(position))
         return;
-    m_current = qint16(position);
+    m_current = position;
     m_started = true;
+    ++m_revision;
 }
 
 void BibliographyDocument::settle()
@@ -62,6 +98,72 @@ void BibliographyDocument::settle()
     if (m_current == -1)
         m_current = 0;
     m_started = true;
+    ++m_revision;
+}
+
+void BibliographyDocument::setFieldText(SlotRef ref, int field, const QString& text)
+{
+    if (SourceSlot* values = slot(ref.kind, ref.slot))
+        values->setText(field, text);
+}
+
+void BibliographyDocument::setFieldCheckState(SlotRef ref, int field, int state)
+{
+    if (SourceSlot* values = slot(ref.kind, ref.slot))
+        values->setCheckState(field, state);
+}
+
+void BibliographyDocument::setItem(SlotRef ref, const QJsonObject& item)
+{
+    if (SourceSlot* values = slot(ref.kind, ref.slot))
+        values->setItem(item);
+}
+
+void BibliographyDocument::forgetItems()
+{
+    for (std::vector<SourceSlot>& kindSlots : m_slotStore) {
+        for (SourceSlot& values : kindSlots)
+            values.forgetItem();
+    }
+    ++m_revision;
+}
+
+QByteArray BibliographyDocument::fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto addNumber = [&hash](qint64 number) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&number), sizeof number));
+    };
+    // Each text with its length in front, so that no two lists of texts read the same.
+    const auto addText = [&](const QString& text) {
+        addNumber(text.size());
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
+                                    text.size() * qsizetype(sizeof(QChar))));
+    };
+    for (const qint64 number : {qint64(m_form), qint64(m_count), qint64(m_current),
+                                qint64(m_started), qint64(m_kinds.size())})
+        addNumber(number);
+    for (const std::vector<int>* numbers : {&m_kinds, &m_slots}) {
+        for (const int number : *numbers)
+            addNumber(number);
+    }
+    for (std::size_t kind = 0; kind < m_slotStore.size(); ++kind) {
+        addNumber(m_used[kind]);
+        addNumber(qint64(m_slotStore[kind].size()));
+        for (const SourceSlot& values : m_slotStore[kind]) {
+            for (int field = 0; field < int(values.def().fields.size()); ++field) {
+                addText(values.text(field));
+                addNumber(values.checkState(field));
+            }
+            const QByteArray item =
+                values.holdsWholeItem()
+                    ? QJsonDocument(values.item()).toJson(QJsonDocument::Compact)
+                    : QByteArray();
+            addNumber(item.size());
+            hash.addData(item);
+        }
+    }
+    return hash.result();
 }
 
 DocumentDisplay BibliographyDocument::display() const
@@ -77,7 +179,7 @@ std::optional<SlotRef> BibliographyDocument::sourceAt(int position) const
         return std::nullopt;
     const std::optional<SourceKind> kind = sourceKind(m_kinds[std::size_t(position)]);
     const int slotNumber = m_slots[std::size_t(position)];
-    if (!kind || !isSlot(slotNumber))
+    if (!kind || !isSlot(*kind, slotNumber))
         return std::nullopt;
     return SlotRef{*kind, slotNumber};
 }
@@ -91,26 +193,46 @@ QString BibliographyDocument::positionText() const
     return QString::number(m_current + 1) + QStringLiteral(" of ") + QString::number(m_count);
 }
 
-qint16 BibliographyDocument::positionKind(int position) const
+void BibliographyDocument::setCount(int count)
 {
-    return isPosition(position) ? m_kinds[std::size_t(position)] : qint16(0);
+    m_count = count;
+    ++m_revision;
 }
 
-void BibliographyDocument::setPositionKind(int position, qint16 kind)
+void BibliographyDocument::setCurrentPosition(int position)
+{
+    m_current = position;
+    ++m_revision;
+}
+
+void BibliographyDocument::setUsedSlots(SourceKind kind, int used)
+{
+    m_used[std::size_t(kindIndex(kind))] = used;
+    ++m_revision;
+}
+
+int BibliographyDocument::positionKind(int position) const
+{
+    return isPosition(position) ? m_kinds[std::size_t(position)] : 0;
+}
+
+void BibliographyDocument::setPositionKind(int position, int kind)
 {
     if (isPosition(position))
         m_kinds[std::size_t(position)] = kind;
+    ++m_revision;
 }
 
-qint16 BibliographyDocument::positionSlot(int position) const
+int BibliographyDocument::positionSlot(int position) const
 {
-    return isPosition(position) ? m_slots[std::size_t(position)] : qint16(0);
+    return isPosition(position) ? m_slots[std::size_t(position)] : 0;
 }
 
-void BibliographyDocument::setPositionSlot(int position, qint16 slot)
+void BibliographyDocument::setPositionSlot(int position, int slot)
 {
     if (isPosition(position))
         m_slots[std::size_t(position)] = slot;
+    ++m_revision;
 }
 
 }  // namespace quillmere

@@ -1,5 +1,7 @@
 #include "source_slot.h"
 
+#include "frame_view.h"
+
 namespace quillmere {
 namespace {
 
@@ -36,7 +38,7 @@ const QString& SourceSlot::noText() { return kNoText; }
 void SourceSlot::setText(int index, const QString& value)
 {
     if (isText(index))
-        storeText(index, def().fields[std::size_t(index)].limit, value);
+        editText(index, def().fields[std::size_t(index)].limit, value);
 }
 
 void SourceSlot::setText(FieldRef field, const QString& value)
@@ -53,6 +55,19 @@ bool SourceSlot::setCheckState(int index, int state)
         return false;
     m_checks[index] = state;
     return true;
+}
+
+void SourceSlot::followEdit(int index) { m_whole = withFieldEdit(*m_whole, *this, index); }
+
+QJsonObject SourceSlot::item() const { return m_whole ? *m_whole : frameItem(*this); }
+
+void SourceSlot::setItem(const QJsonObject& item)
+{
+    SourceSlot view(m_kind);
+    fillSlot(item, view);
+    m_texts = std::move(view.m_texts);
+    m_checks = std::move(view.m_checks);
+    m_whole = item;
 }
 
 bool SourceSlot::setCheckState(FieldRef field, int state)

@@ -2,6 +2,7 @@
 
 #include "source_catalogue.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -43,7 +44,12 @@ private:
 };
 
 // The field values of one source: a text per text box, a state per check box
-// (0 clear, 1 ticked, 2 greyed). Every setter keeps the catalogue's limits, whoever calls it.
+// (0 clear, 1 ticked, 2 greyed), and the whole reference they are a view of. Every setter
+// keeps the catalogue's limits, whoever calls it. A source read from a bibliography of a
+// reference manager holds its whole CSL item: every author, every variable, as read; its
+// fields show what of it their kind has a place for, and an edit of a field changes the part of
+// the item that field shows. A source a structure file gave holds its fields alone, and its
+// item is the one they make.
 class SourceSlot {
 public:
     explicit SourceSlot(SourceKind kind);
@@ -70,7 +76,7 @@ public:
     void setText(const KnownTextField& field, const QString& value)
     {
         if (isOwn(field.m_field))
-            storeText(field.m_field.index, field.m_limit, value);
+            editText(field.m_field.index, field.m_limit, value);
     }
 
     int checkState(int index) const;
@@ -78,6 +84,16 @@ public:
     // Sets a check box to 0, 1 or 2; any other value, or a text field, is refused.
     bool setCheckState(int index, int state);
     bool setCheckState(FieldRef field, int state);
+
+    // The whole reference: the item as read, with the user's edits of its fields, or the item
+    // the fields make. It carries no id of its own unless it came with one.
+    QJsonObject item() const;
+    // Whether the source holds an item beyond its fields.
+    bool holdsWholeItem() const { return m_whole.has_value(); }
+    // Makes the source this item; its fields show it as their kind's frame does.
+    void setItem(const QJsonObject& item);
+    // Keeps the fields alone, as a structure file holds a source.
+    void forgetItem() { m_whole.reset(); }
 
     friend bool operator==(const SourceSlot&, const SourceSlot&) = default;
 
@@ -102,10 +118,19 @@ private:
         else if (!sameText(m_texts.at(index), value))
             m_texts[index] = value;
     }
+    void editText(int index, int limit, const QString& value)
+    {
+        storeText(index, limit, value);
+        if (m_whole)
+            followEdit(index);
+    }
+    // The whole item takes up the edit of field `index`.
+    void followEdit(int index);
 
     SourceKind m_kind;
     QList<QString> m_texts;
     QList<int> m_checks;
+    std::optional<QJsonObject> m_whole;
 };
 
 }  // namespace quillmere

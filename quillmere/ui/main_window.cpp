@@ -140,16 +140,15 @@ QString MainWindow::restoreStyle()
 {
     m_style = std::make_unique<StyleChoice>();
     const QString problem = m_style->restore();
-    new StyleMenu(menuBar(), *m_style, this, [this] { m_export->refreshStyledPreview(); });
+    new StyleMenu(menuBar(), *m_style, this, [this] { m_export->present(); });
     return problem;
 }
 
-// A chosen CSL style renders the preview when the source changes, not on the timer.
+// The preview follows every change of the source shown, in whichever style.
 void MainWindow::wireStyles(const QString& restoreProblem)
 {
-    connect(m_editor, &SourceEditor::currentSourceChanged, this,
-            [this] { m_export->refreshStyledPreview(); });
-    m_export->refreshStyledPreview();
+    connect(m_editor, &SourceEditor::currentSourceChanged, this, [this] { m_export->present(); });
+    m_export->present();
     if (!restoreProblem.isEmpty())
         toolkit::showMessage(this, restoreProblem);
 }

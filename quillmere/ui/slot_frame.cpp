@@ -96,10 +96,8 @@ void SlotFrame::addTextBox(int index, const FieldLayout& field)
         box->setMaxLength(limit);
     // textEdited comes from the user only (typing, pasting, undo), never from bind().
     connect(box, &QLineEdit::textEdited, this, [this, index](const QString& text) {
-        if (m_values) {
-            m_values->setText(index, text);
-            emit edited();
-        }
+        if (m_values)
+            emit textEdited(index, text);
     });
     m_inputs.append(box);
 }
@@ -114,15 +112,13 @@ void SlotFrame::addCheckBox(int index)
     connect(box, &QCheckBox::clicked, this, [this, index, box](bool checked) {
         // A greyed state comes only from a loaded file; a click leaves it two-state again.
         box->setTristate(false);
-        if (m_values) {
-            m_values->setCheckState(index, checked ? 1 : 0);
-            emit edited();
-        }
+        if (m_values)
+            emit checkEdited(index, checked ? 1 : 0);
     });
     m_inputs.append(box);
 }
 
-void SlotFrame::bind(SourceSlot* values, int slot)
+void SlotFrame::bind(const SourceSlot* values, int slot)
 {
     m_values = values;
     m_slot = slot;

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace quillmere {
 
 SourceEditor::SourceEditor(BibliographyDocument& document, QWidget* parent)
@@ -69,7 +71,7 @@ void SourceEditor::apply(const DocumentDisplay& display)
     }
     if (display.shownSlot) {
         SlotFrame* frame = frameFor(display.shownSlot->kind);
-        frame->bind(&m_document.slot(*display.shownSlot), display.shownSlot->slot);
+        frame->bind(&std::as_const(m_document).slot(*display.shownSlot), display.shownSlot->slot);
         frame->show();
     }
     const QSignalBlocker quiet(m_scroll);
@@ -83,6 +85,13 @@ void SourceEditor::apply(const DocumentDisplay& display)
     emit currentSourceChanged();
 }
 
+template <typename Edit>
+void SourceEditor::editShown(const SlotFrame& frame, Edit edit)
+{
+    edit(SlotRef{frame.kind(), frame.boundSlot()});
+    emit currentSourceChanged();
+}
+
 SlotFrame* SourceEditor::frameFor(SourceKind kind)
 {
     SlotFrame*& frame = m_frames[std::size_t(kindIndex(kind))];
@@ -90,7 +99,13 @@ SlotFrame* SourceEditor::frameFor(SourceKind kind)
         frame = new SlotFrame(kind, this);
         frame->hide();
         connect(frame, &SlotFrame::removeClicked, this, &SourceEditor::removeCurrent);
-        connect(frame, &SlotFrame::edited, this, &SourceEditor::currentSourceChanged);
+        connect(frame, &SlotFrame::textEdited, this, [this, frame](int field, const QString& text) {
+            editShown(*frame, [&](SlotRef shown) { m_document.setFieldText(shown, field, text); });
+        });
+        connect(frame, &SlotFrame::checkEdited, this, [this, frame](int field, int state) {
+            editShown(*frame,
+                      [&](SlotRef shown) { m_document.setFieldCheckState(shown, field, state); });
+        });
     }
     return frame;
 }

@@ -41,6 +41,10 @@ signals:
     void currentSourceChanged();
 
 private:
+    // Runs `edit` on the source `frame` shows and tells the view; the frame shows the edit
+    // already.
+    template <typename Edit>
+    void editShown(const SlotFrame& frame, Edit edit);
     void apply(const DocumentDisplay& display);
     SlotFrame* frameFor(SourceKind kind);
 

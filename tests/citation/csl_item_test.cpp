@@ -1,7 +1,7 @@
-#include "quillmere/citation/csl_date.h"
 #include "quillmere/citation/csl_export.h"
-#include "quillmere/citation/csl_import.h"
-#include "quillmere/citation/csl_name.h"
+#include "quillmere/document/csl_date.h"
+#include "quillmere/document/csl_name.h"
+#include "quillmere/document/frame_view.h"
 
 #include "quillmere/document/source_slot.h"
 #include "support/printers.h"

@@ -45,32 +45,30 @@ CurrentSourceExport::~CurrentSourceExport() { QObject::disconnect(m_boxWatch); }
 
 StyledList* CurrentSourceExport::chosenStyle() const { return m_style ? m_style->list() : nullptr; }
 
-bool CurrentSourceExport::tickHasNothingNew(const std::optional<SlotRef>& source) const
+void CurrentSourceExport::present()
 {
-    return !m_boxChanged && source && m_lastTick && m_lastTick->source == *source
-           && m_lastTick->fields == m_document.slot(*source);
+    m_shownRevision = m_document.revision();
+    m_shownStyle = chosenStyle();
+    if (StyledList* list = chosenStyle()) {
+        if (const std::optional<QString> entry = list->currentEntry(m_document))
+            showStyledEntry(m_preview, *entry, *list);
+        return;
+    }
+    presentBuiltIn();
 }
 
 void CurrentSourceExport::previewTick()
 {
-    if (chosenStyle())
-        return;
-    const std::optional<SlotRef> source = m_document.sourceAt(m_document.currentPosition());
-    if (tickHasNothingNew(source))
-        return;
-    m_formatter.tick();
-    m_boxChanged = false;
-    m_lastTick.reset();
-    if (source)
-        m_lastTick = TickInput{*source, m_document.slot(*source)};
+    if (m_shownRevision != m_document.revision() || m_shownStyle != chosenStyle())
+        present();
+    else if (!chosenStyle() && m_boxChanged)
+        presentBuiltIn();
 }
 
-void CurrentSourceExport::refreshStyledPreview()
+void CurrentSourceExport::presentBuiltIn()
 {
-    if (StyledList* list = chosenStyle()) {
-        if (const std::optional<QString> entry = list->currentEntry(m_document))
-            showStyledEntry(m_preview, *entry, *list);
-    }
+    m_formatter.tick();
+    m_boxChanged = false;
 }
 
 std::optional<HandedOutText> CurrentSourceExport::styledCurrentSource() const

@@ -28,42 +28,35 @@ inline constexpr QStringView kCurrentSourceSavedMessage =
     u"Current Source Outputed, Open With Wordpad(TM) only! Click Start, All Programs, "
     u"Accessories, WordPad. You May Then Copy It Into Word(TM)";
 
-// The preview of the current source and what hands it out: the Preview timer's tick writes
-// the current citation into SourcePreview; Copy Bibliography and Save This Source To Text
-// File export the preview's content exactly as it stands.
+// The preview of the current source and what hands it out. One presenter writes the current
+// source, in the built-in style or the chosen CSL style, into SourcePreview whenever the
+// document or the style changes; the Preview timer's tick is the window's refresh, which also
+// takes back a box the user typed into. Copy Bibliography and Save This Source To Text File
+// export the preview's content exactly as it stands.
 class CurrentSourceExport {
 public:
     CurrentSourceExport(const BibliographyDocument& document, toolkit::RichTextBox& preview,
                         QWidget* dialogParent, const StyleChoice* style = nullptr);
     ~CurrentSourceExport();
 
-    // One tick of the Preview timer (250 ms): never reports an error.
+    // Shows the current source as it stands: the window calls this after every change of the
+    // document it shows, and after a new choice of style.
+    void present();
+    // One tick of the Preview timer (250 ms): whatever changed since the last showing is shown,
+    // and with the built-in style a box that no longer holds its line gets it back. Never
+    // reports an error.
     void previewTick();
     // The "Copy Bibliography" button and the Edit menu's "&Copy".
     void copyBibliography();
     // The "Save This Source To Text File" button.
     void saveThisSourceToTextFile();
 
-    // With a CSL style chosen, the preview shows its rendering and is rewritten only when the
-    // current source or one of its fields changes: the window calls this then, and after a
-    // new choice. The timer's ticks leave such a preview alone; with the built-in style this
-    // does nothing and the next tick takes the preview back.
-    void refreshStyledPreview();
-
 private:
     // The current source in the chosen style, when one is chosen.
     std::optional<HandedOutText> styledCurrentSource() const;
     StyledList* chosenStyle() const;
-    // Whether the current source and its fields are those the last tick wrote the box from,
-    // and nothing else has written the box since.
-    bool tickHasNothingNew(const std::optional<SlotRef>& source) const;
-
-    // What the last tick read: an idle window's ticks compare this instead of building the
-    // line again and reading it back out of the box.
-    struct TickInput {
-        SlotRef source;
-        SourceSlot fields;
-    };
+    // The built-in line written where the box does not hold it already.
+    void presentBuiltIn();
 
     toolkit::RichTextBox& m_preview;
     QWidget* m_dialogParent;
@@ -72,7 +65,10 @@ private:
     RichTextPreview m_previewView;
     CitationFormatter m_formatter;
     toolkit::FileDialog m_exportDialog;
-    std::optional<TickInput> m_lastTick;
+    // What the box was last written from: the document's revision and the style. An idle
+    // window's ticks compare these instead of building the line again and reading it back.
+    std::optional<quint64> m_shownRevision;
+    const StyledList* m_shownStyle = nullptr;
     bool m_boxChanged = true;
     QMetaObject::Connection m_boxWatch;
 };

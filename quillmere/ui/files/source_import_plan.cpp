@@ -1,8 +1,8 @@
 #include "source_import_plan.h"
 
-#include "quillmere/citation/csl_import.h"
-#include "quillmere/citation/csl_mapping.h"
 #include "quillmere/document/bibliography_document.h"
+#include "quillmere/document/csl_mapping.h"
+#include "quillmere/document/frame_view.h"
 #include "quillmere/structure/structure_record.h"
 #include "quillmere/ui/layout/slot_layout.h"
 

@@ -19,8 +19,20 @@ StructureOperations::StructureOperations(BibliographyDocument& document, WindowF
     , m_window(window)
     , m_dialogParent(dialogParent)
     , m_structureDialog(kStructureFilter)
-    , m_lastSavedOrLoaded(document)
 {
+    rememberSavedState();
+}
+
+bool StructureOperations::documentChanged() const
+{
+    return m_document.revision() != m_savedRevision
+           && m_document.fingerprint() != m_savedFingerprint;
+}
+
+void StructureOperations::rememberSavedState()
+{
+    m_savedRevision = m_document.revision();
+    m_savedFingerprint = m_document.fingerprint();
 }
 
 SaveOutcome StructureOperations::saveStructureAs()
@@ -50,7 +62,7 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
     case StructureSave::Status::Saved:
         break;
     }
-    m_lastSavedOrLoaded = m_document;
+    rememberSavedState();
     m_window.showFileBound(m_file.title());
     if (!save.unstorable.isEmpty())
         showMessage(textsChangedMessage(save.unstorable));
@@ -69,7 +81,7 @@ StructureLoad StructureOperations::loadStructureFrom(const QString& path)
 {
     StructureLoad load = m_file.load(path, m_document);
     if (load.loaded) {
-        m_lastSavedOrLoaded = m_document;
+        rememberSavedState();
         m_window.showFileBound(m_file.title());
         m_window.showDocument();
     }

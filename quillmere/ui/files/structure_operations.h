@@ -43,7 +43,7 @@ public:
     SaveOutcome saveByFileState();
     // Whether the document differs from what it was when it was last saved or loaded, or
     // at start when neither has happened.
-    bool documentChanged() const { return !(m_document == m_lastSavedOrLoaded); }
+    bool documentChanged() const;
 
     const StructureFile& file() const { return m_file; }
 
@@ -56,9 +56,11 @@ private:
     QWidget* m_dialogParent;
     toolkit::FileDialog m_structureDialog;
     StructureFile m_file;
-    // A copy, not a flag set by each edit: fields write into their slots directly, and a
-    // comparison cannot miss an edit that no one remembered to report.
-    BibliographyDocument m_lastSavedOrLoaded;
+    // The document when it was last saved or loaded: its revision, and its fingerprint for
+    // when the revision has moved on, since an edit taken back is no change.
+    void rememberSavedState();
+    quint64 m_savedRevision = 0;
+    QByteArray m_savedFingerprint;
 };
 
 }  // namespace quillmere

@@ -1,0 +1,312 @@
+#include "frame_view.h"
+
+#include "csl_date.h"
+#include "csl_mapping.h"
+#include "csl_name.h"
+
+#include "quillmere/document/source_slot.h"
+
+#include <QJsonArray>
+#include <QLocale>
+
+namespace quillmere {
+namespace {
+
+bool keeps(const CslVariable& variable, const QJsonObject& item)
+{
+    const QJsonValue value = item.value(variable.variable);
+    if (variable.shape == CslShape::Fixed)
+        return value.toString().compare(variable.constant, Qt::CaseInsensitive) == 0;
+    return !value.isUndefined() && !value.isNull();
+}
+
+// A text variable may come as a string or, for volumes, issues and pages, as a number.
+QString textOf(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
+void setField(SourceSlot& slot, std::optional<FieldRef> field, const QString& text)
+{
+    if (field)
+        slot.setText(*field, text);
+}
+
+// "Chicago, IL" into city and state where the part after the last comma fits the state
+// field; the whole text is the city otherwise.
+void setPlace(SourceSlot& slot, const CslVariable& variable, const QString& place)
+{
+    const int stateLimit = variable.second ? fieldDef(*variable.second).limit : 0;
+    const qsizetype comma = place.lastIndexOf(QStringLiteral(", "));
+    const QString state = comma < 0 ? QString() : place.mid(comma + 2);
+    if (!variable.second || state.isEmpty() || state.size() > stateLimit) {
+        setField(slot, variable.first, place);
+        return;
+    }
+    setField(slot, variable.first, place.left(comma));
+    setField(slot, variable.second, state);
+}
+
+// A page range or a list of pages ticks "More Than One Page".
+void setPages(SourceSlot& slot, const CslVariable& variable, const QString& pages)
+{
+    setField(slot, variable.first, pages);
+    static const QString kMarks = QStringLiteral("-,&\u2013\u2014");
+    const bool several =
+        std::any_of(pages.begin(), pages.end(), [](QChar c) { return kMarks.contains(c); });
+    if (variable.second)
+        slot.setCheckState(*variable.second, several ? 1 : 0);
+}
+
+std::optional<QString> fillVariable(const CslVariable& variable, const QJsonValue& value,
+                                    SourceSlot& slot)
+{
+    switch (variable.shape) {
+    case CslShape::Text:
+        setField(slot, variable.first, textOf(value));
+        break;
+    case CslShape::Pages:
+        setPages(slot, variable, textOf(value));
+        break;
+    case CslShape::Place:
+        setPlace(slot, variable, textOf(value));
+        break;
+    case CslShape::Name: {
+        const QJsonArray names = value.toArray();
+        const NameFields name = nameFields(names.at(0).toObject());
+        setField(slot, variable.first, name.family);
+        setField(slot, variable.second, name.given);
+        if (names.size() > 1)
+            return QStringLiteral("only the first of %1 %2 names is kept")
+                .arg(names.size())
+                .arg(variable.variable);
+        break;
+    }
+    case CslShape::Date: {
+        const DateFields date = dateFields(value);
+        setField(slot, variable.first, date.year);
+        setField(slot, variable.second, date.month);
+        setField(slot, variable.third, date.day);
+        break;
+    }
+    case CslShape::Fixed:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Among the kinds `eligible` allows, the one that keeps most of the item's variables; on a tie
+// the lower kind code.
+template <typename Eligible>
+std::optional<SourceKind> bestKind(const QJsonObject& item, Eligible eligible)
+{
+    std::optional<SourceKind> best;
+    qsizetype bestScore = -1;
+    for (const CslKind& kind : cslKinds()) {
+        if (!eligible(kind))
+            continue;
+        const auto score = std::count_if(kind.variables.begin(), kind.variables.end(),
+                                         [&](const CslVariable& v) { return keeps(v, item); });
+        if (score > bestScore) {
+            best = kind.kind;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+QString fieldText(const SourceSlot& slot, std::optional<FieldRef> field)
+{
+    return field ? slot.text(*field) : QString();
+}
+
+// A field's text when it says something: not empty and not the text a new slot starts with.
+QString filledText(const SourceSlot& slot, std::optional<FieldRef> field)
+{
+    const QString text = fieldText(slot, field);
+    return field && text == fieldDef(*field).initial ? QString() : text;
+}
+
+// The value of `variable` that the frame's fields make; null when they make none.
+QJsonValue variableValue(const CslVariable& variable, const SourceSlot& slot)
+{
+    switch (variable.shape) {
+    case CslShape::Text:
+    case CslShape::Pages: {
+        const QString text = filledText(slot, variable.first);
+        return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+    }
+    case CslShape::Name: {
+        const auto name =
+            cslName({fieldText(slot, variable.first), fieldText(slot, variable.second)});
+        return name ? QJsonValue(QJsonArray{*name}) : QJsonValue();
+    }
+    case CslShape::Date: {
+        const auto date =
+            cslDate({fieldText(slot, variable.first), fieldText(slot, variable.second),
+                     fieldText(slot, variable.third)});
+        return date ? QJsonValue(*date) : QJsonValue();
+    }
+    case CslShape::Place: {
+        QStringList parts{filledText(slot, variable.first), filledText(slot, variable.second)};
+        parts.removeAll(QString());
+        return parts.isEmpty() ? QJsonValue() : QJsonValue(parts.join(QStringLiteral(", ")));
+    }
+    case CslShape::Fixed:
+        return variable.constant.toString();
+    }
+    return {};
+}
+
+// The family part of `name` after the user typed `family` over what the frame showed. The
+// particle shows in front of the family name, so it stays only while it still stands there.
+void editFamily(QJsonObject& name, const QString& family)
+{
+    const QString particle = name.value(u"non-dropping-particle").toString();
+    const QString lead = particle + u' ';
+    if (!particle.isEmpty() && family.startsWith(lead)) {
+        name.insert(QStringLiteral("family"), family.mid(lead.size()));
+        return;
+    }
+    name.remove(QStringLiteral("non-dropping-particle"));
+    if (family.isEmpty())
+        name.remove(QStringLiteral("family"));
+    else
+        name.insert(QStringLiteral("family"), family);
+}
+
+// The given part of `name` after the user typed `given` into a field of at most `limit`
+// characters: an initial that is still the full name's first letter keeps the full name.
+void editGiven(QJsonObject& name, const QString& given, int limit)
+{
+    const QString full = name.value(u"given").toString();
+    if (limit > 0 && !full.isEmpty() && given == cutToLimit(full, limit))
+        return;
+    for (const char* part : {"given", "dropping-particle", "suffix"})
+        name.remove(QLatin1String(part));
+    if (!given.isEmpty())
+        name.insert(QStringLiteral("given"), given);
+}
+
+// The first name of a name list after an edit of its fields: the part that changed is taken
+// from the frame, the rest of the name and every other name of the list stay.
+QJsonValue editedNames(QJsonArray names, const CslVariable& variable, const SourceSlot& slot)
+{
+    const QString family = fieldText(slot, variable.first);
+    const QString given = fieldText(slot, variable.second);
+    if (family.isEmpty() && given.isEmpty()) {
+        if (!names.isEmpty())
+            names.removeFirst();
+        return names.isEmpty() ? QJsonValue() : QJsonValue(names);
+    }
+    QJsonObject name = names.isEmpty() ? QJsonObject() : names.first().toObject();
+    if (name.contains(QStringLiteral("literal"))) {
+        // An institution stays one until a given name is typed beside it.
+        name = given.isEmpty() ? QJsonObject{{QStringLiteral("literal"), family}}
+                               : *cslName({family, given});
+    } else {
+        const NameFields shown = nameFields(name);
+        const int limit = variable.second ? fieldDef(*variable.second).limit : 0;
+        if (family != shown.family)
+            editFamily(name, family);
+        if (given != cutToLimit(shown.given, limit))
+            editGiven(name, given, limit);
+    }
+    if (names.isEmpty())
+        names.append(name);
+    else
+        names.replace(0, name);
+    return names;
+}
+
+// A date after an edit of its fields: the parts the frame has fields for come from them, the
+// parts it has none for (a book's month and day, a range's end, a season) stay.
+QJsonValue editedDate(const QJsonObject& old, const QJsonObject& fromFrame,
+                      const CslVariable& variable)
+{
+    const QString partsKey = QStringLiteral("date-parts");
+    const QJsonArray oldParts = old.value(partsKey).toArray();
+    if (!fromFrame.contains(partsKey) || oldParts.isEmpty())
+        return fromFrame;
+    const int framed = variable.third ? 3 : variable.second ? 2 : 1;
+    QJsonArray start = fromFrame.value(partsKey).toArray().first().toArray();
+    const QJsonArray oldStart = oldParts.first().toArray();
+    if (start.size() == framed) {
+        for (qsizetype i = framed; i < oldStart.size(); ++i)
+            start.append(oldStart.at(i));
+    }
+    QJsonObject date = old;
+    date.remove(QStringLiteral("literal"));
+    date.remove(QStringLiteral("raw"));
+    QJsonArray parts = oldParts;
+    parts.replace(0, start);
+    date.insert(partsKey, parts);
+    return date;
+}
+
+}  // namespace
+
+std::optional<SourceKind> kindForItem(const QJsonObject& item)
+{
+    const QStringView type = canonicalCslType(item.value(QStringLiteral("type")).toString());
+    return bestKind(item, [type](const CslKind& kind) { return kind.type == type; });
+}
+
+SourceKind nearestKindForItem(const QJsonObject& item)
+{
+    if (const std::optional<SourceKind> kind = kindForItem(item))
+        return *kind;
+    return *bestKind(item, [](const CslKind&) { return true; });
+}
+
+QStringList fillSlot(const QJsonObject& item, SourceSlot& slot)
+{
+    QStringList notes;
+    for (const CslVariable& variable : cslKind(slot.kind()).variables) {
+        const QJsonValue value = item.value(variable.variable);
+        if (value.isUndefined() || value.isNull())
+            continue;
+        if (const auto note = fillVariable(variable, value, slot))
+            notes.append(*note);
+    }
+    return notes;
+}
+
+QJsonObject frameItem(const SourceSlot& slot)
+{
+    const CslKind& kind = cslKind(slot.kind());
+    QJsonObject item{{QStringLiteral("type"), kind.type.toString()}};
+    for (const CslVariable& variable : kind.variables) {
+        const QJsonValue value = variableValue(variable, slot);
+        if (!value.isNull())
+            item.insert(variable.variable, value);
+    }
+    return item;
+}
+
+QJsonObject withFieldEdit(QJsonObject whole, const SourceSlot& slot, int fieldIndex)
+{
+    const FieldRef field{slot.kind(), fieldIndex};
+    for (const CslVariable& variable : cslKind(slot.kind()).variables) {
+        if (variable.first != field && variable.second != field && variable.third != field)
+            continue;
+        const QString key = variable.variable.toString();
+        const QJsonValue fromFrame = variableValue(variable, slot);
+        QJsonValue merged = fromFrame;
+        if (variable.shape == CslShape::Name)
+            merged = editedNames(whole.value(key).toArray(), variable, slot);
+        else if (variable.shape == CslShape::Date && fromFrame.isObject())
+            merged = editedDate(whole.value(key).toObject(), fromFrame.toObject(), variable);
+        else if (variable.shape == CslShape::Pages && field == variable.second)
+            continue;  // "More Than One Page" says nothing the page text does not
+        if (merged.isNull() || merged.isUndefined())
+            whole.remove(key);
+        else
+            whole.insert(key, merged);
+    }
+    return whole;
+}
+
+}  // namespace quillmere
