@@ -1,7 +1,7 @@
 #include "list_formats.h"
 
-#include "quillmere/citation/csl_export.h"
 #include "quillmere/document/bibliography_document.h"
+#include "quillmere/document/csl_items.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

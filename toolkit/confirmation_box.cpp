@@ -13,7 +13,8 @@ namespace {
 
 class QtConfirmationBox final : public ConfirmationBackend {
 public:
-    bool ask(QWidget* parent, const QString& title, const Confirmation& question) override
+    ConfirmationAnswer ask(QWidget* parent, const QString& title,
+                           const Confirmation& question) override
     {
         QDialog dialog(parent);
         dialog.setWindowTitle(title);
@@ -29,13 +30,24 @@ public:
         details->setMinimumSize(520, 260);
         layout->addWidget(details);
         auto* buttons = new QDialogButtonBox(&dialog);
+        QPushButton* alternative =
+            question.alternative.isEmpty()
+                ? nullptr
+                : buttons->addButton(question.alternative, QDialogButtonBox::AcceptRole);
         QPushButton* goAhead = buttons->addButton(question.goAhead, QDialogButtonBox::AcceptRole);
         buttons->addButton(QDialogButtonBox::Cancel);
-        goAhead->setDefault(true);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        (alternative ? alternative : goAhead)->setDefault(true);
+        ConfirmationAnswer answer = ConfirmationAnswer::Cancel;
+        QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog,
+                         [&](QAbstractButton* button) {
+                             answer = button == goAhead       ? ConfirmationAnswer::GoAhead
+                                      : button == alternative ? ConfirmationAnswer::Alternative
+                                                              : ConfirmationAnswer::Cancel;
+                             dialog.done(0);
+                         });
         layout->addWidget(buttons);
-        return dialog.exec() == QDialog::Accepted;
+        dialog.exec();
+        return answer;
     }
 };
 
@@ -44,9 +56,14 @@ ConfirmationBackend* g_backend = &g_qtConfirmationBox;
 
 }  // namespace
 
-bool confirm(QWidget* parent, const Confirmation& question)
+ConfirmationAnswer choose(QWidget* parent, const Confirmation& question)
 {
     return g_backend->ask(parent, QCoreApplication::applicationName(), question);
+}
+
+bool confirm(QWidget* parent, const Confirmation& question)
+{
+    return choose(parent, question) == ConfirmationAnswer::GoAhead;
 }
 
 void setConfirmationBackend(ConfirmationBackend* backend)

@@ -3,14 +3,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 
 class QtFileDialog final : public FileDialogBackend {
 public:
-    std::optional<QString> chooseFile(QWidget* parent, DialogMode mode,
-                                      const QStringList& nameFilters,
-                                      const QString& proposedName) override
+    std::optional<DialogChoice> chooseFile(QWidget* parent, DialogMode mode,
+                                           const QStringList& nameFilters,
+                                           const QString& proposedName, int proposedFilter) override
     {
         QFileDialog dialog(parent);
         const bool save = mode == DialogMode::Save;
@@ -18,11 +20,15 @@ public:
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setNameFilters(nameFilters);
+        dialog.selectNameFilter(nameFilters.value(proposedFilter));
         if (!proposedName.isEmpty())
             dialog.selectFile(proposedName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return DialogChoice{dialog.selectedFiles().constFirst(),
+                            int(std::max<qsizetype>(nameFilters.indexOf(
+                                                        dialog.selectedNameFilter()),
+                                                    0))};
     }
 };
 
@@ -65,14 +71,22 @@ std::optional<ChosenFile> FileDialog::showSave(QWidget* parent)
     return show(parent, DialogMode::Save);
 }
 
+std::optional<ChosenFile> FileDialog::showSave(QWidget* parent, const QString& name, int filter)
+{
+    m_fileName = name;
+    m_filterChosen = filter;
+    return show(parent, DialogMode::Save);
+}
+
 std::optional<ChosenFile> FileDialog::show(QWidget* parent, DialogMode mode)
 {
-    const std::optional<QString> path =
-        g_backend->chooseFile(parent, mode, nameFiltersFrom(m_filter), m_fileName);
-    if (!path || path->isEmpty())
+    const std::optional<DialogChoice> choice =
+        g_backend->chooseFile(parent, mode, nameFiltersFrom(m_filter), m_fileName, m_filterChosen);
+    if (!choice || choice->path.isEmpty())
         return std::nullopt;
-    m_fileName = *path;
-    return ChosenFile{*path, QFileInfo(*path).fileName()};
+    m_fileName = choice->path;
+    m_filterChosen = choice->filter;
+    return ChosenFile{choice->path, QFileInfo(choice->path).fileName(), choice->filter};
 }
 
 }  // namespace toolkit

@@ -1,6 +1,6 @@
 #include "styled_list.h"
 
-#include "csl_export.h"
+#include "quillmere/document/csl_items.h"
 
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/styles/locale_loader.h"

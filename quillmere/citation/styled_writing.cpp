@@ -1,7 +1,7 @@
 #include "styled_writing.h"
 
-#include "csl_export.h"
 #include "preview_rtf.h"
+#include "quillmere/document/csl_items.h"
 #include "reference_list.h"
 #include "styled_list.h"
 

@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace quillmere {
 
 BibliographyDocument::BibliographyDocument()
@@ -126,6 +128,13 @@ void BibliographyDocument::forgetItems()
             values.forgetItem();
     }
     ++m_revision;
+}
+
+void BibliographyDocument::replaceWith(BibliographyDocument other)
+{
+    const quint64 next = std::max(m_revision, other.m_revision) + 1;
+    *this = std::move(other);
+    m_revision = next;
 }
 
 QByteArray BibliographyDocument::fingerprint() const

@@ -79,6 +79,9 @@ public:
     void setItem(SlotRef ref, const QJsonObject& item);
     // Keeps every source's fields alone, as a structure file holds them.
     void forgetItems();
+    // Takes `other`'s sources and state in place of its own, as loading a whole file does; the
+    // revision still only moves on.
+    void replaceWith(BibliographyDocument other);
 
     DocumentDisplay display() const;
     // Kind and slot at the current position; nothing when there is none or the state is out

@@ -6,14 +6,14 @@
 #include "structure_writer.h"
 #include "unstorable_texts.h"
 
+#include "quillmere/document/bibliography_document.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 namespace quillmere {
-
-class BibliographyDocument;
 
 struct StructureSave {
     enum class Status { Saved, TextsTooLong, WriteFailed };
@@ -29,15 +29,21 @@ struct StructureSave {
 
 struct StructureLoad {
     bool loaded = false;
-    QString error;  // the file could not be read
+    QString error;  // the file could not be read, or was refused as a CSL-JSON bibliography
     StructureProblems problems;  // or it could, and this is why it was refused
     ExtensionState extension = ExtensionState::Absent;  // what became of the three spare fields
+    DocumentForm form = DocumentForm::Structure;  // what the file was found to be
 };
 
-// The structure file a document is bound to: its path, its staging array, and how it is
-// saved and loaded. Save Structure As binds the document to a new file and refuses texts too
-// long for their records; Save Structure writes to the bound path and shortens them; a load
-// takes a whole file or nothing and binds to it. The window and qmf both work through it.
+// The form a file name asks for by its extension: ".QMF" a structure file, ".json" a CSL-JSON
+// bibliography, in any case; nothing for another extension or none.
+std::optional<DocumentForm> formOfName(const QString& path);
+
+// The file a document is bound to: its path, its form, its staging array, and how it is saved
+// and loaded. Save Structure As binds the document to a new file and refuses texts too long
+// for their records; Save Structure writes to the bound path in the bound form and shortens
+// them; a load takes a whole file or nothing, in the form its content shows, and binds to it.
+// The window and qmf both work through it.
 class StructureFile {
 public:
     // Where Save Structure writes: named by the last Save Structure As (even one whose write
@@ -48,7 +54,16 @@ public:
     // The bound file's name without its folder, for the window's caption.
     QString title() const { return m_title; }
 
-    StructureSave saveAs(const QString& path, const BibliographyDocument& document);
+    // The form of the bound file; a structure file before any is bound.
+    DocumentForm form() const { return m_form; }
+
+    // Writes `document` to `path` in `form`, which a successful save binds to.
+    StructureSave saveAs(const QString& path, DocumentForm form,
+                         const BibliographyDocument& document);
+    StructureSave saveAs(const QString& path, const BibliographyDocument& document)
+    {
+        return saveAs(path, DocumentForm::Structure, document);
+    }
     StructureSave save(const BibliographyDocument& document);
     StructureLoad load(const QString& path, BibliographyDocument& document);
 
@@ -56,7 +71,9 @@ public:
 
 private:
     StructureSave write(const BibliographyDocument& document, OverLongTexts overLong);
-    void bindTo(const QString& path);
+    StructureSave writeCslJson(const BibliographyDocument& document);
+    StructureLoad loadCslJson(QByteArrayView bytes, BibliographyDocument& document);
+    void bindTo(const QString& path, DocumentForm form);
 
     StagingArray m_staging;
     QByteArray m_image;  // the file image of the last save, its buffer kept for the next
@@ -64,6 +81,7 @@ private:
     QString m_path;
     QString m_title;
     bool m_hasFile = false;
+    DocumentForm m_form = DocumentForm::Structure;
 };
 
 }  // namespace quillmere

@@ -59,7 +59,11 @@ std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
     const ExtensionJudgement extension = judgeExtension(image);
     if (!extension.headersRead || !structureImageLoads(image, extension.headersJudged))
         return std::nullopt;
-    // The view and positions 201..250 are not in the file and stay as they are.
+    // A bibliography of another form becomes a structure file's; the view and positions
+    // 201..250 of one are not in the file and stay as they are. The file holds fields alone.
+    if (document.form() != DocumentForm::Structure)
+        document.replaceWith(BibliographyDocument());
+    document.forgetItems();
     takeStructureImage(image, staging, document);
     applyExtensionRecords(extension.state, staging.records(), document);
     document.settle();

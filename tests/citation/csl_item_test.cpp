@@ -1,5 +1,5 @@
-#include "quillmere/citation/csl_export.h"
 #include "quillmere/document/csl_date.h"
+#include "quillmere/document/csl_items.h"
 #include "quillmere/document/csl_name.h"
 #include "quillmere/document/frame_view.h"
 

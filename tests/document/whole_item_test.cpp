@@ -91,14 +91,16 @@ TEST(WholeItem, NamesKeepTheirParticlesAndInstitutionsWhileTheFrameShowsThem)
     EXPECT_EQ(book.text(fieldRef(u"BookAL")), u"van Gogh"_qs);
     book.setText(fieldRef(u"BookAL"), u"van Goghe"_qs);
     EXPECT_EQ(book.item().value(u"author"), json(R"({"a":[{"family":"Goghe","given":"Vincent",
-        "non-dropping-particle":"van"}]})").value(u"a"));
+        "non-dropping-particle":"van"}]})")
+                                                .value(u"a"));
 
     SourceSlot report(SourceKind::Book);
     report.setItem(json(R"({"type":"report","author":[{"literal":"World Health Organization"},
         {"family":"Chan","given":"Margaret"}]})"));
     report.setText(fieldRef(u"BookAL"), u"WHO"_qs);
     EXPECT_EQ(report.item().value(u"author"), json(R"({"a":[{"literal":"WHO"},
-        {"family":"Chan","given":"Margaret"}]})").value(u"a"));
+        {"family":"Chan","given":"Margaret"}]})")
+                                                  .value(u"a"));
     // Emptied, the first name goes and the next author comes first.
     report.setText(fieldRef(u"BookAL"), QString());
     EXPECT_EQ(report.item().value(u"author"),

@@ -31,29 +31,34 @@ public:
     QStringList texts;
 };
 
-// Answers file dialogs from a queue: a path, or nothing for Cancel. An unscripted dialog
-// counts as cancelled and is recorded as such.
+// Answers file dialogs from a queue: a path with the filter chosen (the first unless given),
+// or nothing for Cancel. An unscripted dialog counts as cancelled and is recorded as such.
 class ScriptedFileDialog final : public toolkit::FileDialogBackend {
 public:
     struct Request {
         toolkit::DialogMode mode;
         QStringList nameFilters;
         QString proposedName;
+        int proposedFilter = 0;
     };
 
     ScriptedFileDialog() { toolkit::setFileDialogBackend(this); }
     ~ScriptedFileDialog() override { toolkit::setFileDialogBackend(nullptr); }
 
-    void answer(std::optional<QString> path) { m_answers << path; }
+    void answer(std::optional<QString> path, int filter = 0)
+    {
+        m_answers << (path ? std::optional(toolkit::DialogChoice{*path, filter}) : std::nullopt);
+    }
 
-    std::optional<QString> chooseFile(QWidget*, toolkit::DialogMode mode,
-                                      const QStringList& nameFilters,
-                                      const QString& proposedName) override;
+    std::optional<toolkit::DialogChoice> chooseFile(QWidget*, toolkit::DialogMode mode,
+                                                    const QStringList& nameFilters,
+                                                    const QString& proposedName,
+                                                    int proposedFilter) override;
 
     QList<Request> requests;
 
 private:
-    QList<std::optional<QString>> m_answers;
+    QList<std::optional<toolkit::DialogChoice>> m_answers;
 };
 
 // Answers questions from a queue; an unscripted question is answered Cancel, which changes
@@ -82,14 +87,20 @@ private:
 // Answers confirmations with a fixed answer and records what each asked.
 class ScriptedConfirmation final : public toolkit::ConfirmationBackend {
 public:
-    explicit ScriptedConfirmation(bool answer)
+    explicit ScriptedConfirmation(bool goAhead)
+        : ScriptedConfirmation(goAhead ? toolkit::ConfirmationAnswer::GoAhead
+                                       : toolkit::ConfirmationAnswer::Cancel)
+    {
+    }
+    explicit ScriptedConfirmation(toolkit::ConfirmationAnswer answer)
         : m_answer(answer)
     {
         toolkit::setConfirmationBackend(this);
     }
     ~ScriptedConfirmation() override { toolkit::setConfirmationBackend(nullptr); }
 
-    bool ask(QWidget*, const QString&, const toolkit::Confirmation& question) override
+    toolkit::ConfirmationAnswer ask(QWidget*, const QString&,
+                                    const toolkit::Confirmation& question) override
     {
         questions << question;
         return m_answer;
@@ -98,7 +109,7 @@ public:
     QList<toolkit::Confirmation> questions;
 
 private:
-    bool m_answer;
+    toolkit::ConfirmationAnswer m_answer;
 };
 
 class RecordingProgramEnd final : public toolkit::ProgramEndBackend {

@@ -374,7 +374,8 @@ TEST_F(MainWindowTest, AcceleratorsActFromInsideAField)
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests[0].mode, toolkit::DialogMode::Open);
     EXPECT_EQ(dialogs.requests[0].nameFilters,
-              QStringList{QStringLiteral("Quillmere File (*.QMF)")});
+              (QStringList{QStringLiteral("Quillmere File (*.QMF)"),
+                           QStringLiteral("CSL-JSON Bibliography (*.json)")}));
 
     QTest::keyClick(field("BookAL"), Qt::Key_S, Qt::ControlModifier);  // Save As: cancelled
     ASSERT_EQ(dialogs.requests.size(), 2);

@@ -2,8 +2,8 @@
 
 #include "style_choice.h"
 
-#include "quillmere/citation/csl_export.h"
 #include "quillmere/citation/styled_writing.h"
+#include "quillmere/document/csl_items.h"
 #include "quillmere/interchange/interchange.h"
 #include "quillmere/ui/files/interchange_filters.h"
 #include "toolkit/clipboard.h"

@@ -4,12 +4,36 @@
 #include "save_messages.h"
 
 #include "quillmere/document/bibliography_document.h"
+#include "quillmere/structure/structure_losses.h"
+#include "quillmere/ui/layout/loss_description.h"
+#include "toolkit/confirmation_box.h"
 #include "toolkit/message_box.h"
+
+#include <QFileInfo>
 
 namespace quillmere {
 namespace {
 
-const QString kStructureFilter = QStringLiteral("Quillmere File (*.QMF)|*.QMF");
+// The structure file first, as it always was; then the form that holds a whole bibliography.
+const QString kStructureFilter =
+    QStringLiteral("Quillmere File (*.QMF)|*.QMF|CSL-JSON Bibliography (*.json)|*.json");
+constexpr int kCslJsonFilter = 1;
+
+// What a name asks for by its extension, else what the filter chosen with it asks for.
+DocumentForm chosenForm(const toolkit::ChosenFile& chosen)
+{
+    return formOfName(chosen.path)
+        .value_or(chosen.filter == kCslJsonFilter ? DocumentForm::CslJson
+                                                  : DocumentForm::Structure);
+}
+
+// The same name with the extension of a CSL-JSON bibliography.
+QString cslJsonName(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString base = info.suffix().isEmpty() ? path : path.chopped(info.suffix().size() + 1);
+    return base + QStringLiteral(".json");
+}
 
 }  // namespace
 
@@ -40,10 +64,66 @@ SaveOutcome StructureOperations::saveStructureAs()
     const std::optional<toolkit::ChosenFile> chosen = m_structureDialog.showSave(m_dialogParent);
     if (!chosen)
         return SaveOutcome::Cancelled;
-    return report(m_file.saveAs(chosen->path, m_document));
+    return saveAs(chosen->path, chosenForm(*chosen));
 }
 
-SaveOutcome StructureOperations::saveStructure() { return report(m_file.save(m_document)); }
+SaveOutcome StructureOperations::saveStructure()
+{
+    if (m_file.form() == DocumentForm::CslJson)
+        return report(m_file.save(m_document));
+    return saveAsStructure([this] { return m_file.save(m_document); });
+}
+
+SaveOutcome StructureOperations::saveAs(const QString& path, DocumentForm form)
+{
+    if (form == DocumentForm::CslJson)
+        return report(m_file.saveAs(path, form, m_document));
+    return saveAsStructure([&] { return m_file.saveAs(path, form, m_document); });
+}
+
+template <typename Write>
+SaveOutcome StructureOperations::saveAsStructure(Write write)
+{
+    const StructureLosses losses = structureLosses(m_document);
+    if (!losses.empty()) {
+        const toolkit::Confirmation question{
+            .heading = QStringLiteral("A Quillmere File (.QMF) cannot keep all of this "
+                                      "bibliography. A CSL-JSON bibliography keeps everything; "
+                                      "saved as a .QMF, these sources lose what is listed:"),
+            .details = describeLosses(losses).join(u'\n'),
+            .goAhead = QStringLiteral("Save as .QMF &Anyway"),
+            .alternative = QStringLiteral("Save as &CSL-JSON"),
+        };
+        switch (toolkit::choose(m_dialogParent, question)) {
+        case toolkit::ConfirmationAnswer::Cancel:
+            return SaveOutcome::Cancelled;
+        case toolkit::ConfirmationAnswer::Alternative:
+            return saveAsCslJson();
+        case toolkit::ConfirmationAnswer::GoAhead:
+            break;
+        }
+    }
+    const SaveOutcome outcome = report(write());
+    // The window then shows the bibliography as the file holds it, not what was left out.
+    if (outcome == SaveOutcome::Saved && !losses.empty()
+        && m_file.load(m_file.path(), m_document).loaded) {
+        rememberSavedState();
+        m_window.showDocument();
+    }
+    return outcome;
+}
+
+SaveOutcome StructureOperations::saveAsCslJson()
+{
+    const QString proposed = m_file.path().isEmpty() ? m_structureDialog.fileName() : m_file.path();
+    const std::optional<toolkit::ChosenFile> chosen =
+        m_structureDialog.showSave(m_dialogParent,
+                                   proposed.isEmpty() ? QString() : cslJsonName(proposed),
+                                   kCslJsonFilter);
+    if (!chosen)
+        return SaveOutcome::Cancelled;
+    return saveAs(chosen->path, chosenForm(*chosen));
+}
 
 SaveOutcome StructureOperations::saveByFileState()
 {

@@ -48,6 +48,12 @@ public:
     const StructureFile& file() const { return m_file; }
 
 private:
+    SaveOutcome saveAs(const QString& path, DocumentForm form);
+    // A save to a structure file, run by `write` once the user has been told what the file
+    // cannot keep and still chose it.
+    template <typename Write>
+    SaveOutcome saveAsStructure(Write write);
+    SaveOutcome saveAsCslJson();
     SaveOutcome report(const StructureSave& save);
     void showMessage(const QString& text) const;
 

@@ -310,7 +310,7 @@ QString kindName(SourceKind kind)
     return name + QStringLiteral(" (") + layout.chooserCaption.toString() + u')';
 }
 
-QString describeField(FieldRef field, int slot)
+QString fieldLabel(FieldRef field, int slot)
 {
     const FieldLayout& layout = fieldLayout(field);
     QString label = layout.labelForSlot(slot).toString();
@@ -318,7 +318,22 @@ QString describeField(FieldRef field, int slot)
         label = sharedLabelPart(kindLayout(field.kind), field.index);
     if (label.endsWith(u':'))
         label.chop(1);
-    return kindName(field.kind) + u' ' + QString::number(slot + 1) + QStringLiteral(", ") + label;
+    return label;
+}
+
+QString describeField(FieldRef field, int slot)
+{
+    return kindName(field.kind) + u' ' + QString::number(slot + 1) + QStringLiteral(", ")
+           + fieldLabel(field, slot);
+}
+
+QString describeSource(int position, int count, SourceKind kind, const QString& title)
+{
+    QString text =
+        QStringLiteral("source %1 of %2 (%3").arg(position + 1).arg(count).arg(kindName(kind));
+    if (!title.isEmpty())
+        text += QStringLiteral(", '%1'").arg(title);
+    return text + u')';
 }
 
 }  // namespace quillmere

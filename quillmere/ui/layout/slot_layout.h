@@ -91,5 +91,10 @@ QString kindName(SourceKind kind);
 // How the user knows a field of a source: kind, source number (slot + 1) and label, as in
 // "Web Page 2, Title".
 QString describeField(FieldRef field, int slot);
+// The label the field stands beside in slot `slot`'s frame, without its colon: "Title".
+QString fieldLabel(FieldRef field, int slot);
+// How the user knows a source in the window: its position as the position text gives it, its
+// kind and its title, as in "source 3 of 22 (Book, 'Thinking, Fast and Slow')".
+QString describeSource(int position, int count, SourceKind kind, const QString& title);
 
 }  // namespace quillmere

@@ -80,7 +80,8 @@ TEST_F(StructureOperationsTest, SaveAsWritesAWholeFileAndBindsTheWindowToIt)
 
     ASSERT_EQ(dialog.requests.size(), 1);
     EXPECT_EQ(dialog.requests[0].mode, toolkit::DialogMode::Save);
-    const QStringList filters{QStringLiteral("Quillmere File (*.QMF)")};
+    const QStringList filters{QStringLiteral("Quillmere File (*.QMF)"),
+                              QStringLiteral("CSL-JSON Bibliography (*.json)")};
     EXPECT_EQ(dialog.requests[0].nameFilters, filters);
     EXPECT_EQ(contentsOf(path("essay")).size(), 256000);
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - essay"));
@@ -161,6 +162,18 @@ TEST_F(StructureOperationsTest, CharactersOutsideTheCodePageAreSavedAsQuestionMa
     document.addSource(SourceKind::Interview);
     document.slot(SourceKind::Interview, 0)
         ->setText(fieldRef(u"IntIL"), QStringLiteral("Dvo\u0159\u00e1k"));
+    {
+        // Asked first; Cancel writes nothing.
+        ScriptedConfirmation cancel(false);
+        dialog.answer(path("a.QMF"));
+        EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Cancelled);
+        ASSERT_EQ(cancel.questions.size(), 1);
+        EXPECT_EQ(cancel.questions[0].details,
+                  QStringLiteral(
+                      "source 1 of 1 (Interview): 'Dvo\u0159\u00e1k' \u2192 'Dvo?\u00e1k'"));
+        EXPECT_FALSE(QFile::exists(path("a.QMF")));
+    }
+    ScriptedConfirmation anyway(true);
     dialog.answer(path("a.QMF"));
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     EXPECT_EQ(recordOf(contentsOf(path("a.QMF")), 1569).left(10), textRecord("Dvo?\xe1k"));

@@ -1,4 +1,4 @@
-#include "csl_export.h"
+#include "csl_items.h"
 
 #include "quillmere/document/bibliography_document.h"
 

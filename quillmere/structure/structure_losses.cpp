@@ -1,0 +1,165 @@
+#include "structure_losses.h"
+
+#include "quillmere/document/csl_mapping.h"
+#include "quillmere/document/csl_name.h"
+#include "quillmere/document/csl_variables.h"
+#include "quillmere/document/frame_view.h"
+#include "toolkit/text/windows1252.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <array>
+
+namespace quillmere {
+namespace {
+
+const QString kId = QStringLiteral("id");
+const QString kType = QStringLiteral("type");
+
+// The same value, a number and the text of that number alike.
+bool sameValue(const QJsonValue& a, const QJsonValue& b)
+{
+    const auto text = [](const QJsonValue& v) {
+        return v.isDouble() ? QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)
+                            : v.toString();
+    };
+    if (a.isDouble() || b.isDouble())
+        return text(a) == text(b);
+    return a == b;
+}
+
+void noteNames(const QString& variable, const QJsonArray& whole, const QJsonArray& framed,
+               SourceLosses& losses)
+{
+    if (framed.isEmpty()) {
+        losses.names.push_back({variable, int(whole.size()), true});
+        return;
+    }
+    if (whole.size() > 1)
+        losses.names.push_back({variable, int(whole.size()) - 1, false});
+    const QString full = whole.first().toObject().value(u"given").toString();
+    const QString kept = framed.first().toObject().value(u"given").toString();
+    if (variable == u"author" && full != kept && !full.isEmpty())
+        losses.givenName = full;
+}
+
+// The variables of the whole item that the frame's item lacks or holds otherwise.
+void noteVariables(const QJsonObject& whole, const QJsonObject& framed, SourceLosses& losses)
+{
+    for (auto it = whole.begin(); it != whole.end(); ++it) {
+        const QString& key = it.key();
+        if (key == kId || key == kType)
+            continue;
+        const QJsonValue framedValue = framed.value(key);
+        const CslVariableDef* def = findCslVariable(key);
+        if (def && def->value == CslValue::Name && it->isArray())
+            noteNames(key, it->toArray(), framedValue.toArray(), losses);
+        else if (!sameValue(*it, framedValue))
+            losses.variables << key;
+    }
+}
+
+void noteChangedTexts(const SourceSlot& slot, SourceLosses& losses)
+{
+    for (int i = 0; i < int(slot.def().fields.size()); ++i) {
+        const QString& text = slot.text(i);
+        toolkit::Windows1252Text stored = toolkit::toWindows1252(text);
+        if (!stored.exact)
+            losses.changedTexts.push_back(
+                {FieldRef{slot.kind(), i}, text, toolkit::fromWindows1252(stored.bytes)});
+    }
+}
+
+SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
+{
+    const QJsonObject whole = slot.item();
+    SourceLosses losses;
+    losses.position = position;
+    losses.kind = slot.kind();
+    losses.title = whole.value(u"title").toString().simplified();
+    losses.dropped = dropped;
+    if (!dropped) {
+        const QJsonObject framed = frameItem(slot);
+        const QString type = whole.value(kType).toString();
+        if (canonicalCslType(type) != cslKind(slot.kind()).type)
+            losses.type = type;
+        const QJsonValue id = whole.value(kId);
+        losses.key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        noteVariables(whole, framed, losses);
+        noteChangedTexts(slot, losses);
+    }
+    return losses;
+}
+
+// For each position, whether a structure file has a place for its source: the first fifteen of
+// each kind, in order.
+std::vector<bool> placedPositions(const BibliographyDocument& document)
+{
+    std::vector<bool> placed(std::size_t(std::max(document.count(), 0)), false);
+    std::array<int, kKindCount> taken{};
+    for (int p = 0; p < document.count(); ++p) {
+        const std::optional<SlotRef> source = document.sourceAt(p);
+        if (source && taken[std::size_t(kindIndex(source->kind))]++ < kSlotsPerKind)
+            placed[std::size_t(p)] = true;
+    }
+    return placed;
+}
+
+}  // namespace
+
+StructureLosses structureLosses(const BibliographyDocument& document)
+{
+    StructureLosses result;
+    result.count = document.count();
+    const bool ownForm = document.form() == DocumentForm::Structure;
+    const std::vector<bool> placed = placedPositions(document);
+    for (int p = 0; p < document.count(); ++p) {
+        const std::optional<SlotRef> source = document.sourceAt(p);
+        if (!source)
+            continue;
+        const SourceSlot& slot = document.slot(*source);
+        // A structure file's own sources lose nothing but what a user added beyond their
+        // fields, and characters: it keeps their places as they are.
+        const bool dropped = !ownForm && !placed[std::size_t(p)];
+        if (ownForm && !slot.holdsWholeItem()) {
+            SourceLosses losses{.position = p, .kind = slot.kind()};
+            losses.title = slot.item().value(u"title").toString().simplified();
+            noteChangedTexts(slot, losses);
+            if (!losses.empty())
+                result.sources.push_back(std::move(losses));
+            continue;
+        }
+        SourceLosses losses = lossesOf(slot, p, dropped);
+        if (!losses.empty())
+            result.sources.push_back(std::move(losses));
+    }
+    return result;
+}
+
+BibliographyDocument structureProjection(const BibliographyDocument& document)
+{
+    if (document.form() == DocumentForm::Structure)
+        return document;
+    BibliographyDocument projected;
+    const std::vector<bool> placed = placedPositions(document);
+    int current = 0;
+    for (int p = 0; p < document.count(); ++p) {
+        if (!placed[std::size_t(p)])
+            continue;
+        const SlotRef source = *document.sourceAt(p);
+        projected.addSource(source.kind);
+        SourceSlot& slot = projected.slot(*projected.currentSource());
+        slot = document.slot(source);
+        slot.forgetItem();
+        if (p <= document.currentPosition())
+            current = projected.count() - 1;
+    }
+    projected.goTo(current);
+    if (projected.count() == 0)
+        projected.settle();
+    return projected;
+}
+
+}  // namespace quillmere

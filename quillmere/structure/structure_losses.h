@@ -1,0 +1,64 @@
+#pragma once
+
+#include "quillmere/document/bibliography_document.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What a structure file cannot keep of a document: a structure file holds fifteen sources a
+// kind, each as its frame's fields, in Windows-1252. A save to one is told all of it first.
+namespace quillmere {
+
+// Names of one variable that a source's frame has no place for.
+struct LostNames {
+    QString variable;  // "author"
+    int count = 0;  // how many of them
+    bool first = false;  // the first of them is lost too, not only those after it
+};
+
+// A text that comes out otherwise in a structure file: characters outside its code page.
+struct ChangedText {
+    FieldRef field;
+    QString text;  // as the document holds it
+    QString stored;  // as the file will
+};
+
+// Everything a structure file loses of one source.
+struct SourceLosses {
+    int position = 0;
+    SourceKind kind = SourceKind::Book;
+    QString title;  // the source's title, as its item gives it
+    bool dropped = false;  // no place for the whole source: its kind's fifteen are taken
+    QString type;  // a CSL type other than its kind's, which the file cannot tell
+    QString key;  // the citation key it came with
+    QString givenName;  // the first author's given name, of which the file keeps the initial
+    std::vector<LostNames> names;
+    QStringList variables;  // other variables, or not in full (a book's full date)
+    std::vector<ChangedText> changedTexts;
+
+    bool empty() const
+    {
+        return !dropped && type.isEmpty() && key.isEmpty() && givenName.isEmpty()
+               && names.empty() && variables.isEmpty() && changedTexts.empty();
+    }
+};
+
+struct StructureLosses {
+    int count = 0;  // the document's sources
+    std::vector<SourceLosses> sources;  // only those that lose something, in position order
+
+    bool empty() const { return sources.empty(); }
+};
+
+// What saving `document` to a structure file would lose; nothing for a document that a
+// structure file holds whole.
+StructureLosses structureLosses(const BibliographyDocument& document);
+
+// The document a structure file can hold: a structure file's own document as it stands; a
+// bibliography of another form with its sources in order, up to fifteen a kind, each its
+// frame's fields alone.
+BibliographyDocument structureProjection(const BibliographyDocument& document);
+
+}  // namespace quillmere

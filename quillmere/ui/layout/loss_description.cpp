@@ -1,0 +1,64 @@
+#include "loss_description.h"
+
+#include "slot_layout.h"
+
+#include "quillmere/document/csl_variables.h"
+
+namespace quillmere {
+namespace {
+
+QString changed(const QString& from, const QString& to)
+{
+    return QStringLiteral("'%1' \u2192 '%2'").arg(from, to);
+}
+
+// "7 more authors", "1 editor".
+QString names(const LostNames& lost)
+{
+    const CslVariableDef* def = findCslVariable(lost.variable);
+    const QString plural = def && !def->plural.isEmpty() ? def->plural.toString() : lost.variable;
+    const QString one = def ? def->label.toString().toLower() : lost.variable;
+    const QString what = lost.count == 1 ? one : plural;
+    return lost.first ? QStringLiteral("%1 %2").arg(lost.count).arg(what)
+                      : QStringLiteral("%1 more %2").arg(lost.count).arg(what);
+}
+
+QString describeSourceLosses(const SourceLosses& source)
+{
+    if (source.dropped) {
+        return QStringLiteral("left out: a structure file holds %1 sources of a kind")
+            .arg(kSlotsPerKind);
+    }
+    QStringList parts;
+    for (const LostNames& lost : source.names)
+        parts << names(lost);
+    for (const QString& variable : source.variables)
+        parts << variableLabel(variable).toString();
+    if (!source.type.isEmpty())
+        parts << QStringLiteral("its type (%1)").arg(typeLabel(source.type));
+    if (!source.key.isEmpty())
+        parts << QStringLiteral("citation key '%1'").arg(source.key);
+    if (!source.givenName.isEmpty())
+        parts << changed(source.givenName, source.givenName.left(1));
+    QStringList texts;
+    for (const ChangedText& text : source.changedTexts)
+        texts << changed(text.text, text.stored);
+    QString line = parts.join(QStringLiteral(", "));
+    if (!texts.isEmpty())
+        line += (line.isEmpty() ? QString() : QStringLiteral("; ")) + texts.join(QStringLiteral(", "));
+    return line;
+}
+
+}  // namespace
+
+QStringList describeLosses(const StructureLosses& losses)
+{
+    QStringList lines;
+    for (const SourceLosses& source : losses.sources) {
+        lines << describeSource(source.position, losses.count, source.kind, source.title)
+                     + QStringLiteral(": ") + describeSourceLosses(source);
+    }
+    return lines;
+}
+
+}  // namespace quillmere
