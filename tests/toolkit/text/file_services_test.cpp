@@ -1,19 +1,55 @@
-// Output paths that must not be replaced, and reads that stop at their bound whatever the
-// input: regular files, FIFOs, character devices.
+// Output paths that must not be replaced, saves that keep the old file when the disk fails
+// them, and reads that stop at their bound whatever the input: regular files, FIFOs,
+// character devices.
 #include "support/file_nodes.h"
+#include "support/fixtures/file_contents.h"
 #include "support/printers.h"
 #include "toolkit/text/bounded_read.h"
 #include "toolkit/text/file_save.h"
 #include "toolkit/text/output_path.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
+
+// Set while a test has the disk fail every sync with this error.
+std::atomic<int> failingSyncError{0};
+
+}  // namespace
+
+// Stands in for the C library's fdatasync in this test program: the linker takes a program's
+// own definition first, for our code and for Qt's alike. A device that fails its syncs on
+// demand needs root; this needs nothing.
+extern "C" int fdatasync(int descriptor)
+{
+    if (const int error = failingSyncError.load()) {
+        errno = error;
+        return -1;
+    }
+    return int(::syscall(SYS_fdatasync, descriptor));
+}
+
+namespace {
+
+// Has every sync fail with `error` while it lives.
+class FailingSync {
+public:
+    explicit FailingSync(int error) { failingSyncError = error; }
+    ~FailingSync() { failingSyncError = 0; }
+    FailingSync(const FailingSync&) = delete;
+    FailingSync& operator=(const FailingSync&) = delete;
+};
 
 using namespace file_nodes;
 
@@ -73,6 +109,22 @@ TEST_F(FileServicesTest, FreePathsAndRegularFilesMayBeWritten)
     EXPECT_TRUE(toolkit::pathIsTaken(path("dangling")));
     EXPECT_TRUE(toolkit::pathIsTaken(regular));
     EXPECT_FALSE(toolkit::pathIsTaken(path("missing")));
+}
+
+TEST_F(FileServicesTest, SaveTheDiskCannotSyncKeepsTheOldFileAndSaysWhy)
+{
+    const QString target = writtenFile("o.QMF", "the file saved before");
+    {
+        const FailingSync failing(EIO);
+        const toolkit::SaveResult result = toolkit::saveWholeFile(target, "new bytes");
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.error, QStringLiteral("Input/output error"));
+    }
+    EXPECT_EQ(fileContents(target), "the file saved before");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("o.QMF")});
+
+    EXPECT_TRUE(toolkit::saveWholeFile(target, "new bytes").saved);
+    EXPECT_EQ(fileContents(target), "new bytes");
 }
 
 TEST_F(FileServicesTest, ReadStopsOneBytePastItsBound)
