@@ -17,9 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <iostream>
-#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -430,43 +434,79 @@ TEST_F(QmfCommandTest, ImportCountsALinkToNothingAsAnExistingFile)
 }
 
 // A structure file is read as Quillmere's loader reads it: its 2000 records and no more, the
-// rest ignored as the format says, so an endless input costs no more than a file. Items for
-// an import are read up to 64 MiB and refused past that.
+// rest ignored as the format says. Items are read up to 64 MiB and refused past that.
 TEST_F(QmfCommandTest, InputsAreReadUpToABound)
 {
     const QString longer = path(u"longer.QMF"_qs);
     writeFile(longer, imageOf(everyKind()) + QByteArray(1000, 'z'));
-    const QString endless = path(u"endless"_qs);
-    ASSERT_TRUE(file_nodes::makeFifo(endless));
-    const QString itemsTooLarge = u": larger than 64 MiB, the most that is read\n"_qs;
-    struct Case {
-        QStringList arguments;
-        QString input;
-        QByteArray out;
-        QString err;  // after "qmf: INPUT"
+    const QmfRun check = qmf({u"check"_qs, longer});
+    EXPECT_EQ(check.status, 0) << check.err.toStdString();
+    EXPECT_EQ(check.out, "ok: 10 sources\n");
+
+    // Sparse: a file that large costs the disk nothing.
+    const QString huge = path(u"huge.json"_qs);
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024 + 1));
+    file.close();
+    for (const QStringList& arguments :
+         {QStringList{u"import"_qs, huge, u"-o"_qs, path(u"out.QMF"_qs)},
+          {u"convert"_qs, huge, u"--to"_qs, u"ris"_qs},
+          {u"render"_qs, huge, u"--style"_qs, u"apa"_qs}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const QmfRun run = qmf(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err,
+                  u"qmf: "_qs + huge + u": larger than 64 MiB, the most that is read\n"_qs);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(u"out.QMF"_qs)));
+}
+
+// qmf in-process on a thread of its own. Should it wait in the open of a FIFO for a writer, one
+// that closes at once lets it go, and the wait counts as a failure.
+QmfRun qmfWithoutWaiting(const QStringList& arguments, const QString& fifo)
+{
+    auto run = std::async(std::launch::async, [&] { return qmf(arguments); });
+    if (run.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "qmf waited for a writer of " << fifo.toStdString();
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    }
+    return run.get();
+}
+
+TEST_F(QmfCommandTest, InputThatIsNotARegularFileIsRefusedBeforeItIsOpened)
+{
+    const QString fifo = path(u"fifo.json"_qs);
+    ASSERT_TRUE(file_nodes::makeFifo(fifo));
+    ASSERT_TRUE(QDir().mkdir(path(u"folder.json"_qs)));
+    struct Input {
+        QString path;
+        const char* kind;
     };
-    const Case cases[] = {
-        {{u"check"_qs}, longer, "ok: 10 sources\n", {}},
-        {{u"check"_qs}, u"/dev/zero"_qs, "ok: 0 sources\n", {}},
-        {{u"check"_qs}, endless, "ok: 10 sources\n", {}},
-        {{u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)}, u"/dev/zero"_qs, {}, itemsTooLarge},
-        {{u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)}, endless, {}, itemsTooLarge},
+    const Input inputs[] = {
+        {fifo, "a FIFO"},
+        {u"/dev/zero"_qs, "a character device"},
+        {path(u"folder.json"_qs), "a directory"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.arguments.join(u' ') + u' ' + c.input).toStdString());
-        // The FIFO's writer goes on until qmf closes its end, and so ends only if qmf does.
-        std::thread writer;
-        if (c.input == endless) {
-            const QByteArray first =
-                c.arguments.first() == u"check" ? imageOf(everyKind()) : QByteArray();
-            writer = std::thread([&, first] { file_nodes::feedUntilClosed(endless, first); });
+    const QList<QStringList> commands = {
+        {u"check"_qs},
+        {u"export"_qs},
+        {u"dump"_qs},
+        {u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)},
+        {u"convert"_qs, u"--from"_qs, u"csl-json"_qs, u"--to"_qs, u"ris"_qs},
+        {u"render"_qs, u"--style"_qs, u"apa"_qs},
+    };
+    for (const Input& input : inputs) {
+        for (const QStringList& command : commands) {
+            const QStringList arguments = QStringList{command.first(), input.path} + command.mid(1);
+            SCOPED_TRACE(arguments.join(u' ').toStdString());
+            const QmfRun run = qmfWithoutWaiting(arguments, fifo);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, u"qmf: %1: is %2, not a regular file\n"_qs.arg(input.path,
+                                                                              QString::fromLatin1(
+                                                                                  input.kind)));
+            EXPECT_TRUE(run.out.isEmpty());
         }
-        const QmfRun run = qmf(QStringList{c.arguments.first(), c.input} + c.arguments.mid(1));
-        if (writer.joinable())
-            writer.join();
-        EXPECT_EQ(run.status, c.err.isEmpty() ? 0 : 1);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err.isEmpty() ? QString() : u"qmf: "_qs + c.input + c.err);
     }
     EXPECT_FALSE(QFileInfo::exists(path(u"out.QMF"_qs)));
 }

@@ -4,6 +4,7 @@
 #include "quillmere/citation/citation_formatter.h"
 #include "quillmere/structure/structure_reader.h"
 #include "quillmere/ui/export/rich_text_preview.h"
+#include "support/file_nodes.h"
 #include "support/printers.h"
 #include "toolkit/rich_text_box.h"
 
@@ -201,6 +202,19 @@ TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"books.json"_qs})
         << "no temporary file is left behind";
+}
+
+// A FIFO given for a structure file would hold qmf in its open until a writer came.
+TEST_F(QmfEndToEnd, FifoIsRefusedAtOnce)
+{
+    const QString fifo = dir.filePath(u"list.QMF"_qs);
+    ASSERT_TRUE(file_nodes::makeFifo(fifo));
+    QProcess process;
+    process.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + u"/qmf"_qs, {u"check"_qs, fifo});
+    ASSERT_TRUE(process.waitForFinished(10000)) << "qmf waited for a writer";
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              u"qmf: %1: is a FIFO, not a regular file\n"_qs.arg(fifo));
 }
 
 // The damaged files of the structure-file tests, each of them made from a full bibliography.

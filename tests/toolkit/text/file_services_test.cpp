@@ -1,6 +1,5 @@
 // Output paths that must not be replaced, saves that keep the old file when the disk fails
-// them, and reads that stop at their bound whatever the input: regular files, FIFOs,
-// character devices.
+// them, and reads that take regular files only and stop at their bound.
 #include "support/file_nodes.h"
 #include "support/fixtures/file_contents.h"
 #include "support/printers.h"
@@ -16,8 +15,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <thread>
+#include <chrono>
+#include <future>
 
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -135,40 +136,57 @@ TEST_F(FileServicesTest, ReadStopsOneBytePastItsBound)
     EXPECT_EQ(fits.failure, toolkit::ReadFailure::None);
     EXPECT_EQ(fits.bytes, whole);
 
-    const QString tooLarge = QStringLiteral("larger than 256,000 bytes, the most that is read");
-    for (const QString& input : {writtenFile("over", whole + 'x'), QStringLiteral("/dev/zero")}) {
-        SCOPED_TRACE(input.toStdString());
-        const toolkit::BoundedRead over = toolkit::readBounded(input, kLimit);
-        EXPECT_EQ(over.failure, toolkit::ReadFailure::TooLarge);
-        EXPECT_EQ(over.error, tooLarge);
-        EXPECT_EQ(over.bytes.size(), kLimit);
-    }
+    const toolkit::BoundedRead over =
+        toolkit::readBounded(writtenFile("over", whole + 'x'), kLimit);
+    EXPECT_EQ(over.failure, toolkit::ReadFailure::TooLarge);
+    EXPECT_EQ(over.error, QStringLiteral("larger than 256,000 bytes, the most that is read"));
+    EXPECT_EQ(over.bytes.size(), kLimit);
 
     const toolkit::BoundedRead missing = toolkit::readBounded(path("missing"), kLimit);
     EXPECT_EQ(missing.failure, toolkit::ReadFailure::CannotRead);
     EXPECT_FALSE(missing.error.isEmpty());
 }
 
-TEST_F(FileServicesTest, EndlessFifoIsReadUpToItsBoundAndItsWriterLetGo)
+// A FIFO without a writer would hold the open for good: the read runs on a thread of its own
+// and, when it has not come back in time, is let go by a writer that closes at once.
+toolkit::BoundedRead readWithoutWaitingForAWriter(const QString& fifo)
 {
-    ASSERT_TRUE(makeFifo(path("endless")));
-    std::thread writer([&] { feedUntilClosed(path("endless")); });
-    const toolkit::BoundedRead read = toolkit::readBounded(path("endless"), 1024 * 1024);
-    writer.join();  // ends only once the reader has closed its end
-    EXPECT_EQ(read.failure, toolkit::ReadFailure::TooLarge);
-    EXPECT_EQ(read.error, QStringLiteral("larger than 1 MiB, the most that is read"));
+    auto read = std::async(std::launch::async, [&] { return toolkit::readBounded(fifo, 1024); });
+    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the read waited for a writer";
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    }
+    return read.get();
+}
 
-    // A FIFO that ends within the bound gives all it carried.
-    ASSERT_TRUE(makeFifo(path("short")));
-    std::thread shortWriter([&] {
-        QFile fifo(path("short"));
-        if (fifo.open(QIODevice::WriteOnly))
-            fifo.write("twelve bytes");
-    });
-    const toolkit::BoundedRead all = toolkit::readBounded(path("short"), 1024);
-    shortWriter.join();
-    EXPECT_EQ(all.failure, toolkit::ReadFailure::None);
-    EXPECT_EQ(all.bytes, "twelve bytes");
+TEST_F(FileServicesTest, ReadOfAnythingButARegularFileIsRefusedBeforeItIsOpened)
+{
+    ASSERT_TRUE(makeFifo(path("fifo")));
+    ASSERT_TRUE(makeSocket(path("socket")));
+    ASSERT_TRUE(QFile::link(path("fifo"), path("link-to-fifo")));
+    struct Case {
+        QString path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {path("fifo"), "is a FIFO, not a regular file"},
+        {path("link-to-fifo"), "is a FIFO, not a regular file"},
+        {path("socket"), "is a socket, not a regular file"},
+        {dir.path(), "is a directory, not a regular file"},
+        {QStringLiteral("/dev/zero"), "is a character device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const toolkit::BoundedRead read = c.path.contains(QStringLiteral("fifo"))
+                                              ? readWithoutWaitingForAWriter(c.path)
+                                              : toolkit::readBounded(c.path, 1024);
+        EXPECT_EQ(read.failure, toolkit::ReadFailure::CannotRead);
+        EXPECT_EQ(read.error, QString::fromLatin1(c.problem));
+        EXPECT_TRUE(read.bytes.isEmpty());
+    }
+    // A link to a regular file is read through.
+    ASSERT_TRUE(QFile::link(writtenFile("regular", "twelve bytes"), path("link-to-regular")));
+    EXPECT_EQ(toolkit::readBounded(path("link-to-regular"), 1024).bytes, "twelve bytes");
 }
 
 }  // namespace
