@@ -26,14 +26,15 @@ void addConvertOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The bibliography to read."));
     parser.addOption(
-        {kTo, QStringLiteral("The format to write: %1.").arg(interchange::formatNames(true)),
+        {kTo,
+         QStringLiteral("The format to write: %1.").arg(helpList(interchange::formatNames(true))),
          QStringLiteral("FORMAT")});
     parser.addOption({kFrom,
                       QStringLiteral("The format of IN, when its extension does not say "
                                      "it: %1.")
-                          .arg(interchange::formatNames(false)),
+                          .arg(helpList(interchange::formatNames(false))),
                       QStringLiteral("FORMAT")});
-    addOutputOption(parser);
+    addOutputOptions(parser);
 }
 
 ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
@@ -58,6 +59,8 @@ ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
             QStringLiteral("cannot tell the format of %1 from its extension; give --from FORMAT")
                 .arg(*in));
     }
+    if (const ExitStatus refused = checkOutput(parser, {*in}, console))
+        return refused;
     const auto bytes = readWholeFile(*in, interchange::kMaxInputBytes, console);
     if (!bytes)
         return FileUnusable;

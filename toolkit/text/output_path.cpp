@@ -1,7 +1,6 @@
 #include "output_path.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -52,12 +51,6 @@ std::optional<QString> outputPathProblem(const QString& path)
     if (!problem)
         return std::nullopt;
     return *problem + QStringLiteral("; nothing written");
-}
-
-bool pathIsTaken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 }  // namespace toolkit

@@ -19,8 +19,4 @@ std::optional<QString> notARegularFile(int descriptor);
 // or names a regular file, also through a symbolic link, and so may be replaced.
 std::optional<QString> outputPathProblem(const QString& path);
 
-// Whether anything at all goes by that name, a symbolic link that leads nowhere included:
-// writing "there" would create the file the link points to, somewhere else.
-bool pathIsTaken(const QString& path);
-
 }  // namespace toolkit

@@ -105,11 +105,6 @@ TEST_F(FileServicesTest, FreePathsAndRegularFilesMayBeWritten)
     for (const QString& usable :
          {regular, path("link-to-regular"), path("missing"), path("dangling")})
         EXPECT_EQ(toolkit::outputPathProblem(usable), std::nullopt) << usable.toStdString();
-
-    // A link to nothing still takes its name.
-    EXPECT_TRUE(toolkit::pathIsTaken(path("dangling")));
-    EXPECT_TRUE(toolkit::pathIsTaken(regular));
-    EXPECT_FALSE(toolkit::pathIsTaken(path("missing")));
 }
 
 TEST_F(FileServicesTest, SaveTheDiskCannotSyncKeepsTheOldFileAndSaysWhy)
