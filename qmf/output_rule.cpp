@@ -61,7 +61,8 @@ ExitStatus checkOutput(const QCommandLineParser& parser, const QStringList& inpu
         return refuse(*problem);
     const QFileInfo folder(QFileInfo(out).absolutePath());
     if (!folder.isDir())
-        return refuse(QStringLiteral("there is no folder %1; nothing written").arg(folder.filePath()));
+        return refuse(
+            QStringLiteral("there is no folder %1; nothing written").arg(folder.filePath()));
     for (const QString& input : inputs) {
         if (sameFile(input, out))
             return refuse(QStringLiteral("is also the input; nothing written"));

@@ -12,7 +12,7 @@ namespace qmf {
 // -o FILE and --force, which every command takes. `description` says what -o FILE is for.
 void addOutputOptions(QCommandLineParser& parser,
                       const QString& description = QStringLiteral("Write to FILE instead of "
-                                                                   "standard output."));
+                                                                  "standard output."));
 // What -o names; empty or "-" for standard output.
 QString outputPath(const QCommandLineParser& parser);
 

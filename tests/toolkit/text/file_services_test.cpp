@@ -69,34 +69,6 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(FileServicesTest, OutputPathThatIsNotARegularFileIsRefusedAndLeftAlone)
-{
-    ASSERT_TRUE(makeFifo(path("fifo")));
-    ASSERT_TRUE(makeSocket(path("socket")));
-    ASSERT_TRUE(QFile::link(path("fifo"), path("link-to-fifo")));
-    struct Case {
-        QString path;
-        const char* problem;
-    };
-    const Case cases[] = {
-        {dir.path(), "is a directory, not a regular file; nothing written"},
-        {path("fifo"), "is a FIFO, not a regular file; nothing written"},
-        {path("link-to-fifo"), "is a FIFO, not a regular file; nothing written"},
-        {path("socket"), "is a socket, not a regular file; nothing written"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(toolkit::outputPathProblem(c.path), QString::fromLatin1(c.problem));
-        const toolkit::SaveResult result = toolkit::saveWholeFile(c.path, "bytes");
-        EXPECT_FALSE(result.saved);
-        EXPECT_EQ(result.error, QString::fromLatin1(c.problem));
-    }
-    EXPECT_TRUE(isFifo(path("fifo")));
-    // Only looked at, never written: the check stands between any save and the device.
-    EXPECT_EQ(toolkit::outputPathProblem(QStringLiteral("/dev/null")),
-              QStringLiteral("is a character device, not a regular file; nothing written"));
-}
-
 TEST_F(FileServicesTest, FreePathsAndRegularFilesMayBeWritten)
 {
     const QString regular = writtenFile("regular", "old");
@@ -154,31 +126,47 @@ toolkit::BoundedRead readWithoutWaitingForAWriter(const QString& fifo)
     return read.get();
 }
 
-TEST_F(FileServicesTest, ReadOfAnythingButARegularFileIsRefusedBeforeItIsOpened)
+// Each is refused as it is, "is a FIFO, not a regular file", for a read before it is opened
+// and for a save before anything is written.
+TEST_F(FileServicesTest, AnythingButARegularFileIsNeitherReadNorReplaced)
 {
     ASSERT_TRUE(makeFifo(path("fifo")));
     ASSERT_TRUE(makeSocket(path("socket")));
     ASSERT_TRUE(QFile::link(path("fifo"), path("link-to-fifo")));
     struct Case {
         QString path;
-        const char* problem;
+        const char* kind;
     };
     const Case cases[] = {
-        {path("fifo"), "is a FIFO, not a regular file"},
-        {path("link-to-fifo"), "is a FIFO, not a regular file"},
-        {path("socket"), "is a socket, not a regular file"},
-        {dir.path(), "is a directory, not a regular file"},
-        {QStringLiteral("/dev/zero"), "is a character device, not a regular file"},
+        {path("fifo"), "a FIFO"},
+        {path("link-to-fifo"), "a FIFO"},
+        {path("socket"), "a socket"},
+        {dir.path(), "a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
+        const QString problem =
+            QStringLiteral("is %1, not a regular file").arg(QLatin1StringView(c.kind));
         const toolkit::BoundedRead read = c.path.contains(QStringLiteral("fifo"))
                                               ? readWithoutWaitingForAWriter(c.path)
                                               : toolkit::readBounded(c.path, 1024);
         EXPECT_EQ(read.failure, toolkit::ReadFailure::CannotRead);
-        EXPECT_EQ(read.error, QString::fromLatin1(c.problem));
+        EXPECT_EQ(read.error, problem);
         EXPECT_TRUE(read.bytes.isEmpty());
+
+        const QString written = problem + QStringLiteral("; nothing written");
+        EXPECT_EQ(toolkit::outputPathProblem(c.path), written);
+        const toolkit::SaveResult result = toolkit::saveWholeFile(c.path, "bytes");
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.error, written);
     }
+    EXPECT_TRUE(isFifo(path("fifo")));
+    // Devices are only looked at, never written: the check stands between any save and them.
+    EXPECT_EQ(toolkit::readBounded(QStringLiteral("/dev/zero"), 1024).error,
+              QStringLiteral("is a character device, not a regular file"));
+    EXPECT_EQ(toolkit::outputPathProblem(QStringLiteral("/dev/null")),
+              QStringLiteral("is a character device, not a regular file; nothing written"));
+
     // A link to a regular file is read through.
     ASSERT_TRUE(QFile::link(writtenFile("regular", "twelve bytes"), path("link-to-regular")));
     EXPECT_EQ(toolkit::readBounded(path("link-to-regular"), 1024).bytes, "twelve bytes");
