@@ -26,7 +26,8 @@ QString programHelp(const QCommandLineParser& parser)
     text += QStringLiteral("\nCommands:\n");
     for (const Command& command : commands())
         text += QStringLiteral("  qmf %1 %2\n").arg(command.name, command.synopsis);
-    text += QStringLiteral("\n'qmf command --help' describes one command.\n");
+    text += QStringLiteral("\n'qmf command --help' describes one command.\n\n");
+    text += outputRuleHelp();
     text += QStringLiteral("\nExit status: 0 success, 1 a file qmf cannot use, 2 wrong usage.\n");
     return text;
 }
@@ -38,6 +39,16 @@ QCommandLineOption addHelpOption(QCommandLineParser& parser)
                                   QStringLiteral("Shows this help."));
     parser.addOption(help);
     return help;
+}
+
+// "export, import, ... or styles", from the table.
+QString commandNames()
+{
+    QStringList names;
+    for (const Command& command : commands())
+        names << command.name.toString();
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 const Command* findCommand(QStringView name)
@@ -72,8 +83,7 @@ int runQmf(const QStringList& arguments, QIODevice& out, QIODevice& err)
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = addHelpOption(parser);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("export, import, check or dump"));
+    parser.addPositionalArgument(QStringLiteral("command"), commandNames());
     if (!parser.parse(arguments))
         return console.usageError(parser.errorText());
     if (parser.isSet(version))

@@ -10,8 +10,8 @@ namespace {
 // clang-format off
 constexpr Command kCommands[] = {
     {u"export",
-     u"FILE.QMF [--format text|rtf|html|json|csl-json|bibtex|biblatex|ris|endnote|nbib|mods|"
-     u"word2007] [--order file|author] [--current] [-o FILE]",
+     u"FILE.QMF [--format F] [--order file|author] [--current] [--style STYLE] [--locale xx-XX] "
+     u"[-o FILE] [--force]",
      u"Writes the citation of every source of FILE.QMF, as Quillmere's preview shows it, in "
      u"position order or sorted by author. CSL-JSON and the reference managers' formats carry "
      u"the fields instead, for reference managers and pandoc.",
@@ -21,43 +21,36 @@ constexpr Command kCommands[] = {
      u"export them, or BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS or Word 2007 XML, known "
      u"by the extension or named with --from.",
      addImportOptions, runImport},
-    {u"check", u"FILE.QMF [-o FILE]",
+    {u"check", u"FILE.QMF [-o FILE] [--force]",
      u"Says whether Quillmere can load FILE.QMF, and lists every problem with its record.",
      addCheckOptions, runCheck},
-    {u"dump", u"FILE.QMF [-o FILE]",
+    {u"dump", u"FILE.QMF [-o FILE] [--force]",
      u"Writes the whole document of FILE.QMF as JSON, every field of every slot, and whether "
      u"the file carries the extension records (kept, outdated or absent) that hold the "
      u"electronic periodical's title and pages and the CD-ROM's pages. Older readers ignore "
      u"those records, so files stay exchangeable both ways.",
      addDumpOptions, runDump},
-    {u"convert", u"IN --to FORMAT [--from FORMAT] [-o FILE]",
+    {u"convert", u"IN --to FORMAT [--from FORMAT] [-o FILE] [--force]",
      u"Converts a bibliography between CSL-JSON, BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS "
      u"and Word 2007 XML, keeping every author and identifier, without a structure file.",
      addConvertOptions, runConvert},
     {u"render",
      u"ITEMS.json --style STYLE [--locale xx-XX] [--format text|rtf|html] [--cite ID[,ID...]] "
-     u"[-o FILE]",
+     u"[-o FILE] [--force]",
      u"Writes the bibliography of CSL-JSON items in a citation style, one entry a line as "
      u"text, or one in-text citation of the items --cite names.",
      addRenderOptions, runRender},
-    {u"styles", u"[WORD] [-o FILE]",
+    {u"styles", u"[WORD] [-o FILE] [--force]",
      u"Lists the installed citation styles as id and title, those with WORD in either.",
      addStylesOptions, runStyles},
 };
 // clang-format on
 
-const QString kOutput = QStringLiteral("output");
-
 }  // namespace
 
 std::span<const Command> commands() { return kCommands; }
 
-void addOutputOption(QCommandLineParser& parser, const QString& description)
-{
-    parser.addOption({{QStringLiteral("o"), kOutput}, description, QStringLiteral("FILE")});
-}
-
-QString outputPath(const QCommandLineParser& parser) { return parser.value(kOutput); }
+QString helpList(const QString& names) { return names.split(u'|').join(QStringLiteral(", ")); }
 
 std::optional<QString> singleFileArgument(const QCommandLineParser& parser, Console& console)
 {
@@ -83,16 +76,19 @@ std::optional<QString> styleFileArgument(const QString& style, Console& console)
 void addStructureFileOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("FILE.QMF"), QStringLiteral("The structure file."));
-    addOutputOption(parser);
+    addOutputOptions(parser);
 }
 
 ExitStatus withStructureFile(
     const QCommandLineParser& parser, Console& console,
-    const std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>& use)
+    const std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>& use,
+    const QStringList& otherInputs)
 {
     const auto path = singleFileArgument(parser, console);
     if (!path)
         return WrongUsage;
+    if (const ExitStatus refused = checkOutput(parser, QStringList{*path} + otherInputs, console))
+        return refused;
     const auto loaded = readStructureFile(*path, console);
     if (!loaded)
         return FileUnusable;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "console.h"
+#include "output_rule.h"
 #include "structure_input.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -41,12 +43,8 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console);
 void addStylesOptions(QCommandLineParser& parser);
 ExitStatus runStyles(const QCommandLineParser& parser, Console& console);
 
-// -o FILE, which every command takes: standard output's stand-in, or for import the file to
-// make.
-void addOutputOption(QCommandLineParser& parser,
-                     const QString& description = QStringLiteral("Write to FILE instead of "
-                                                                 "standard output."));
-QString outputPath(const QCommandLineParser& parser);
+// "a, b, c" of "a|b|c", so that the help wraps a list of names between them, not inside one.
+QString helpList(const QString& names);
 
 // The one FILE argument of a command; nothing (the usage error reported) when there is not
 // exactly one.
@@ -56,13 +54,15 @@ std::optional<QString> singleFileArgument(const QCommandLineParser& parser, Cons
 // error reported) when it names neither.
 std::optional<QString> styleFileArgument(const QString& style, Console& console);
 
-// FILE.QMF and -o FILE.
+// FILE.QMF, -o FILE and --force.
 void addStructureFileOptions(QCommandLineParser& parser);
 
 // Runs `use` on the structure file that the one FILE argument names, once Quillmere's loader
-// has taken it; a wrong command line or a file it refuses ends the command before.
+// has taken it; a wrong command line, an output the rule refuses (the structure file and
+// `otherInputs` are the inputs) or a file the loader refuses ends the command before.
 ExitStatus withStructureFile(
     const QCommandLineParser& parser, Console& console,
-    const std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>& use);
+    const std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>& use,
+    const QStringList& otherInputs = {});
 
 }  // namespace qmf

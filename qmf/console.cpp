@@ -5,6 +5,8 @@
 #include <QFileDevice>
 #include <QIODevice>
 
+#include <unistd.h>
+
 namespace qmf {
 
 void Console::message(const QString& subject, const QString& reason)
@@ -41,6 +43,12 @@ ExitStatus Console::deliver(const QString& path, const QByteArray& bytes)
         return FileUnusable;
     }
     return Success;
+}
+
+bool Console::outputIsTerminal() const
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&m_out);
+    return file && file->handle() >= 0 && ::isatty(file->handle());
 }
 
 }  // namespace qmf

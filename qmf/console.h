@@ -35,6 +35,9 @@ public:
     // failure is reported here and gives FileUnusable.
     ExitStatus deliver(const QString& path, const QByteArray& bytes);
 
+    // Whether standard output is a terminal, where binary bytes would only garble the screen.
+    bool outputIsTerminal() const;
+
 private:
     QIODevice& m_out;
     QIODevice& m_err;

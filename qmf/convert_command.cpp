@@ -1,9 +1,9 @@
 #include "commands.h"
+#include "structure_input.h"
 
 #include "quillmere/interchange/interchange.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 namespace qmf {
 namespace {
@@ -12,23 +12,6 @@ namespace interchange = quillmere::interchange;
 
 const QString kTo = QStringLiteral("to");
 const QString kFrom = QStringLiteral("from");
-
-// The file's bytes, one past the converter's bound at most, so that it can say the file is
-// too large without holding all of it.
-std::optional<QByteArray> readBounded(const QString& path, Console& console)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        console.message(path, file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(interchange::kMaxInputBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        console.message(path, file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 void report(const QString& subject, const QList<interchange::InterchangeProblem>& problems,
             Console& console)
@@ -43,14 +26,15 @@ void addConvertOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The bibliography to read."));
     parser.addOption(
-        {kTo, QStringLiteral("The format to write: %1.").arg(interchange::formatNames(true)),
+        {kTo,
+         QStringLiteral("The format to write: %1.").arg(helpList(interchange::formatNames(true))),
          QStringLiteral("FORMAT")});
     parser.addOption({kFrom,
                       QStringLiteral("The format of IN, when its extension does not say "
                                      "it: %1.")
-                          .arg(interchange::formatNames(false)),
+                          .arg(helpList(interchange::formatNames(false))),
                       QStringLiteral("FORMAT")});
-    addOutputOption(parser);
+    addOutputOptions(parser);
 }
 
 ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
@@ -75,7 +59,9 @@ ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
             QStringLiteral("cannot tell the format of %1 from its extension; give --from FORMAT")
                 .arg(*in));
     }
-    const auto bytes = readBounded(*in, console);
+    if (const ExitStatus refused = checkOutput(parser, {*in}, console))
+        return refused;
+    const auto bytes = readWholeFile(*in, interchange::kMaxInputBytes, console);
     if (!bytes)
         return FileUnusable;
     const interchange::InterchangeFormat* from =

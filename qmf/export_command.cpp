@@ -95,7 +95,7 @@ ExitStatus exportStyled(const QCommandLineParser& parser, Console& console)
                                                      : (text.plain + u'\n').toUtf8();
         return console.deliver(outputPath(parser), bytes);
     };
-    return withStructureFile(parser, console, write);
+    return withStructureFile(parser, console, write, {*path});
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void addExportOptions(QCommandLineParser& parser)
     parser.addOption({kFormat,
                       QStringLiteral("One of %1 (default text). The formats after csl-json carry "
                                      "the fields for reference managers.")
-                          .arg(formatNames()),
+                          .arg(helpList(formatNames())),
                       QStringLiteral("F"), QStringLiteral("text")});
     parser.addOption({kOrder,
                       QStringLiteral("file: position order (default); author: sorted by the "

@@ -3,8 +3,8 @@
 
 #include "quillmere/document/frame_view.h"
 #include "quillmere/interchange/interchange.h"
+#include "quillmere/structure/structure_writer.h"
 #include "quillmere/ui/layout/slot_layout.h"
-#include "toolkit/text/output_path.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -18,7 +18,6 @@ namespace {
 
 namespace interchange = quillmere::interchange;
 
-const QString kForce = QStringLiteral("force");
 const QString kFrom = QStringLiteral("from");
 
 // Reference managers export a few megabytes for thousands of items; anything far beyond is
@@ -142,11 +141,11 @@ void addImportOptions(QCommandLineParser& parser)
     parser.addPositionalArgument(QStringLiteral("IN"),
                                  QStringLiteral("The bibliography to read: CSL-JSON, or a format "
                                                 "its extension names."));
-    addOutputOption(parser, QStringLiteral("The structure file to make (required)."));
-    parser.addOption({kForce, QStringLiteral("Replace OUT.QMF when it exists.")});
+    addOutputOptions(parser, QStringLiteral("The structure file to make (required); - for "
+                                            "standard output when it is not a terminal."));
     parser.addOption({kFrom,
                       QStringLiteral("The format of IN, when its extension does not say it: %1.")
-                          .arg(interchange::formatNames(false)),
+                          .arg(helpList(interchange::formatNames(false))),
                       QStringLiteral("FORMAT")});
 }
 
@@ -163,26 +162,22 @@ ExitStatus runImport(const QCommandLineParser& parser, Console& console)
         return console.usageError(QStringLiteral("unknown format '%1', expected %2")
                                       .arg(parser.value(kFrom), interchange::formatNames(false)));
     }
-    if (const auto problem = toolkit::outputPathProblem(out)) {
-        console.message(out, *problem);
-        return FileUnusable;
-    }
-    if (toolkit::pathIsTaken(out) && !parser.isSet(kForce)) {
-        console.message(out, QStringLiteral("exists already; give --force to replace it"));
-        return FileUnusable;
-    }
+    if (const ExitStatus refused = checkStructureOutput(parser, {*in}, console))
+        return refused;
     const auto items = readItems(*in, from, console);
     if (!items)
         return FileUnusable;
     const auto imported = documentFromItems(*in, *items, console);
     if (!imported)
         return FileUnusable;
-    quillmere::StructureFile file;
-    const quillmere::StructureSave saved = file.saveAs(out, imported->document);
-    reportUnstorable(*in, *imported, saved.unstorable, console);
-    if (saved.status == quillmere::StructureSave::Status::WriteFailed)
-        console.message(out, saved.error);
-    return saved.saved() ? Success : FileUnusable;
+    // The staging array of a new file: nothing of another file's is carried into it.
+    quillmere::StagingArray staging;
+    const quillmere::EncodedStructure encoded =
+        quillmere::encodeDocument(imported->document, staging, quillmere::OverLongTexts::Refuse);
+    reportUnstorable(*in, *imported, encoded.unstorable, console);
+    if (encoded.image.isEmpty())
+        return FileUnusable;
+    return console.deliver(out, encoded.image);
 }
 
 }  // namespace qmf

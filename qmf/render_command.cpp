@@ -107,7 +107,7 @@ void addRenderOptions(QCommandLineParser& parser)
                       QStringLiteral("One in-text citation of these items instead of the "
                                      "bibliography."),
                       QStringLiteral("ID[,ID...]")});
-    addOutputOption(parser);
+    addOutputOptions(parser);
 }
 
 ExitStatus runRender(const QCommandLineParser& parser, Console& console)
@@ -124,6 +124,8 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     const auto stylePath = styleFileArgument(parser.value(kStyle), console);
     if (!stylePath)
         return WrongUsage;
+    if (const ExitStatus refused = checkOutput(parser, {*path, *stylePath}, console))
+        return refused;
     auto rendering = std::make_unique<Rendering>();
     const StyleResult& loaded = rendering->loaded = Style::fromFile(*stylePath);
     if (!loaded.style) {

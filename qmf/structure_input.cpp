@@ -1,5 +1,7 @@
 #include "structure_input.h"
 
+#include "file_form.h"
+
 #include "toolkit/text/bounded_read.h"
 
 namespace qmf {
@@ -22,11 +24,18 @@ std::optional<LoadedStructure> readStructureFile(const QString& path, Console& c
         loaded.extension = result.extension;
         return loaded;
     }
-    if (!result.error.isEmpty())
+    if (!result.error.isEmpty()) {
         console.message(path, result.error);
+        return std::nullopt;
+    }
+    // A file of another format fails at every record; what it is says more than all of them.
+    if (const QString other = notAStructureFile(identifyFile(path)); !other.isEmpty()) {
+        console.message(path, other);
+        return std::nullopt;
+    }
     for (const QString& sentence : quillmere::describeStructureProblems(result.problems))
         console.message(path, sentence);
-    if (result.error.isEmpty() && result.problems.isEmpty())
+    if (result.problems.isEmpty())
         console.message(path, QStringLiteral("not a structure file Quillmere can load"));
     return std::nullopt;
 }

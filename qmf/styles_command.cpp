@@ -11,7 +11,7 @@ void addStylesOptions(QCommandLineParser& parser)
     parser.addPositionalArgument(QStringLiteral("WORD"),
                                  QStringLiteral("Only styles whose id or title has this word."),
                                  QStringLiteral("[WORD]"));
-    addOutputOption(parser);
+    addOutputOptions(parser);
 }
 
 ExitStatus runStyles(const QCommandLineParser& parser, Console& console)
@@ -19,6 +19,8 @@ ExitStatus runStyles(const QCommandLineParser& parser, Console& console)
     const QStringList words = parser.positionalArguments();
     if (words.size() > 1)
         return console.usageError(QStringLiteral("one word expected, %1 given").arg(words.size()));
+    if (const ExitStatus refused = checkOutput(parser, {}, console))
+        return refused;
     const QString word = words.isEmpty() ? QString() : words.first();
     QString out;
     for (const auto& style :

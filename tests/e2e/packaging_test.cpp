@@ -111,7 +111,8 @@ TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileTyp
           "QMF IMPORT\n       qmf import IN -o OUT.QMF", "QMF CHECK\n       qmf check FILE.QMF",
           "QMF DUMP\n       qmf dump FILE.QMF"})
         EXPECT_TRUE(qmf.contains(section)) << section << " in\n" << qmf.toStdString();
-    EXPECT_TRUE(qmf.contains("--force\n              Replace OUT.QMF when it exists."));
+    EXPECT_TRUE(
+        qmf.contains("--force\n              Replace FILE also when it is a structure file."));
 
     // Each package's documentation: the licence statement and a changelog that dpkg reads.
     for (const char* package : {"quillmere", "vistrel"}) {

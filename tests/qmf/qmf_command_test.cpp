@@ -13,13 +13,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <iostream>
-#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +53,11 @@ protected:
 
     QTemporaryDir dir;
 };
+
+QString interchangeData(const QString& name)
+{
+    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + u"/tests/interchange/data/"_qs + name;
+}
 
 TEST_F(QmfCommandTest, WrongUsageGivesStatusTwoAndSaysWhy)
 {
@@ -86,9 +97,17 @@ TEST_F(QmfCommandTest, HelpAndVersion)
     const QmfRun help = qmf({u"--help"_qs});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: qmf [options] command ...\n"));
-    for (const char* command : {"qmf export FILE.QMF", "qmf import IN -o OUT.QMF",
-                                "qmf check FILE.QMF", "qmf dump FILE.QMF"})
+    EXPECT_TRUE(help.out.contains("  command        export, import, check, dump, convert, render "
+                                  "or styles\n"));
+    for (const char* command :
+         {"qmf export FILE.QMF", "qmf import IN -o OUT.QMF", "qmf check FILE.QMF",
+          "qmf dump FILE.QMF", "qmf convert IN", "qmf render ITEMS.json", "qmf styles [WORD]"})
         EXPECT_TRUE(help.out.contains(command)) << command;
+    const QString said = QString::fromUtf8(help.out).simplified();
+    EXPECT_TRUE(said.contains(u"an output that is one of its inputs is refused, an existing "
+                              "structure file (.QMF, or known by its content) is replaced only "
+                              "with --force"_qs))
+        << help.out.toStdString();
 
     const QmfRun exportHelp = qmf({u"export"_qs, u"--help"_qs});
     EXPECT_EQ(exportHelp.status, 0);
@@ -96,6 +115,38 @@ TEST_F(QmfCommandTest, HelpAndVersion)
     EXPECT_TRUE(exportHelp.out.contains("--current"));
     EXPECT_TRUE(help.out.endsWith("\nExit status: 0 success, 1 a file qmf cannot use, "
                                   "2 wrong usage.\n"));
+}
+
+// The usage line of each command names every option that its help describes, and no list of
+// names is broken inside a name where the help wraps.
+TEST_F(QmfCommandTest, EveryCommandsUsageIsComplete)
+{
+    const QRegularExpression option(u"^  (?:-(\\w), )?--([\\w-]+)"_qs,
+                                    QRegularExpression::MultilineOption);
+    for (const char* command :
+         {"export", "import", "check", "dump", "convert", "render", "styles"}) {
+        SCOPED_TRACE(command);
+        const QString help =
+            QString::fromUtf8(qmf({QString::fromLatin1(command), u"--help"_qs}).out);
+        const QString usage = help.section(u'\n', 0, 0);
+        int described = 0;
+        for (const QRegularExpressionMatch& found : option.globalMatch(help)) {
+            const QString name = found.captured(2);
+            if (name == u"help")
+                continue;
+            ++described;
+            const QString spelled =
+                found.captured(1).isEmpty() ? u"--"_qs + name : u'-' + found.captured(1);
+            const QRegularExpression named(u"[ \\[]"_qs + QRegularExpression::escape(spelled)
+                                           + u"[ \\]]"_qs);
+            EXPECT_TRUE(named.match(usage + u' ').hasMatch())
+                << spelled.toStdString() << " in " << usage.toStdString();
+        }
+        EXPECT_GT(described, 0);
+        for (const QString& word : help.split(u'\n').mid(1).join(u' ').split(u' '))
+            EXPECT_FALSE(word.contains(u'|') && !word.startsWith(u"file|"))
+                << "a list of names that the help cannot wrap: " << word.toStdString();
+    }
 }
 
 TEST_F(QmfCommandTest, FileThatCannotBeReadOrWrittenGivesStatusOne)
@@ -329,19 +380,169 @@ TEST_F(QmfCommandTest, ImportRefusesWhatAFileCannotHoldAndWritesNothing)
     EXPECT_EQ(qmf({u"check"_qs, out}).out, "ok: 15 sources\n");
 }
 
-TEST_F(QmfCommandTest, ImportReplacesAFileOnlyWithForce)
+// One rule for every command that writes: an output that is one of its inputs is refused, an
+// existing structure file (by its extension or by its content, also through a link) is
+// replaced only with --force, and any other file is replaced.
+TEST_F(QmfCommandTest, EveryCommandKeepsTheSameOverwriteRule)
+{
+    const QString list = saved(everyKind());
+    const QByteArray listBytes = fileContents(list);
+    const QString items = jsonFile(R"([{"id":"b","type":"book","title":"New"}])");
+    const QString style = path(u"style.csl"_qs);
+    ASSERT_TRUE(QFile::copy(u"/usr/share/citation-style-language/styles/apa.csl"_qs, style));
+    const QByteArray styleBytes = fileContents(style);
+    struct Case {
+        QStringList arguments;
+        QStringList inputs;
+    };
+    const Case cases[] = {
+        {{u"export"_qs, list}, {list}},
+        {{u"export"_qs, list, u"--format"_qs, u"csl-json"_qs}, {list}},
+        {{u"export"_qs, list, u"--style"_qs, style}, {list, style}},
+        {{u"check"_qs, list}, {list}},
+        {{u"dump"_qs, list}, {list}},
+        {{u"convert"_qs, items, u"--to"_qs, u"ris"_qs}, {items}},
+        {{u"render"_qs, items, u"--style"_qs, style}, {items, style}},
+        {{u"styles"_qs, u"apa"_qs}, {}},
+        {{u"import"_qs, items}, {items}},
+    };
+    const QString named = path(u"other.QMF"_qs);
+    const QString unnamed = path(u"saved-without-extension"_qs);
+    const QString link = path(u"link-to-other"_qs);
+    const QString notes = path(u"notes.txt"_qs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        for (const QString& input : c.inputs) {
+            for (const QStringList& force : {QStringList{}, QStringList{u"--force"_qs}}) {
+                const QmfRun run = qmf(c.arguments + force + QStringList{u"-o"_qs, input});
+                EXPECT_EQ(run.status, 1);
+                EXPECT_EQ(run.err,
+                          u"qmf: "_qs + input + u": is also the input; nothing written\n"_qs);
+            }
+        }
+        EXPECT_EQ(fileContents(list), listBytes);
+        EXPECT_EQ(fileContents(style), styleBytes);
+
+        writeFile(named, listBytes);
+        writeFile(unnamed, listBytes);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(named, link));
+        for (const QString& target : {named, unnamed, link}) {
+            const QmfRun refused = qmf(c.arguments + QStringList{u"-o"_qs, target});
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_EQ(refused.err, u"qmf: "_qs + target
+                                       + u": is a structure file, replaced only with --force; "
+                                         "nothing written\n"_qs);
+            EXPECT_EQ(fileContents(target), listBytes);
+        }
+        for (const QString& target : {unnamed, link}) {
+            const QmfRun forced = qmf(c.arguments + QStringList{u"--force"_qs, u"-o"_qs, target});
+            EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
+            EXPECT_NE(fileContents(target), listBytes);
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());  // replaced what it leads to, not itself
+
+        writeFile(notes, "notes");
+        const QmfRun replaced = qmf(c.arguments + QStringList{u"-o"_qs, notes});
+        EXPECT_EQ(replaced.status, 0) << replaced.err.toStdString();
+        EXPECT_NE(fileContents(notes), "notes");
+    }
+}
+
+TEST_F(QmfCommandTest, OutputInAFolderThatDoesNotExistIsRefusedBeforeAnythingIsRead)
+{
+    const QString out = path(u"out/x.QMF"_qs);
+    const QmfRun run = qmf({u"import"_qs, interchangeData(u"ten_entries.bib"_qs), u"-o"_qs, out});
+    EXPECT_EQ(run.status, 1);
+    // Not the warnings of the items, and then the system's "No such file or directory".
+    EXPECT_EQ(run.err,
+              u"qmf: %1: there is no folder %2; nothing written\n"_qs.arg(out, path(u"out"_qs)));
+}
+
+TEST_F(QmfCommandTest, ImportToStandardOutputWritesTheStructureFileButNotToATerminal)
 {
     const QString in = jsonFile(R"([{"type":"book","title":"New"}])");
-    const QString out = path(u"old.QMF"_qs);
-    writeFile(out, "old bytes");
-    const QmfRun refused = qmf({u"import"_qs, in, u"-o"_qs, out});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err,
-              u"qmf: "_qs + out + u": exists already; give --force to replace it\n"_qs);
-    EXPECT_EQ(fileContents(out), "old bytes");
+    const QmfRun piped = qmf({u"import"_qs, in, u"-o"_qs, u"-"_qs});
+    ASSERT_EQ(piped.status, 0) << piped.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(u"-"_qs)));
+    EXPECT_FALSE(QFileInfo::exists(u"-"_qs));
+    ASSERT_EQ(qmf({u"import"_qs, in, u"-o"_qs, path(u"new.QMF"_qs)}).status, 0);
+    EXPECT_EQ(piped.out, fileContents(path(u"new.QMF"_qs)));
 
-    EXPECT_EQ(qmf({u"import"_qs, in, u"--force"_qs, u"-o"_qs, out}).status, 0);
-    EXPECT_EQ(qmf({u"export"_qs, out}).out, ", . (). New. : .\n");
+    // A terminal of our own: the other end of a pseudo-terminal.
+    const int controller = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(controller, 0);
+    ASSERT_EQ(::grantpt(controller), 0);
+    ASSERT_EQ(::unlockpt(controller), 0);
+    QFile terminal(QString::fromLocal8Bit(::ptsname(controller)));
+    ASSERT_TRUE(terminal.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    const int status = qmf::runQmf({u"qmf"_qs, u"import"_qs, in, u"-o"_qs, u"-"_qs}, terminal, err);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.data(), "qmf: a structure file is not written to a terminal: give -o FILE or "
+                          "redirect standard output (see qmf --help)\n");
+    // Text goes to a terminal as ever.
+    EXPECT_EQ(qmf::runQmf({u"qmf"_qs, u"export"_qs, saved(everyKind())}, terminal, err), 0);
+    ::close(controller);
+}
+
+// A file of another format fails at every record, but is told in one line: what it is, and the
+// command that reads it.
+TEST_F(QmfCommandTest, FileOfAnotherFormatIsToldInOneLine)
+{
+    const QString importIt = u": qmf import makes one of it, and qmf convert reads it\n"_qs;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString told;
+    };
+    const Case cases[] = {
+        {"thesis.bib", fileContents(interchangeData(u"ten_entries.bib"_qs)),
+         u"is BibTeX, not a structure file"_qs + importIt},
+        {"jabref.bib",
+         "% This file was created with JabRef.\n% Encoding: UTF-8\n\n@Article{k,\n}\n",
+         u"is BibTeX, not a structure file"_qs + importIt},
+        {"catalogue.ris", fileContents(interchangeData(u"catalogue.ris"_qs)),
+         u"is RIS, not a structure file"_qs + importIt},
+        {"pubmed.xml", fileContents(interchangeData(u"pubmed.xml"_qs)),
+         u"is PubMed XML, not a structure file"_qs + importIt},
+        {"library.xml", fileContents(interchangeData(u"endnote.xml"_qs)),
+         u"is EndNote XML, not a structure file"_qs + importIt},
+        {"refs.enw", "%0 Book\n%T Rivers\n", u"is EndNote, not a structure file"_qs + importIt},
+        {"refs.nbib", "\nTI  - Rivers\nFAU - Miller, R\n",
+         u"is MEDLINE, not a structure file"_qs + importIt},
+        {"items.json", "\xEF\xBB\xBF [ {\"type\": \"book\"} ]",
+         u"is CSL-JSON, not a structure file: qmf import makes one of it, and qmf render "
+         "styles it\n"_qs},
+        {"dump.json", "{\n  \"count\": 1\n}\n",
+         u"is JSON but not CSL-JSON, not a structure file\n"_qs},
+        {"page.html", "<!DOCTYPE html>\n<html><body></body></html>\n",
+         u"is XML of no format qmf reads, not a structure file\n"_qs},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(QString::fromLatin1(c.name));
+        writeFile(file, c.bytes);
+        for (const char* command : {"export", "check", "dump"}) {
+            SCOPED_TRACE(std::string(command) + ' ' + c.name);
+            const QmfRun run = qmf({QString::fromLatin1(command), file});
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, u"qmf: "_qs + file + u": "_qs + c.told);
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+    // What qmf export writes in those formats is known for what it is.
+    for (const char* format : {"mods", "word2007", "csl-json", "nbib", "ris", "endnote"}) {
+        SCOPED_TRACE(format);
+        const QString exported = path(u"exported"_qs);
+        ASSERT_EQ(qmf({u"export"_qs, saved(everyKind()), u"--format"_qs,
+                       QString::fromLatin1(format), u"-o"_qs, exported})
+                      .status,
+                  0);
+        const QmfRun run = qmf({u"check"_qs, exported});
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(u", not a structure file: qmf import"_qs));
+    }
 }
 
 TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
@@ -414,66 +615,82 @@ TEST_F(QmfCommandTest, OutputThatIsNotARegularFileIsRefusedAndKept)
     EXPECT_EQ(dash.out, "ok: 10 sources\n");
 }
 
-TEST_F(QmfCommandTest, ImportCountsALinkToNothingAsAnExistingFile)
-{
-    const QString in = jsonFile(R"([{"type":"book","title":"New"}])");
-    const QString link = path(u"link.QMF"_qs);
-    ASSERT_TRUE(QFile::link(path(u"elsewhere.QMF"_qs), link));
-    const QmfRun refused = qmf({u"import"_qs, in, u"-o"_qs, link});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err,
-              u"qmf: "_qs + link + u": exists already; give --force to replace it\n"_qs);
-    EXPECT_FALSE(QFileInfo::exists(path(u"elsewhere.QMF"_qs)));
-
-    EXPECT_EQ(qmf({u"import"_qs, in, u"--force"_qs, u"-o"_qs, link}).status, 0);
-    EXPECT_EQ(qmf({u"check"_qs, path(u"elsewhere.QMF"_qs)}).out, "ok: 1 sources\n");
-}
-
 // A structure file is read as Quillmere's loader reads it: its 2000 records and no more, the
-// rest ignored as the format says, so an endless input costs no more than a file. Items for
-// an import are read up to 64 MiB and refused past that.
+// rest ignored as the format says. Items are read up to 64 MiB and refused past that.
 TEST_F(QmfCommandTest, InputsAreReadUpToABound)
 {
     const QString longer = path(u"longer.QMF"_qs);
     writeFile(longer, imageOf(everyKind()) + QByteArray(1000, 'z'));
-    const QString endless = path(u"endless"_qs);
-    ASSERT_TRUE(file_nodes::makeFifo(endless));
-    const QString itemsTooLarge = u": larger than 64 MiB, the most that is read\n"_qs;
-    struct Case {
-        QStringList arguments;
-        QString input;
-        QByteArray out;
-        QString err;  // after "qmf: INPUT"
-    };
-    const Case cases[] = {
-        {{u"check"_qs}, longer, "ok: 10 sources\n", {}},
-        {{u"check"_qs}, u"/dev/zero"_qs, "ok: 0 sources\n", {}},
-        {{u"check"_qs}, endless, "ok: 10 sources\n", {}},
-        {{u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)}, u"/dev/zero"_qs, {}, itemsTooLarge},
-        {{u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)}, endless, {}, itemsTooLarge},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.arguments.join(u' ') + u' ' + c.input).toStdString());
-        // The FIFO's writer goes on until qmf closes its end, and so ends only if qmf does.
-        std::thread writer;
-        if (c.input == endless) {
-            const QByteArray first =
-                c.arguments.first() == u"check" ? imageOf(everyKind()) : QByteArray();
-            writer = std::thread([&, first] { file_nodes::feedUntilClosed(endless, first); });
-        }
-        const QmfRun run = qmf(QStringList{c.arguments.first(), c.input} + c.arguments.mid(1));
-        if (writer.joinable())
-            writer.join();
-        EXPECT_EQ(run.status, c.err.isEmpty() ? 0 : 1);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err.isEmpty() ? QString() : u"qmf: "_qs + c.input + c.err);
+    const QmfRun check = qmf({u"check"_qs, longer});
+    EXPECT_EQ(check.status, 0) << check.err.toStdString();
+    EXPECT_EQ(check.out, "ok: 10 sources\n");
+
+    // Sparse: a file that large costs the disk nothing.
+    const QString huge = path(u"huge.json"_qs);
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024 + 1));
+    file.close();
+    for (const QStringList& arguments :
+         {QStringList{u"import"_qs, huge, u"-o"_qs, path(u"out.QMF"_qs)},
+          {u"convert"_qs, huge, u"--to"_qs, u"ris"_qs},
+          {u"render"_qs, huge, u"--style"_qs, u"apa"_qs}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const QmfRun run = qmf(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err,
+                  u"qmf: "_qs + huge + u": larger than 64 MiB, the most that is read\n"_qs);
+        EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(path(u"out.QMF"_qs)));
 }
 
-QString interchangeData(const QString& name)
+// qmf in-process on a thread of its own. Should it wait in the open of a FIFO for a writer, one
+// that closes at once lets it go, and the wait counts as a failure.
+QmfRun qmfWithoutWaiting(const QStringList& arguments, const QString& fifo)
 {
-    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + u"/tests/interchange/data/"_qs + name;
+    auto run = std::async(std::launch::async, [&] { return qmf(arguments); });
+    if (run.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "qmf waited for a writer of " << fifo.toStdString();
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    }
+    return run.get();
+}
+
+TEST_F(QmfCommandTest, InputThatIsNotARegularFileIsRefusedBeforeItIsOpened)
+{
+    const QString fifo = path(u"fifo.json"_qs);
+    ASSERT_TRUE(file_nodes::makeFifo(fifo));
+    ASSERT_TRUE(QDir().mkdir(path(u"folder.json"_qs)));
+    struct Input {
+        QString path;
+        const char* kind;
+    };
+    const Input inputs[] = {
+        {fifo, "a FIFO"},
+        {u"/dev/zero"_qs, "a character device"},
+        {path(u"folder.json"_qs), "a directory"},
+    };
+    const QList<QStringList> commands = {
+        {u"check"_qs},
+        {u"export"_qs},
+        {u"dump"_qs},
+        {u"import"_qs, u"-o"_qs, path(u"out.QMF"_qs)},
+        {u"convert"_qs, u"--from"_qs, u"csl-json"_qs, u"--to"_qs, u"ris"_qs},
+        {u"render"_qs, u"--style"_qs, u"apa"_qs},
+    };
+    for (const Input& input : inputs) {
+        for (const QStringList& command : commands) {
+            const QStringList arguments = QStringList{command.first(), input.path} + command.mid(1);
+            SCOPED_TRACE(arguments.join(u' ').toStdString());
+            const QmfRun run = qmfWithoutWaiting(arguments, fifo);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, u"qmf: %1: is %2, not a regular file\n"_qs.arg(input.path,
+                                                                              QString::fromLatin1(
+                                                                                  input.kind)));
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(u"out.QMF"_qs)));
 }
 
 QStringList authorsAndDois(const QJsonArray& items)

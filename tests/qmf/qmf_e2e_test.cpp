@@ -4,6 +4,7 @@
 #include "quillmere/citation/citation_formatter.h"
 #include "quillmere/structure/structure_reader.h"
 #include "quillmere/ui/export/rich_text_preview.h"
+#include "support/file_nodes.h"
 #include "support/printers.h"
 #include "toolkit/rich_text_box.h"
 
@@ -164,6 +165,32 @@ TEST_F(QmfEndToEnd, ImportedItemsOfEveryKindComeBackTheSame)
     EXPECT_EQ(QJsonDocument::fromJson(back.out), QJsonDocument::fromJson(fileContents(in)));
 }
 
+// "-o -" is standard output for import too, not a file named "-": the structure file goes down
+// the pipe, and another program reads its count of sources from record 1.
+TEST_F(QmfEndToEnd, ImportToStandardOutputGoesDownThePipe)
+{
+    const QString in =
+        qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + u"/tests/qmf/data/all_kinds.json"_qs;
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + u"/qmf"_qs,
+                  {u"import"_qs, in, u"-o"_qs, u"-"_qs});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QByteArray piped = process.readAllStandardOutput();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing is written beside";
+
+    const Finished read =
+        runProgram(u"python3"_qs,
+                   {u"-c"_qs, u"import struct, sys; d = sys.stdin.buffer.read(); "
+                              "print(len(d), struct.unpack_from('<Hh', d, 128))"_qs},
+                   piped);
+    EXPECT_EQ(read.out, "256000 (2, 10)\n") << read.err.toStdString();
+    const QString out = dir.filePath(u"imported.QMF"_qs);
+    ASSERT_EQ(qmf({u"import"_qs, in, u"-o"_qs, out}).status, 0);
+    EXPECT_EQ(piped, fileContents(out));
+}
+
 // The extension records read by another program from their byte offsets alone: the marker's
 // checksum is zlib's CRC-32 of the first 1764 records, and the texts sit where they belong.
 TEST_F(QmfEndToEnd, ExtensionRecordsCheckOutWithAnIndependentReader)
@@ -201,6 +228,19 @@ TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"books.json"_qs})
         << "no temporary file is left behind";
+}
+
+// A FIFO given for a structure file would hold qmf in its open until a writer came.
+TEST_F(QmfEndToEnd, FifoIsRefusedAtOnce)
+{
+    const QString fifo = dir.filePath(u"list.QMF"_qs);
+    ASSERT_TRUE(file_nodes::makeFifo(fifo));
+    QProcess process;
+    process.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + u"/qmf"_qs, {u"check"_qs, fifo});
+    ASSERT_TRUE(process.waitForFinished(10000)) << "qmf waited for a writer";
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              u"qmf: %1: is a FIFO, not a regular file\n"_qs.arg(fifo));
 }
 
 // The damaged files of the structure-file tests, each of them made from a full bibliography.

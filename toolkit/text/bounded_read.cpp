@@ -1,9 +1,15 @@
 #include "bounded_read.h"
 
+#include "output_path.h"
+
 #include <QFile>
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace toolkit {
 namespace {
@@ -22,10 +28,27 @@ QString describeSize(qint64 bytes)
 
 BoundedRead readBounded(const QString& path, qint64 limit)
 {
-    QFile file(path);
+    // Looked at before it is opened: opening a FIFO waits for a writer that may never come, and
+    // opening a device can itself do something.
+    if (const std::optional<QString> problem = notARegularFile(path))
+        return {{}, ReadFailure::CannotRead, *problem};
+    // Without blocking, so that a FIFO put in the file's place since cannot hold the open
+    // either; the open file is then looked at once more.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return {{}, ReadFailure::CannotRead, qt_error_string(errno)};
+    if (const std::optional<QString> problem = notARegularFile(descriptor)) {
+        ::close(descriptor);
+        return {{}, ReadFailure::CannotRead, *problem};
+    }
+    QFile file;
     // Unbuffered: nothing is read ahead of what the loop asks for.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return {{}, ReadFailure::CannotRead, file.errorString()};
+    }
     QByteArray bytes;
     while (bytes.size() <= limit) {
         const qsizetype before = bytes.size();

@@ -4,6 +4,10 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 namespace toolkit {
 namespace {
 
@@ -23,6 +27,22 @@ bool writeAll(QSaveFile& file, QByteArrayView bytes)
     return true;
 }
 
+// The bytes on the disk itself, not only in the system's cache: commit() syncs too but
+// ignores a failure, and renames a file the disk may never have taken (EIO) over the good one.
+std::optional<QString> syncProblem(const QSaveFile& file)
+{
+    if (::fdatasync(file.handle()) == 0)
+        return std::nullopt;
+    return qt_error_string(errno);
+}
+
+// Throws the temporary file away, leaving the target as it was.
+void discard(QSaveFile& file)
+{
+    file.cancelWriting();
+    file.commit();
+}
+
 }  // namespace
 
 SaveResult saveWholeFile(QSaveFile& file, QByteArrayView bytes)
@@ -33,9 +53,12 @@ SaveResult saveWholeFile(QSaveFile& file, QByteArrayView bytes)
         return {false, file.errorString()};
     if (!writeAll(file, bytes) || !file.flush()) {
         const QString error = file.errorString();
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
+        discard(file);
         return {false, error};
+    }
+    if (const std::optional<QString> problem = syncProblem(file)) {
+        discard(file);
+        return {false, *problem};
     }
     if (!file.commit())
         return {false, file.errorString()};

@@ -13,7 +13,8 @@ struct SaveResult {
 };
 
 // Puts `bytes` in the place of the file at `path` in one step: they go to a temporary file
-// beside it, which replaces the target only once every byte has been accepted by the disk.
+// beside it, which replaces the target only once every byte has been accepted by the disk and
+// the disk has said that they are on it.
 // On any failure the file that was there before stays byte for byte as it was and no
 // temporary file is left. A path that holds something other than a regular file is refused
 // before anything is written.

@@ -1,7 +1,6 @@
 #include "output_path.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -24,22 +23,34 @@ QString kindOf(mode_t mode)
     return QStringLiteral("something");
 }
 
+std::optional<QString> problemOf(int statResult, const struct stat& status)
+{
+    if (statResult != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    return QStringLiteral("is %1, not a regular file").arg(kindOf(status.st_mode));
+}
+
 }  // namespace
+
+std::optional<QString> notARegularFile(const QString& path)
+{
+    // stat() follows links: a link to a device is a device.
+    struct stat status {};
+    return problemOf(::stat(QFile::encodeName(path).constData(), &status), status);
+}
+
+std::optional<QString> notARegularFile(int descriptor)
+{
+    struct stat status {};
+    return problemOf(::fstat(descriptor, &status), status);
+}
 
 std::optional<QString> outputPathProblem(const QString& path)
 {
-    // stat() follows links: a link to a device is a device. A path that cannot be looked at
-    // (nothing there, a link to nothing, no permission) is left to the write to report.
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+    const std::optional<QString> problem = notARegularFile(path);
+    if (!problem)
         return std::nullopt;
-    return QStringLiteral("is %1, not a regular file; nothing written").arg(kindOf(status.st_mode));
-}
-
-bool pathIsTaken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return *problem + QStringLiteral("; nothing written");
 }
 
 }  // namespace toolkit

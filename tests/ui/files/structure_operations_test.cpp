@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 using namespace quillmere;
 using namespace structure_fixtures;
 
@@ -307,15 +305,22 @@ TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)
     const QByteArray image = contentsOf(path("a.QMF"));
     document.addSource(SourceKind::WebPage);
 
-    // Bytes after record 1999 mean nothing, also when they never end.
-    ASSERT_TRUE(file_nodes::makeFifo(path("endless.QMF")));
-    std::thread writer([&] { file_nodes::feedUntilClosed(path("endless.QMF"), image); });
-    dialog.answer(path("endless.QMF"));
-    const bool loaded = operations.loadStructure();
-    writer.join();  // ends only once the load has closed its end
-    EXPECT_TRUE(loaded);
+    // Bytes after record 1999 mean nothing.
+    writeFile(path("longer.QMF"), image + QByteArray(4096, 'z'));
+    dialog.answer(path("longer.QMF"));
+    EXPECT_TRUE(operations.loadStructure());
     EXPECT_EQ(document.count(), 1);
-    EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - endless.QMF"));
+    EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - longer.QMF"));
+
+    // A FIFO is refused before it is opened, which would wait for a writer and freeze the window.
+    ASSERT_TRUE(file_nodes::makeFifo(path("fifo.QMF")));
+    dialog.answer(path("fifo.QMF"));
+    EXPECT_FALSE(operations.loadStructure());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("cannot be read: is a FIFO, not a "
+                                                          "regular file")))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - longer.QMF"));
 }
 
 }  // namespace
