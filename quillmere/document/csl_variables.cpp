@@ -159,8 +159,8 @@ constexpr CslTypeDef kTypes[] = {
 template <typename Def, std::size_t N>
 const Def* findByName(const Def (&defs)[N], QStringView name)
 {
-    const auto* found =
-        std::find_if(std::begin(defs), std::end(defs), [name](const Def& d) { return d.name == name; });
+    const auto* found = std::find_if(std::begin(defs), std::end(defs),
+                                     [name](const Def& d) { return d.name == name; });
     return found == std::end(defs) ? nullptr : found;
 }
 

@@ -40,8 +40,8 @@ struct SourceLosses {
 
     bool empty() const
     {
-        return !dropped && type.isEmpty() && key.isEmpty() && givenName.isEmpty()
-               && names.empty() && variables.isEmpty() && changedTexts.empty();
+        return !dropped && type.isEmpty() && key.isEmpty() && givenName.isEmpty() && names.empty()
+               && variables.isEmpty() && changedTexts.empty();
     }
 };
 

@@ -45,7 +45,8 @@ QString describeSourceLosses(const SourceLosses& source)
         texts << changed(text.text, text.stored);
     QString line = parts.join(QStringLiteral(", "));
     if (!texts.isEmpty())
-        line += (line.isEmpty() ? QString() : QStringLiteral("; ")) + texts.join(QStringLiteral(", "));
+        line +=
+            (line.isEmpty() ? QString() : QStringLiteral("; ")) + texts.join(QStringLiteral(", "));
     return line;
 }
 
