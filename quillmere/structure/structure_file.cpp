@@ -28,19 +28,16 @@ StructureSave StructureFile::save(const BibliographyDocument& document)
 
 StructureSave StructureFile::write(const BibliographyDocument& document, OverLongTexts overLong)
 {
-    EncodedStructure encoded =
-        encodeDocument(document, m_staging, overLong, std::move(m_image), m_lastSave);
-    m_image = std::move(encoded.image);
-    m_lastSave = encoded.lastSave;
+    EncodedStructure encoded = encodeDocument(document, m_staging, overLong);
     StructureSave result{StructureSave::Status::Saved,
                          {},
                          std::move(encoded.unstorable),
                          encoded.extensionBlocked && extensionFieldsHoldText(document)};
-    if (m_image.isEmpty()) {
+    if (encoded.image.isEmpty()) {
         result.status = StructureSave::Status::TextsTooLong;
         return result;
     }
-    const FileWriteResult written = writeStructureFile(m_path, m_image);
+    const FileWriteResult written = writeStructureFile(m_path, encoded.image);
     if (!written.written) {
         result.status = StructureSave::Status::WriteFailed;
         result.error = written.error;
@@ -53,9 +50,6 @@ StructureLoad StructureFile::load(const QString& path, BibliographyDocument& doc
     // Bytes after record 1999 mean nothing; reading no more than a whole file keeps a huge
     // foreign file, a FIFO or a device from filling memory.
     const toolkit::BoundedRead read = toolkit::readBounded(path, kFileSize);
-    // The staging array is about to hold another file's values: the last save's image no
-    // longer shows them.
-    m_lastSave.reset();
     if (read.failure == toolkit::ReadFailure::CannotRead)
         return {false, read.error, {}};
     const std::optional<ExtensionState> extension =

@@ -6,10 +6,7 @@
 #include "structure_writer.h"
 #include "unstorable_texts.h"
 
-#include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace quillmere {
 
@@ -59,8 +56,6 @@ private:
     void bindTo(const QString& path);
 
     StagingArray m_staging;
-    QByteArray m_image;  // the file image of the last save, its buffer kept for the next
-    std::optional<LastSave> m_lastSave;  // what m_image holds, when its marker was sealed
     QString m_path;
     QString m_title;
     bool m_hasFile = false;

@@ -49,9 +49,8 @@ void takeStructureImage(QByteArrayView image, StagingArray& staging,
 
 // Whether a file image loads: every record reads, converts as its place needs and gives sound
 // numbers. Judged from the bytes, without decoding a text or touching a document, so that a
-// load can then write straight into the document. In a whole image the headers of records
-// below `headersJudged` are taken to read: the checksum's pass has judged them.
-bool structureImageLoads(QByteArrayView image, int headersJudged);
+// load can then write straight into the document.
+bool structureImageLoads(QByteArrayView image);
 
 // The numbers the document's operations rely on: count, current position, counters, kind
 // codes and slot numbers, each problem at the record that holds the number.
