@@ -10,6 +10,7 @@
 
 #include "ratio_report.h"
 #include "support/fixtures/structure_fixtures.h"
+#include "support/private_home.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -118,6 +119,7 @@ BENCHMARK(LoadFull);
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     return runBenchmarksWithRatios(argc, argv,
                                    {{"SaveFull", "PlainSave"},
                                     {"SaveAfterEdit", "PlainSave"},
