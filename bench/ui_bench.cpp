@@ -9,6 +9,7 @@
 #include "quillmere/ui/main_window.h"
 #include "quillmere/ui/window_application.h"
 #include "ratio_report.h"
+#include "support/private_home.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -230,6 +231,9 @@ int main(int argc, char** argv)
 {
     if (const int child = ui_bench::childMain(argc, argv); child >= 0)
         return child;
+    // Made once the process is known not to be a child: each child inherits this home, so
+    // that the start it times makes none.
+    const PrivateHome home;
     // The stepping benchmarks run in this process, on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QApplication> app = quillmere::startWindowApplication(argc, argv);

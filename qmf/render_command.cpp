@@ -1,5 +1,4 @@
 #include "commands.h"
-#include "process_end.h"
 #include "structure_input.h"
 
 #include "quillmere/styles/engine.h"
@@ -7,9 +6,6 @@
 #include "toolkit/text/rtf_document.h"
 
 #include <QCommandLineParser>
-
-#include <memory>
-#include <optional>
 
 namespace qmf {
 namespace {
@@ -72,23 +68,6 @@ QByteArray written(const QStringList& entries, const Engine& engine, const QStri
     return out.toUtf8();
 }
 
-// What a render builds. The engine refers to the style: declared after it, it goes first.
-struct Rendering {
-    StyleResult loaded;
-    ItemsResult items;
-    std::optional<Engine> engine;
-};
-
-// The style, the items and the engine's caches are tens of thousands of small blocks: a
-// process that ends now leaves them to the system rather than free each one.
-void finish(std::unique_ptr<Rendering> rendering)
-{
-    // Itself never destroyed, so that what it holds is never freed, yet still reachable.
-    static auto* const leftToTheSystem = new std::unique_ptr<Rendering>;
-    if (processEndsAfterCommand)
-        *leftToTheSystem = std::move(rendering);
-}
-
 }  // namespace
 
 void addRenderOptions(QCommandLineParser& parser)
@@ -126,8 +105,8 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         return WrongUsage;
     if (const ExitStatus refused = checkOutput(parser, {*path, *stylePath}, console))
         return refused;
-    auto rendering = std::make_unique<Rendering>();
-    const StyleResult& loaded = rendering->loaded = Style::fromFile(*stylePath);
+    // The engine refers to the style: declared after it, it goes first.
+    const StyleResult loaded = Style::fromFile(*stylePath);
     if (!loaded.style) {
         console.message({}, loaded.error);
         return FileUnusable;
@@ -136,7 +115,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     const auto bytes = readWholeFile(*path, kMaxItemsFileBytes, console);
     if (!bytes)
         return FileUnusable;
-    ItemsResult& items = rendering->items = readItemsJson(*bytes);
+    ItemsResult items = readItemsJson(*bytes);
     if (!items.error.isEmpty()) {
         console.message(*path, items.error);
         return FileUnusable;
@@ -145,9 +124,8 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         console.message(*path, warning);
 
     QStringList warnings;
-    Engine& engine =
-        rendering->engine.emplace(*loaded.style, loadLocale(*loaded.style, parser.value(kLocale),
-                                                            defaultLocaleFolder(), &warnings));
+    Engine engine(*loaded.style, loadLocale(*loaded.style, parser.value(kLocale),
+                                            defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
     engine.setItems(std::move(items.items));
@@ -184,10 +162,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     } else {
         entries = engine.renderBibliography();
     }
-    const ExitStatus status =
-        console.deliver(outputPath(parser), written(entries, engine, format, !citing));
-    finish(std::move(rendering));
-    return status;
+    return console.deliver(outputPath(parser), written(entries, engine, format, !citing));
 }
 
 }  // namespace qmf
