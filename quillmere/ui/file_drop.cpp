@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <QWidget>
 
-
 namespace quillmere {
 namespace {
 
@@ -33,7 +32,8 @@ DroppedFile judgeFile(const QString& path)
 {
     const toolkit::BoundedRead read = toolkit::readBounded(path, kFileSize);
     if (read.failure == toolkit::ReadFailure::CannotRead)
-        return {path, DroppedKind::Refused, QStringLiteral("%1 cannot be opened: %2").arg(path, read.error)};
+        return {path, DroppedKind::Refused,
+                QStringLiteral("%1 cannot be opened: %2").arg(path, read.error)};
     const bool structure = read.bytes.size() == kFileSize && everyRecordReads(read.bytes);
     if (looksLikeCslJson(read.bytes) || structure || formOfName(path) == DocumentForm::Structure)
         return {path, DroppedKind::Document, {}};
@@ -51,12 +51,14 @@ DroppedFile droppedFile(const QMimeData* data)
 {
     const QList<QUrl> urls = data && data->hasUrls() ? data->urls() : QList<QUrl>();
     if (urls.size() > 1) {
-        return {{}, DroppedKind::Refused,
+        return {{},
+                DroppedKind::Refused,
                 QStringLiteral("%1 files were dropped: Quillmere opens one file at a time.")
                     .arg(urls.size())};
     }
     if (urls.isEmpty() || !urls.constFirst().isLocalFile())
-        return {{}, DroppedKind::Refused,
+        return {{},
+                DroppedKind::Refused,
                 QStringLiteral("Only a file of this computer can be dropped here.")};
     return judgeFile(urls.constFirst().toLocalFile());
 }

@@ -34,9 +34,10 @@ bool sameJsonValues(const QString& a, const QString& b)
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("import json, sys\n"
-                                 "a, b = (json.load(open(p, encoding='utf-8')) for p in sys.argv[1:])\n"
-                                 "sys.exit(0 if a == b else 1)"),
+                  QStringLiteral(
+                      "import json, sys\n"
+                      "a, b = (json.load(open(p, encoding='utf-8')) for p in sys.argv[1:])\n"
+                      "sys.exit(0 if a == b else 1)"),
                   a, b});
     return python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit
            && python.exitCode() == 0;
@@ -69,9 +70,12 @@ TEST_F(CslJsonFormTest, AReferenceManagersFileSavesBackToTheSameValues)
     EXPECT_EQ(document.count(), 6);
     EXPECT_EQ(document.display().positionText, u"1 of 6"_qs);
     // Each in the kind its type fits, a thesis in the nearest.
-    const SourceKind kinds[] = {SourceKind::ElectronicPeriodical, SourceKind::Book,
-                                SourceKind::Book,                 SourceKind::Email,
-                                SourceKind::ElectronicPeriodical, SourceKind::Book};
+    const SourceKind kinds[] = {SourceKind::ElectronicPeriodical,
+                                SourceKind::Book,
+                                SourceKind::Book,
+                                SourceKind::Email,
+                                SourceKind::ElectronicPeriodical,
+                                SourceKind::Book};
     for (int p = 0; p < 6; ++p)
         EXPECT_EQ(document.sourceAt(p)->kind, kinds[p]) << p;
     EXPECT_EQ(document.slot(*document.sourceAt(1)).text(fieldRef(u"BookAL")),
@@ -86,13 +90,13 @@ TEST_F(CslJsonFormTest, AReferenceManagersFileSavesBackToTheSameValues)
     // An edit changes that one variable; Save Structure keeps the form.
     document.setFieldText(*document.sourceAt(4), fieldRef(u"EPerAL").index, u"Erdos"_qs);
     ASSERT_TRUE(file.save(document).saved());
-    const QJsonArray saved =
-        QJsonDocument::fromJson(fileContents(path("saved.json"))).array();
-    QJsonArray expected = QJsonDocument::fromJson(fileContents(fixture("reference_manager.json"))).array();
+    const QJsonArray saved = QJsonDocument::fromJson(fileContents(path("saved.json"))).array();
+    QJsonArray expected =
+        QJsonDocument::fromJson(fileContents(fixture("reference_manager.json"))).array();
     QJsonObject erdos = expected[4].toObject();
-    erdos.insert(u"author"_qs, QJsonDocument::fromJson(
-                                   R"([{"family":"Erdos","given":"Paul","suffix":"Jr."}])")
-                                   .array());
+    erdos.insert(u"author"_qs,
+                 QJsonDocument::fromJson(R"([{"family":"Erdos","given":"Paul","suffix":"Jr."}])")
+                     .array());
     expected[4] = erdos;
     EXPECT_EQ(saved, expected);
 }
@@ -117,7 +121,8 @@ TEST_F(CslJsonFormTest, WhatIsNotABibliographyIsRefusedAndTheDocumentKept)
         out.close();
         const StructureLoad load = file.load(path("bad.json"), document);
         EXPECT_FALSE(load.loaded);
-        EXPECT_TRUE(load.error.startsWith(u"it is not a CSL-JSON bibliography: "_qs + QString::fromLatin1(c.told)))
+        EXPECT_TRUE(load.error.startsWith(u"it is not a CSL-JSON bibliography: "_qs
+                                          + QString::fromLatin1(c.told)))
             << load.error.toStdString();
         EXPECT_EQ(document, before);
         EXPECT_FALSE(file.hasFile());

@@ -185,7 +185,6 @@ TEST_F(FileOpeningTest, DroppingAStructureFileLoadsItAndASourceFileAsksToImport)
     QTRY_COMPARE(no.questions.size(), 1);
     EXPECT_TRUE(no.questions[0].details.contains(u"1. Book: Straßen"))
         << no.questions[0].details.toStdString();
-
 }
 
 // A drop that is not taken says why; a bibliography is known by its content, so one saved
@@ -226,7 +225,8 @@ TEST_F(FileOpeningTest, ADroppedFileIsJudgedByItsContentAndOneNotTakenIsTold)
     EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
     EXPECT_EQ(window.document().slot(*window.document().currentSource()).item().value(u"author"),
               QJsonDocument::fromJson(R"([{"family":"Lee","given":"Min-ho"},
-                  {"family":"Ng","given":"Ada"}])").array());
+                  {"family":"Ng","given":"Ada"}])")
+                  .array());
     EXPECT_EQ(boxes.texts.size(), 2);
 }
 
