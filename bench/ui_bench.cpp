@@ -7,7 +7,6 @@
 #include "ui_child.h"
 
 #include "quillmere/ui/main_window.h"
-#include "quillmere/ui/window_application.h"
 #include "ratio_report.h"
 
 #include <QApplication>
@@ -232,7 +231,7 @@ int main(int argc, char** argv)
         return child;
     // The stepping benchmarks run in this process, on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QApplication> app = quillmere::startWindowApplication(argc, argv);
+    const std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
     const int result =
         runBenchmarksWithRatios(argc, argv,
                                 {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},

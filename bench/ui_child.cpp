@@ -3,7 +3,6 @@
 #include "quillmere/ui/layout/slot_layout.h"
 #include "quillmere/ui/main_menu.h"
 #include "quillmere/ui/main_window.h"
-#include "quillmere/ui/window_application.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -188,9 +187,7 @@ int childMain(int argc, char** argv)
         return -1;
     const bool bare = std::strcmp(argv[2], "bare") == 0;
     const bool idle = std::strcmp(argv[3], "idle") == 0;
-    // The editor starts as Quillmere's own start does; the bare window is a plain program.
-    const std::unique_ptr<QApplication> app = bare ? std::make_unique<QApplication>(argc, argv)
-                                                   : quillmere::startWindowApplication(argc, argv);
+    const auto app = std::make_unique<QApplication>(argc, argv);
     QMainWindow bareWindow;
     std::unique_ptr<quillmere::MainWindow> editor;
     QMainWindow* window = &bareWindow;
