@@ -2,8 +2,7 @@
 
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_file.h"
-
-#include <QStringList>
+#include "support/fixtures/structure_fixtures.h"
 
 #include <array>
 
@@ -12,16 +11,17 @@ namespace {
 
 using namespace quillmere;
 
-constexpr std::array<QStringView, 15> kLastNames = {
-    u"Miller", u"Okafor",  u"Lindqvist", u"Nakamura", u"García",    u"O'Brien", u"Kowalski",
-    u"Haddad", u"Fischer", u"Moreau",    u"Patel",    u"Johansson", u"Rossi",   u"Dubois",
-    u"Chen"};
-constexpr std::array<QStringView, 12> kMonths = {
-    u"January", u"February", u"March",     u"April",   u"May",      u"June",
-    u"July",    u"August",   u"September", u"October", u"November", u"December"};
-constexpr std::array<QStringView, 5> kTitleStarts = {u"Rivers of", u"A History of",
-                                                     u"Notes on", u"The Quiet Years of",
-                                                     u"Letters from"};
+constexpr std::array<QStringView, 15> kLastNames = {u"Miller",   u"Okafor", u"Lindqvist",
+                                                    u"Nakamura", u"García", u"O'Brien",
+                                                    u"Kowalski", u"Haddad", u"Fischer",
+                                                    u"Moreau",   u"Patel",  u"Johansson",
+                                                    u"Rossi",    u"Dubois", u"Chen"};
+constexpr std::array<QStringView, 12> kMonths = {u"January", u"February", u"March",
+                                                 u"April",   u"May",      u"June",
+                                                 u"July",    u"August",   u"September",
+                                                 u"October", u"November", u"December"};
+constexpr std::array<QStringView, 5> kTitleStarts = {u"Rivers of", u"A History of", u"Notes on",
+                                                     u"The Quiet Years of", u"Letters from"};
 constexpr std::array<QStringView, 5> kTitleEnds = {u"the North", u"Modern Harbours",
                                                    u"Coastal Towns", u"the Old Mills",
                                                    u"a Changing Valley"};
@@ -89,24 +89,9 @@ QString valueFor(QStringView code, int slot, int field)
 bool writeFullBibliography(const QString& path)
 {
     BibliographyDocument document;
-    for (int slot = 0; slot < kSlotsPerKind; ++slot) {
-        for (const KindDef& kind : allKinds())
-            document.addSource(kind.kind);
-    }
-    for (const KindDef& kind : allKinds()) {
-        for (int s = 0; s < kSlotsPerKind; ++s) {
-            SourceSlot& slot = *document.slot(kind.kind, s);
-            for (int f = 0; f < int(kind.fields.size()); ++f) {
-                const FieldDef& field = kind.fields[std::size_t(f)];
-                if (field.isCheckBox())
-                    slot.setCheckState(f, s % 2);
-                else
-                    slot.setText(f, valueFor(field.code, s, f).left(field.limit > 0 ? field.limit
-                                                                                     : -1));
-            }
-        }
-    }
-    document.goTo(0);
+    structure_fixtures::fillEverySource(document, [](FieldRef field, int slot) {
+        return valueFor(fieldDef(field).code, slot, field.index);
+    });
     StructureFile file;
     return file.saveAs(path, document).saved();
 }

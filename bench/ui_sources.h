@@ -7,8 +7,7 @@
 // takes them, titles, publishers, addresses), so that the styles take their real paths.
 namespace ui_bench {
 
-// Writes it as a structure file at `path`; the first source shown is a book. False when the
-// file could not be written.
+// Writes it as a structure file at `path`. False when the file could not be written.
 bool writeFullBibliography(const QString& path);
 
 }  // namespace ui_bench

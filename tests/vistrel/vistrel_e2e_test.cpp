@@ -166,12 +166,9 @@ TEST(VistrelProgram, NamesItsProductAndVersion)
 
 TEST(VistrelProgram, HelpNamesTheVerboseSwitch)
 {
-    QProcess vistrel;
-    vistrel.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/vistrel"),
-                  {QStringLiteral("--help")});
-    ASSERT_TRUE(vistrel.waitForFinished(30'000));
-    EXPECT_EQ(vistrel.exitCode(), 0);
-    EXPECT_TRUE(vistrel.readAllStandardOutput().contains("--verbose"));
+    EXPECT_TRUE(runTool(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/vistrel"),
+                        {QStringLiteral("--help")})
+                    .contains("--verbose"));
 }
 
 TEST(VistrelProgram, ShowsTheSizedBannerAfterFiveSeconds)
