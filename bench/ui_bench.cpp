@@ -35,14 +35,19 @@ const QString kApa = QStringLiteral("/usr/share/citation-style-language/styles/a
 
 enum class Style { BuiltIn, Apa };
 
-// The style the window starts in, as it remembers a choice in its settings.
+// The style the window starts in, as it remembers a choice in its settings. Without APA the
+// figures would measure another style than they name: the run stops.
 void rememberStyle(Style style)
 {
     quillmere::StyleChoice choice;
-    if (style == Style::Apa)
-        choice.chooseFile(kApa);
-    else
+    if (style == Style::BuiltIn) {
         choice.chooseBuiltIn();
+        return;
+    }
+    if (const QString reason = choice.chooseFile(kApa); !reason.isEmpty()) {
+        std::fprintf(stderr, "ui_bench: %s: %s\n", qPrintable(kApa), qPrintable(reason));
+        std::exit(1);
+    }
 }
 
 struct Figure {
