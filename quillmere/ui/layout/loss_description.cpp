@@ -25,6 +25,10 @@ QString names(const LostNames& lost)
 
 QString describeSourceLosses(const SourceLosses& source)
 {
+    if (source.dropped && !isStructureKind(source.kind)) {
+        return QStringLiteral("left out: a structure file has no place for its type (%1)")
+            .arg(typeLabel(source.type));
+    }
     if (source.dropped) {
         return QStringLiteral("left out: a structure file holds %1 sources of a kind")
             .arg(kSlotsPerKind);
