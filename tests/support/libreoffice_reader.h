@@ -17,16 +17,14 @@ inline QByteArray libreOfficeConversion(const QString& path, const QString& form
 {
     QTemporaryDir out;
     QProcess soffice;
-    soffice.start(
-        QStringLiteral("soffice"),
-        {QStringLiteral("-env:UserInstallation=")
-             + QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString(),
-         QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
-         QStringLiteral("--outdir"), out.path(), path});
+    soffice.start(QStringLiteral("soffice"),
+                  {QStringLiteral("-env:UserInstallation=")
+                       + QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString(),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+                   QStringLiteral("--outdir"), out.path(), path});
     if (!soffice.waitForStarted(30000) || !soffice.waitForFinished(120000)
         || soffice.exitCode() != 0)
         return {};
-    QFile converted(
-        QDir(out.path()).filePath(QFileInfo(path).completeBaseName() + u'.' + format));
+    QFile converted(QDir(out.path()).filePath(QFileInfo(path).completeBaseName() + u'.' + format));
     return converted.open(QIODevice::ReadOnly) ? converted.readAll() : QByteArray();
 }

@@ -67,10 +67,9 @@ ExportTarget exportTarget(const toolkit::ChosenFile& chosen)
     if (!extension.isEmpty())
         return {chosen.path, formatWithExtension(extension), extension};
     const std::vector<ExportFormat>& formats = exportFormats();
-    const ExportFormat& format =
-        chosen.filter >= 0 && std::size_t(chosen.filter) < formats.size()
-            ? formats[std::size_t(chosen.filter)]
-            : formats.front();
+    const ExportFormat& format = chosen.filter >= 0 && std::size_t(chosen.filter) < formats.size()
+                                     ? formats[std::size_t(chosen.filter)]
+                                     : formats.front();
     return {chosen.path + format.extensions.constFirst(), &format, {}};
 }
 

@@ -58,7 +58,8 @@ TEST(ExportFormats, ANameIsWrittenInTheFormatItsExtensionOrTheChosenFilterNames)
     };
     for (const auto& c : cases) {
         const QString folder = QStringLiteral("/home/ada/papers.v2/");
-        const toolkit::ChosenFile chosen{folder + QString::fromUtf8(c.name), {},
+        const toolkit::ChosenFile chosen{folder + QString::fromUtf8(c.name),
+                                         {},
                                          filterOf(QString::fromUtf8(c.filter))};
         const ExportTarget target = exportTarget(chosen);
         EXPECT_EQ(target.path, folder + QString::fromUtf8(c.path)) << c.name;
