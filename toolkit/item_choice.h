@@ -15,8 +15,8 @@ class ItemChoiceBackend {
 public:
     virtual ~ItemChoiceBackend() = default;
     // The index of the item chosen; nothing for Cancel, Escape or the close box.
-    virtual std::optional<int> choose(QWidget* parent, const QString& title,
-                                      const QString& prompt, const QStringList& items) = 0;
+    virtual std::optional<int> choose(QWidget* parent, const QString& title, const QString& prompt,
+                                      const QStringList& items) = 0;
 };
 
 std::optional<int> chooseItem(QWidget* parent, const QString& prompt, const QStringList& items);

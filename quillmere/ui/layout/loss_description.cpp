@@ -60,7 +60,9 @@ QStringList describeLosses(const StructureLosses& losses)
 {
     QStringList lines;
     for (const SourceLosses& source : losses.sources) {
-        lines << describeSource(source.position, losses.count, source.kind, source.title)
+        const QString kind = isStructureKind(source.kind) ? kindName(source.kind)
+                                                          : typeLabel(source.type).toString();
+        lines << describeSource(source.position, losses.count, kind, source.title)
                      + QStringLiteral(": ") + describeSourceLosses(source);
     }
     return lines;

@@ -362,10 +362,9 @@ QString describeField(FieldRef field, int slot)
            + fieldLabel(field, slot);
 }
 
-QString describeSource(int position, int count, SourceKind kind, const QString& title)
+QString describeSource(int position, int count, const QString& kind, const QString& title)
 {
-    QString text =
-        QStringLiteral("source %1 of %2 (%3").arg(position + 1).arg(count).arg(kindName(kind));
+    QString text = QStringLiteral("source %1 of %2 (%3").arg(position + 1).arg(count).arg(kind);
     if (!title.isEmpty())
         text += QStringLiteral(", '%1'").arg(title);
     return text + u')';

@@ -5,7 +5,9 @@
 #include "support/fixtures/file_contents.h"
 #include "support/printers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,31 @@ TEST(SourceImportPlan, ListsWhatCannotComeAndChangesNothingUntilApplied)
     EXPECT_EQ(document.slot(SourceKind::OtherType, 0)->item().value(u"type"), u"thesis"_qs);
     EXPECT_EQ(document.currentSource(), (SlotRef{SourceKind::WebPage, 0}));
     EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(*findField(u"WebT")).size(), 124);
+}
+
+}  // namespace
+
+namespace {
+
+// A CSL-JSON bibliography takes every item whole: every author, the DOI, the key, any type, and
+// more than fifteen of a kind.
+TEST(SourceImportPlan, ABibliographyOfWholeReferencesTakesEverything)
+{
+    BibliographyDocument document;
+    document.setForm(DocumentForm::CslJson);
+    for (int i = 0; i < 15; ++i)
+        document.addSource(SourceKind::ElectronicPeriodical);
+    const QJsonArray items = bibtexItems();
+    const SourceImport plan = planSourceImport(items, document);
+    EXPECT_TRUE(plan.refused.empty());
+    ASSERT_EQ(plan.added.size(), std::size_t(items.size()));
+    for (const PlannedSource& source : plan.added)
+        EXPECT_TRUE(source.notes.isEmpty()) << source.notes.join(u'\n').toStdString();
+    applySourceImport(plan, document);
+    EXPECT_EQ(document.count(), 15 + items.size());
+    const QJsonObject first = document.slot(*document.sourceAt(15)).item();
+    EXPECT_EQ(first, items[0].toObject());
+    EXPECT_EQ(first.value(u"author").toArray().size(), 3);
 }
 
 }  // namespace
