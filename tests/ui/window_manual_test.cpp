@@ -19,8 +19,9 @@ QString renderedManual()
     QProcess man;
     man.setProcessEnvironment(environment);
     man.start(QStringLiteral("man"),
-              {QStringLiteral("-l"), QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR"))
-                                         .filePath(QStringLiteral("../packaging/man/quillmere.1.gz"))});
+              {QStringLiteral("-l"),
+               QDir(qEnvironmentVariable("QUILLMERE_BIN_DIR"))
+                   .filePath(QStringLiteral("../packaging/man/quillmere.1.gz"))});
     if (!man.waitForFinished(30000) || man.exitCode() != 0)
         return {};
     // Lines filled to the width may still carry a run of blanks.
@@ -38,9 +39,10 @@ void collectEntries(const QMenu* menu, QStringList& entries)
         if (caption.isEmpty())
             continue;
         const QKeySequence keys = action->shortcut();
-        entries << (keys.isEmpty() ? caption
-                                   : QStringLiteral("%1 (%2)").arg(
-                                         caption, keys.toString(QKeySequence::PortableText)));
+        entries << (keys.isEmpty()
+                        ? caption
+                        : QStringLiteral("%1 (%2)").arg(caption,
+                                                        keys.toString(QKeySequence::PortableText)));
         const QMenu* submenu = action->menu();
         if (submenu && submenu->objectName() != u"MnOpenRecent"
             && submenu->objectName() != u"MnStyleLanguage")
@@ -64,8 +66,8 @@ TEST(WindowManual, NamesEveryMenuEntryWithItsShortcut)
     }
     ASSERT_GT(entries.size(), 20);
     for (const QString& entry : entries)
-        EXPECT_TRUE(manual.contains(entry)) << "the manual page names no \"" << entry.toStdString()
-                                            << "\"";
+        EXPECT_TRUE(manual.contains(entry))
+            << "the manual page names no \"" << entry.toStdString() << "\"";
 }
 
 }  // namespace
