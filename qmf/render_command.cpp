@@ -1,6 +1,9 @@
+#include "bibliography_input.h"
 #include "commands.h"
 #include "process_end.h"
-#include "structure_input.h"
+
+#include "quillmere/document/csl_items.h"
+#include "quillmere/interchange/interchange_format.h"
 
 #include "quillmere/styles/engine.h"
 #include "quillmere/styles/locale_loader.h"
@@ -21,7 +24,6 @@ const QString kLocale = QStringLiteral("locale");
 const QString kFormat = QStringLiteral("format");
 const QString kCite = QStringLiteral("cite");
 
-constexpr qint64 kMaxItemsFileBytes = 64 * 1024 * 1024;
 constexpr int kHangingIndentTwips = 720;  // half an inch, as style guides ask
 constexpr int kLineTwips = 240;
 
@@ -72,6 +74,27 @@ QByteArray written(const QStringList& entries, const Engine& engine, const QStri
     return out.toUtf8();
 }
 
+// The items of the bibliography: CSL-JSON straight into the engine, any other format (and a
+// structure file) through the document it makes, every source whole. Nothing, the reason
+// told, when there are none to render.
+std::optional<ItemsResult> itemsOf(const BibliographyInput& input, Console& console)
+{
+    ItemsResult items;
+    if (input.format && input.format->engine == quillmere::interchange::Engine::CslJson) {
+        items = readItemsJson(input.bytes);
+    } else {
+        const std::optional<LoadedStructure> loaded = bibliographyDocument(input, console);
+        if (!loaded)
+            return std::nullopt;
+        items = readItems(quillmere::cslItems(loaded->document));
+    }
+    if (!items.error.isEmpty()) {
+        console.message(input.path, items.error);
+        return std::nullopt;
+    }
+    return items;
+}
+
 // What a render builds. The engine refers to the style: declared after it, it goes first.
 struct Rendering {
     StyleResult loaded;
@@ -93,8 +116,10 @@ void finish(std::unique_ptr<Rendering> rendering)
 
 void addRenderOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("ITEMS.json"),
-                                 QStringLiteral("CSL-JSON items, as Zotero or pandoc write them."));
+    parser.addPositionalArgument(QStringLiteral("IN"),
+                                 QStringLiteral("The bibliography: CSL-JSON items as Zotero or "
+                                                "pandoc write them, any format qmf import reads, "
+                                                "or a structure file."));
     parser.addOption({kStyle,
                       QStringLiteral("An installed style's id (see qmf styles) or a .csl file."),
                       QStringLiteral("STYLE")});
@@ -107,6 +132,7 @@ void addRenderOptions(QCommandLineParser& parser)
                       QStringLiteral("One in-text citation of these items instead of the "
                                      "bibliography."),
                       QStringLiteral("ID[,ID...]")});
+    addFromOption(parser);
     addOutputOptions(parser);
 }
 
@@ -114,6 +140,9 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
 {
     const auto path = singleFileArgument(parser, console);
     if (!path)
+        return WrongUsage;
+    const auto from = fromOption(parser, console);
+    if (!from)
         return WrongUsage;
     const QString format = parser.value(kFormat);
     if (format != u"text" && format != u"rtf" && format != u"html")
@@ -133,14 +162,13 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         return FileUnusable;
     }
 
-    const auto bytes = readWholeFile(*path, kMaxItemsFileBytes, console);
-    if (!bytes)
+    const auto input = readBibliography(*path, *from, console);
+    if (!input)
         return FileUnusable;
-    ItemsResult& items = rendering->items = readItemsJson(*bytes);
-    if (!items.error.isEmpty()) {
-        console.message(*path, items.error);
+    std::optional<ItemsResult> read = itemsOf(*input, console);
+    if (!read)
         return FileUnusable;
-    }
+    ItemsResult& items = rendering->items = std::move(*read);
     for (const QString& warning : items.warnings)
         console.message(*path, warning);
 
