@@ -133,7 +133,9 @@ StructureLosses structureLosses(const BibliographyDocument& document)
         if (!dropped)
             ++stored;
         if (ownForm && !slot.holdsWholeItem()) {
-            SourceLosses losses{.position = p, .kind = slot.kind()};
+            SourceLosses losses;
+            losses.position = p;
+            losses.kind = slot.kind();
             losses.title = slot.item().value(u"title").toString().simplified();
             noteChangedTexts(slot, losses);
             if (!losses.empty())
