@@ -5,6 +5,7 @@
 #include "toolkit/rich_text_box.h"
 
 #include "ratio_report.h"
+#include "support/private_home.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,6 +85,7 @@ BENCHMARK(TextRtf);
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

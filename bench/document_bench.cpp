@@ -3,6 +3,7 @@
 #include "quillmere/document/bibliography_document.h"
 
 #include "ratio_report.h"
+#include "support/private_home.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,5 +40,6 @@ BENCHMARK(AddAndRemoveAll150);
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     return runBenchmarksWithRatios(argc, argv, {{"AddAndRemoveAll150", "BaselineConstruct"}});
 }

@@ -3,6 +3,7 @@
 #include "quillmere/interchange/interchange.h"
 
 #include "ratio_report.h"
+#include "support/private_home.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +79,7 @@ BENCHMARK(WriteBibTeX);
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     return runBenchmarksWithRatios(argc, argv,
                                    {{"ReadBibTeX", "ParseCslJson"},
                                     {"WriteBibTeX", "WriteCslJson"}});

@@ -8,6 +8,7 @@
 #include "support/fixtures/structure_fixtures.h"
 
 #include "ratio_report.h"
+#include "support/private_home.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -99,6 +100,7 @@ BENCHMARK(Check150);
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     QCoreApplication app(argc, argv);
     return runBenchmarksWithRatios(argc, argv,
                                    {{"ExportHtml150", "BaselineLoadFile"},

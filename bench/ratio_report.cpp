@@ -24,12 +24,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
                 cpuPerRound[nameOf(run)].push_back(run.GetAdjustedCPUTime());
+                secondsPerRound[nameOf(run)].push_back(
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, std::vector<double>> cpuPerRound;
+    std::map<std::string, std::vector<double>> cpuPerRound;  // in each benchmark's own unit
+    std::map<std::string, std::vector<double>> secondsPerRound;  // wall-clock
 };
 
 bool hasOption(int argc, char** argv, const char* option)
@@ -37,6 +41,25 @@ bool hasOption(int argc, char** argv, const char* option)
     return std::any_of(argv + 1, argv + argc, [option](const char* argument) {
         return std::strncmp(argument, option, std::strlen(option)) == 0;
     });
+}
+
+// Runs the benchmarks in interleaved rounds, unless the command line says otherwise, into
+// `reporter`; false when the command line has an argument no benchmark knows.
+bool runInRounds(int argc, char** argv, RecordingReporter& reporter)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string rounds = kDefaultRounds;
+    std::string interleaving = kDefaultInterleaving;
+    if (!hasOption(argc, argv, "--benchmark_repetitions"))
+        arguments.push_back(rounds.data());
+    if (!hasOption(argc, argv, "--benchmark_enable_random_interleaving"))
+        arguments.push_back(interleaving.data());
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return true;
 }
 
 }  // namespace
@@ -55,19 +78,9 @@ double median(std::vector<double> values)
 int runBenchmarksWithRatios(int argc, char** argv,
                             const std::vector<std::pair<std::string, std::string>>& pairs)
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string rounds = kDefaultRounds;
-    std::string interleaving = kDefaultInterleaving;
-    if (!hasOption(argc, argv, "--benchmark_repetitions"))
-        arguments.push_back(rounds.data());
-    if (!hasOption(argc, argv, "--benchmark_enable_random_interleaving"))
-        arguments.push_back(interleaving.data());
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
     RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!runInRounds(argc, argv, reporter))
+        return 1;
     std::printf("\nratios (medians of CPU time per iteration, rounds interleaved in this run):\n");
     for (const auto& [measured, baseline] : pairs) {
         const auto m = reporter.cpuPerRound.find(measured);
@@ -80,6 +93,25 @@ int runBenchmarksWithRatios(int argc, char** argv,
         std::printf("  %-40s %8.2fx %s (%zu and %zu rounds)\n", measured.c_str(),
                     median(m->second) / baselineMedian, baseline.c_str(), m->second.size(),
                     b->second.size());
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+int runBenchmarksWithBudgets(int argc, char** argv, const std::vector<Budget>& budgets)
+{
+    RecordingReporter reporter;
+    if (!runInRounds(argc, argv, reporter))
+        return 1;
+    std::printf("\nbudgets (medians of wall-clock time per iteration, rounds interleaved):\n");
+    for (const Budget& budget : budgets) {
+        const auto found = reporter.secondsPerRound.find(budget.benchmark);
+        if (found == reporter.secondsPerRound.end())
+            continue;
+        const double milliseconds = median(found->second) * 1000;
+        std::printf("  %-40s %8.3f ms   budget %6.1f ms   %s (%zu rounds)\n",
+                    budget.benchmark.c_str(), milliseconds, budget.milliseconds,
+                    milliseconds <= budget.milliseconds ? "within" : "OVER", found->second.size());
     }
     benchmark::Shutdown();
     return 0;

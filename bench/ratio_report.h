@@ -12,5 +12,16 @@
 int runBenchmarksWithRatios(int argc, char** argv,
                             const std::vector<std::pair<std::string, std::string>>& pairs);
 
+// What a user may wait for one iteration of a benchmark: its name and the milliseconds.
+struct Budget {
+    std::string benchmark;
+    double milliseconds = 0;
+};
+
+// Runs the registered benchmarks in rounds as above, then prints beside each budget the
+// median over the rounds of the benchmark's wall-clock time per iteration, and whether it
+// holds.
+int runBenchmarksWithBudgets(int argc, char** argv, const std::vector<Budget>& budgets);
+
 // The median of a list of numbers; 0 for none.
 double median(std::vector<double> values);

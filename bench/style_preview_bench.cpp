@@ -5,6 +5,7 @@
 #include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/main_window.h"
 #include "ratio_report.h"
+#include "support/private_home.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,7 @@ BENCHMARK(KeystrokeApa)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The choice made here stays out of the user's own settings.
     QStandardPaths::setTestModeEnabled(true);

@@ -6,6 +6,7 @@
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style.h"
 #include "quillmere/styles/style_catalogue.h"
+#include "support/private_home.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -226,6 +227,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RealTimeReporter reporter;

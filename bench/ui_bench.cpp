@@ -1,227 +1,225 @@
-// The editor window's costs that a user feels: start-up to the first paint and its peak
-// memory, stepping from one source to another, and the CPU an idle window burns with its
-// 250 ms preview tick, and typing in a field. Each against a baseline in the same run: a bare
-// QMainWindow with the same menu bar (and a text box where the field is), and a repaint of
-// the idle window.
-// Run under xvfb-run to measure on a real X server as well as offscreen.
+// The window's speed where a user feels it, against absolute budgets: the start to the first
+// full frame and to a filled preview, a keystroke to the repainted preview, and Copy Whole
+// Bibliography, with a structure file of 150 filled sources. Each figure is the median of its
+// rounds, printed beside its budget. The starts are whole processes on the offscreen platform
+// and, under xvfb-run, on a real X server as well; the rest runs in this process, offscreen.
+// Everything runs with a HOME of its own, where the window keeps its settings.
+//   ui_bench [--rounds N]
 #include "ui_child.h"
+#include "ui_sources.h"
 
+#include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/main_window.h"
-#include "quillmere/ui/window_application.h"
 #include "ratio_report.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
-
-#include <benchmark/benchmark.h>
+#include <QTextEdit>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-using ui_bench::ChildResult;
+using ui_bench::Moment;
 
-bool platformAvailable(const std::string& platform)
+const QString kApa = QStringLiteral("/usr/share/citation-style-language/styles/apa.csl");
+
+enum class Style { BuiltIn, Apa };
+
+// The style the window starts in, as it remembers a choice in its settings. Without APA the
+// figures would measure another style than they name: the run stops.
+void rememberStyle(Style style)
 {
-    return platform != "xcb" || std::getenv("DISPLAY") != nullptr;
-}
-
-// One figure of each round, the editor's and the bare window's, and the editor's over the
-// bare one's in that round.
-struct StartupRounds {
-    std::vector<double> editorWall, bareWall, wallRatio;
-    std::vector<double> editorKiB, bareKiB, memoryRatio;
-};
-std::map<std::string, StartupRounds> g_startup;  // by platform
-
-// Each round starts the bare window and the editor one after the other, taking turns at
-// going first, so that a burst of load from elsewhere lands on both alike; the report gives
-// the median of the rounds' ratios. On a shared machine one start can differ from the next
-// by a tenth and more; over this many rounds the median does not rest on a few of them.
-constexpr int kStartupRounds = 200;
-
-void StartToFirstPaint(benchmark::State& state, std::string platform)
-{
-    if (!platformAvailable(platform)) {
-        state.SkipWithError("no X display: run under xvfb-run");
+    quillmere::StyleChoice choice;
+    if (style == Style::BuiltIn) {
+        choice.chooseBuiltIn();
         return;
     }
-    StartupRounds& rounds = g_startup[platform];
-    bool editorFirst = false;
-    for (auto _ : state) {
-        ChildResult editor;
-        ChildResult bare;
-        if (editorFirst) {
-            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint,
-                                        platform);
-            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint,
-                                      platform);
-        } else {
-            bare = ui_bench::runChild(ui_bench::Window::Bare, ui_bench::Run::UntilFirstPaint,
-                                      platform);
-            editor = ui_bench::runChild(ui_bench::Window::Quillmere, ui_bench::Run::UntilFirstPaint,
-                                        platform);
-        }
-        editorFirst = !editorFirst;
-        if (!editor.ok || !bare.ok) {
-            state.SkipWithError("child did not paint");
-            return;
-        }
-        state.SetIterationTime(editor.firstFrameSeconds);
-        rounds.editorWall.push_back(editor.firstFrameSeconds);
-        rounds.bareWall.push_back(bare.firstFrameSeconds);
-        rounds.wallRatio.push_back(editor.firstFrameSeconds / bare.firstFrameSeconds);
-        rounds.editorKiB.push_back(double(editor.peakKiB));
-        rounds.bareKiB.push_back(double(bare.peakKiB));
-        rounds.memoryRatio.push_back(double(editor.peakKiB) / double(bare.peakKiB));
+    if (const QString reason = choice.chooseFile(kApa); !reason.isEmpty()) {
+        std::fprintf(stderr, "ui_bench: %s: %s\n", qPrintable(kApa), qPrintable(reason));
+        std::exit(1);
     }
 }
-BENCHMARK_CAPTURE(StartToFirstPaint, offscreen, "offscreen")
-    ->UseManualTime()
-    ->Iterations(kStartupRounds)
-    ->Repetitions(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, xcb, "xcb")
-    ->UseManualTime()
-    ->Iterations(kStartupRounds)
-    ->Repetitions(1)
-    ->Unit(benchmark::kMillisecond);
 
-// A window with a source of each of two kinds, both frames already built.
-class SteppingWindow {
-public:
-    SteppingWindow()
+struct Figure {
+    std::string what;
+    double budgetMs;
+    std::vector<double> ms;
+    bool failed = false;
+};
+
+void print(const Figure& figure)
+{
+    if (figure.failed || figure.ms.empty()) {
+        std::printf("  %-62s   failed  budget %4.0f ms\n", figure.what.c_str(), figure.budgetMs);
+        return;
+    }
+    const double value = median(figure.ms);
+    std::printf("  %-62s %8.2f ms  budget %4.0f ms  %s\n", figure.what.c_str(), value,
+                figure.budgetMs, value <= figure.budgetMs ? "within" : "OVER");
+}
+
+struct StartCase {
+    const char* what;
+    Moment moment;
+    bool withFile;
+    Style style;
+    double budgetMs;
+};
+
+constexpr StartCase kStarts[] = {
+    {"start to first full frame, empty, built-in style", Moment::FirstFrame, false, Style::BuiltIn,
+     50},
+    {"start to first full frame, the file, APA", Moment::FirstFrame, true, Style::Apa, 50},
+    {"start to filled preview, the file, built-in style", Moment::FilledPreview, true,
+     Style::BuiltIn, 60},
+    {"start to filled preview, the file, APA", Moment::FilledPreview, true, Style::Apa, 60},
+};
+
+// The cases take turns round by round, so that a burst of load from elsewhere on a shared
+// machine lands on all of them alike.
+std::vector<Figure> measureStarts(const std::string& platform, const QString& file, int rounds)
+{
+    std::vector<Figure> figures;
+    for (const StartCase& start : kStarts)
+        figures.push_back({std::string(start.what) + " (" + platform + ")", start.budgetMs, {}});
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < std::size(kStarts); ++i) {
+            const StartCase& start = kStarts[i];
+            rememberStyle(start.style);
+            const std::optional<double> ms =
+                ui_bench::millisecondsUntil(start.moment, platform,
+                                            start.withFile ? file.toStdString() : std::string());
+            if (ms)
+                figures[i].ms.push_back(*ms);
+            else
+                figures[i].failed = true;
+        }
+    }
+    return figures;
+}
+
+// A window started in `style` with the file open and shown, as a user has it.
+struct OpenWindow {
+    OpenWindow(Style style, const QString& file)
     {
-        window.document().addSource(quillmere::SourceKind::Book);
-        window.document().addSource(quillmere::SourceKind::WebPage);
-        window.showDocument();
-        window.show();
-        QApplication::processEvents();
+        rememberStyle(style);
+        window.emplace();
+        window->show();
+        window->openStructureFile(file);
+        preview = window->findChild<QTextEdit*>(QStringLiteral("SourcePreview"));
+        // Measured from a preview that shows the source, as a user starts typing.
+        if (!QTest::qWaitFor([this] { return !preview->document()->isEmpty(); }, 2000))
+            preview = nullptr;
     }
-    quillmere::MainWindow window;
+    std::optional<quillmere::MainWindow> window;
+    QTextEdit* preview = nullptr;
 };
 
-void BaselineRepaintIdleWindow(benchmark::State& state)
-{
-    SteppingWindow fixture;
-    for (auto _ : state) {
-        fixture.window.update();
-        QApplication::processEvents();
+// Notes whether the preview has been painted with another text than it had.
+class ChangedPreviewPaint final : public QObject {
+public:
+    explicit ChangedPreviewPaint(QTextEdit* preview)
+        : m_preview(preview)
+    {
+        preview->viewport()->installEventFilter(this);
     }
-}
-BENCHMARK(BaselineRepaintIdleWindow);
-
-void StepToSourceOfAnotherKind(benchmark::State& state)
-{
-    SteppingWindow fixture;
-    int position = 0;
-    for (auto _ : state) {
-        position = 1 - position;
-        fixture.window.document().goTo(position);
-        fixture.window.showDocument();
-        QApplication::processEvents();
+    void expectChangeFrom(const QString& text)
+    {
+        m_before = text;
+        painted = false;
     }
-}
-BENCHMARK(StepToSourceOfAnotherKind);
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_preview->toPlainText() != m_before)
+            painted = true;
+        return false;
+    }
+    bool painted = false;
 
-// Typing a letter and taking it back, with every repaint it causes, in the editor's field
-// and in a bare window's text box of the same size.
-void typeAndErase(QLineEdit& field)
-{
-    QTest::keyClick(&field, Qt::Key_A);
-    QApplication::processEvents();
-    QTest::keyClick(&field, Qt::Key_Backspace);
-    QApplication::processEvents();
-}
-
-void typeInField(benchmark::State& state, QWidget& window)
-{
-    QLineEdit& field = *ui_bench::bookAuthorField(window);
-    window.show();
-    window.activateWindow();
-    field.setFocus();
-    QApplication::processEvents();
-    for (auto _ : state)
-        typeAndErase(field);
-}
-
-void BaselineTypeInBareField(benchmark::State& state)
-{
-    QMainWindow window;
-    ui_bench::buildBareWindow(window, true);
-    typeInField(state, window);
-}
-BENCHMARK(BaselineTypeInBareField);
-
-void TypeInEditorField(benchmark::State& state)
-{
-    quillmere::MainWindow window;
-    window.addSource(quillmere::SourceKind::Book);
-    typeInField(state, window);
-}
-BENCHMARK(TypeInEditorField);
-
-// The idle children's CPU over their minute, and each pair's editor less its bare window.
-struct IdleMinutes {
-    std::vector<double> editorCpu, bareCpu, extra;
+private:
+    QTextEdit* m_preview;
+    QString m_before;
 };
-IdleMinutes g_idle;
 
-// Pairs of both windows idle at once, the caret blinking in a field of each; each child
-// measures its own CPU over the minute that follows its first second, so that neither its
-// start nor what it does right after its first paint counts. Idle children hardly compete
-// for the processor, so several pairs share one minute and the report gives medians.
-void IdleCpuOverOneMinute(benchmark::State& state)
+// A letter typed at the end of the author's last name of the source shown, then taken away
+// again, each keystroke timed until the preview has been repainted with the change: whatever
+// the window waits for on the way is in the figure.
+Figure measureKeystrokes(Style style, const QString& file, int rounds, const char* what)
 {
-    constexpr int kPairs = 5;
-    std::vector<ui_bench::ChildPair> pairs;
-    for (auto _ : state)
-        pairs = ui_bench::runPairsTogether(kPairs, ui_bench::Run::IdleOneMinute, "offscreen");
-    for (const auto& [editor, bare] : pairs) {
-        if (!editor.ok || !bare.ok) {
-            state.SkipWithError("idle child failed");
-            return;
+    Figure figure{what, 4, {}};
+    OpenWindow open(style, file);
+    QLineEdit* field = nullptr;
+    for (auto* box : open.window->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && box->objectName().endsWith(QStringLiteral("AL")))
+            field = box;
+    }
+    if (!field || !open.preview) {
+        figure.failed = true;
+        return figure;
+    }
+    open.window->activateWindow();
+    field->setFocus();
+    field->end(false);
+    QApplication::processEvents();
+    ChangedPreviewPaint paint(open.preview);
+    int keystroke = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const Qt::Key key : {Qt::Key_S, Qt::Key_Backspace}) {
+            // A user's keystrokes fall at any moment of whatever the window does in time: the
+            // pauses between them are spread evenly over half a second.
+            QTest::qWait((++keystroke * 97) % 500);
+            paint.expectChangeFrom(open.preview->toPlainText());
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClick(field, key);
+            while (!paint.painted && clock.elapsed() < 2000)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (!paint.painted) {
+                figure.failed = true;
+                return figure;
+            }
+            figure.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
-        g_idle.editorCpu.push_back(editor.idleCpuSeconds);
-        g_idle.bareCpu.push_back(bare.idleCpuSeconds);
-        g_idle.extra.push_back(editor.idleCpuSeconds - bare.idleCpuSeconds);
     }
-    state.counters["quillmere_cpu_ms"] = median(g_idle.editorCpu) * 1000;
-    state.counters["bare_cpu_ms"] = median(g_idle.bareCpu) * 1000;
-}
-BENCHMARK(IdleCpuOverOneMinute)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
-
-// The extra as a share of one core's minute.
-void printIdleMinute()
-{
-    if (g_idle.extra.empty())
-        return;
-    std::printf("\nidle minute, offscreen, medians of %zu pairs: quillmere %.1f ms CPU, bare "
-                "window %.1f ms CPU, +%.3f %% of a core\n",
-                g_idle.extra.size(), median(g_idle.editorCpu) * 1000, median(g_idle.bareCpu) * 1000,
-                median(g_idle.extra) / 60.0 * 100.0);
+    return figure;
 }
 
-void printStartupRatios()
+Figure measureCopyWholeBibliography(const QString& file, int rounds)
 {
-    std::printf("\nstart-up against the bare window, medians of %s:\n",
-                "per-round figures and per-round ratios");
-    for (const auto& [platform, rounds] : g_startup) {
-        if (rounds.wallRatio.empty())
-            continue;
-        std::printf(
-            "  %-9s time %6.1f ms vs %6.1f ms: %5.3fx   peak memory %6.0f KiB vs %6.0f KiB: "
-            "%5.3fx   (%zu rounds)\n",
-            platform.c_str(), median(rounds.editorWall) * 1000, median(rounds.bareWall) * 1000,
-            median(rounds.wallRatio), median(rounds.editorKiB), median(rounds.bareKiB),
-            median(rounds.memoryRatio), rounds.wallRatio.size());
+    Figure figure{"Copy Whole Bibliography, the file, APA", 10, {}};
+    OpenWindow open(Style::Apa, file);
+    auto* copy = open.window->findChild<QAction*>(QStringLiteral("MnCopyWholeBibliography"));
+    if (!copy) {
+        figure.failed = true;
+        return figure;
     }
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        copy->trigger();
+        figure.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QApplication::processEvents();
+    }
+    return figure;
+}
+
+int roundsFrom(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0)
+            return std::max(1, std::atoi(argv[i + 1]));
+    }
+    return 30;
 }
 
 }  // namespace
@@ -230,14 +228,41 @@ int main(int argc, char** argv)
 {
     if (const int child = ui_bench::childMain(argc, argv); child >= 0)
         return child;
-    // The stepping benchmarks run in this process, on the offscreen platform.
+    const int rounds = roundsFrom(argc, argv);
+
+    // The window's settings and recent files go to a home of the run's own, the children's too.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    const QString file = home.filePath(QStringLiteral("sources.QMF"));
+    if (!ui_bench::writeFullBibliography(file)) {
+        std::fprintf(stderr, "ui_bench: could not write %s\n", qPrintable(file));
+        return 1;
+    }
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QApplication> app = quillmere::startWindowApplication(argc, argv);
-    const int result =
-        runBenchmarksWithRatios(argc, argv,
-                                {{"StepToSourceOfAnotherKind", "BaselineRepaintIdleWindow"},
-                                 {"TypeInEditorField", "BaselineTypeInBareField"}});
-    printStartupRatios();
-    printIdleMinute();
-    return result;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmere"));
+    QApplication::setOrganizationName(QStringLiteral("Quillmere"));
+
+    std::vector<Figure> figures = measureStarts("offscreen", file, rounds);
+    if (std::getenv("DISPLAY")) {
+        for (Figure& figure : measureStarts("xcb", file, rounds))
+            figures.push_back(std::move(figure));
+    }
+    figures.push_back(measureKeystrokes(Style::BuiltIn, file, rounds,
+                                        "keystroke to repainted preview, built-in style"));
+    figures.push_back(
+        measureKeystrokes(Style::Apa, file, rounds, "keystroke to repainted preview, APA"));
+    figures.push_back(measureCopyWholeBibliography(file, rounds));
+
+    std::printf("The window with 150 sources (15 of each kind), medians of %d rounds:\n", rounds);
+    bool allWithin = true;
+    for (const Figure& figure : figures) {
+        print(figure);
+        allWithin = allWithin && !figure.failed && median(figure.ms) <= figure.budgetMs;
+    }
+    if (!std::getenv("DISPLAY"))
+        std::printf("  (no X display: run under xvfb-run for the starts on a real X server)\n");
+    return allWithin ? 0 : 1;
 }

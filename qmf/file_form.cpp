@@ -2,7 +2,7 @@
 
 #include "quillmere/interchange/interchange_format.h"
 #include "quillmere/structure/structure_layout.h"
-#include "quillmere/structure/structure_record.h"
+#include "quillmere/structure/structure_reader.h"
 #include "toolkit/text/bounded_read.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ QByteArrayView skipSpace(QByteArrayView text)
 bool isStructure(QByteArrayView bytes)
 {
     return bytes.size() >= quillmere::kFileSize
-           && quillmere::everyRecordHeaderReads(bytes.first(quillmere::kFileSize));
+           && quillmere::everyRecordReads(bytes.first(quillmere::kFileSize));
 }
 
 // Where the element `name` first opens in `text`; -1 when it does not.

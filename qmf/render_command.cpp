@@ -1,6 +1,5 @@
 #include "bibliography_input.h"
 #include "commands.h"
-#include "process_end.h"
 
 #include "quillmere/document/csl_items.h"
 #include "quillmere/interchange/interchange_format.h"
@@ -10,9 +9,6 @@
 #include "toolkit/text/rtf_document.h"
 
 #include <QCommandLineParser>
-
-#include <memory>
-#include <optional>
 
 namespace qmf {
 namespace {
@@ -95,23 +91,6 @@ std::optional<ItemsResult> itemsOf(const BibliographyInput& input, Console& cons
     return items;
 }
 
-// What a render builds. The engine refers to the style: declared after it, it goes first.
-struct Rendering {
-    StyleResult loaded;
-    ItemsResult items;
-    std::optional<Engine> engine;
-};
-
-// The style, the items and the engine's caches are tens of thousands of small blocks: a
-// process that ends now leaves them to the system rather than free each one.
-void finish(std::unique_ptr<Rendering> rendering)
-{
-    // Itself never destroyed, so that what it holds is never freed, yet still reachable.
-    static auto* const leftToTheSystem = new std::unique_ptr<Rendering>;
-    if (processEndsAfterCommand)
-        *leftToTheSystem = std::move(rendering);
-}
-
 }  // namespace
 
 void addRenderOptions(QCommandLineParser& parser)
@@ -155,8 +134,8 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         return WrongUsage;
     if (const ExitStatus refused = checkOutput(parser, {*path, *stylePath}, console))
         return refused;
-    auto rendering = std::make_unique<Rendering>();
-    const StyleResult& loaded = rendering->loaded = Style::fromFile(*stylePath);
+    // The engine refers to the style: declared after it, it goes first.
+    const StyleResult loaded = Style::fromFile(*stylePath);
     if (!loaded.style) {
         console.message({}, loaded.error);
         return FileUnusable;
@@ -165,20 +144,18 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     const auto input = readBibliography(*path, *from, console);
     if (!input)
         return FileUnusable;
-    std::optional<ItemsResult> read = itemsOf(*input, console);
-    if (!read)
+    std::optional<ItemsResult> items = itemsOf(*input, console);
+    if (!items)
         return FileUnusable;
-    ItemsResult& items = rendering->items = std::move(*read);
-    for (const QString& warning : items.warnings)
+    for (const QString& warning : items->warnings)
         console.message(*path, warning);
 
     QStringList warnings;
-    Engine& engine =
-        rendering->engine.emplace(*loaded.style, loadLocale(*loaded.style, parser.value(kLocale),
-                                                            defaultLocaleFolder(), &warnings));
+    Engine engine(*loaded.style, loadLocale(*loaded.style, parser.value(kLocale),
+                                            defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
-    engine.setItems(std::move(items.items));
+    engine.setItems(std::move(items->items));
 
     QStringList entries;
     const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;
@@ -212,10 +189,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     } else {
         entries = engine.renderBibliography();
     }
-    const ExitStatus status =
-        console.deliver(outputPath(parser), written(entries, engine, format, !citing));
-    finish(std::move(rendering));
-    return status;
+    return console.deliver(outputPath(parser), written(entries, engine, format, !citing));
 }
 
 }  // namespace qmf

@@ -1,5 +1,4 @@
 #include "quillmere/ui/main_window.h"
-#include "quillmere/ui/window_application.h"
 #include "toolkit/top_level_window.h"
 
 #include <QApplication>
@@ -94,7 +93,7 @@ int main(int argc, char* argv[])
     if (early.version)
         return print(stdout, QStringLiteral("Quillmere %1\n").arg(kVersion), 0);
 
-    const std::unique_ptr<QApplication> app = quillmere::startWindowApplication(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QApplication::setApplicationVersion(kVersion.toString());
@@ -112,5 +111,5 @@ int main(int argc, char* argv[])
     // The window is up first, so that a file it cannot take is told over it.
     if (line.fileToLoadAtStart)
         window.openStructureFile(*line.fileToLoadAtStart);
-    return app->exec();
+    return QApplication::exec();
 }

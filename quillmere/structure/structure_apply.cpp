@@ -68,21 +68,6 @@ StructureProblems checkNumbers(const Numbers& numbers)
     return problems;
 }
 
-// Whether every record of an image reads, those before `from` known to. With all 128 bytes
-// of each at hand only the headers need judging; a shorter image goes record by record.
-bool everyRecordReads(QByteArrayView image, int from)
-{
-    if (image.size() < kFileSize) {
-        for (int r = 0; r < kRecordCount; ++r) {
-            if (structureRecordFault(structureRecordAt(image, r)))
-                return false;
-        }
-        return true;
-    }
-    return everyRecordHeaderReads(
-        image.sliced(qsizetype(from) * kRecordSize, qsizetype(kRecordCount - from) * kRecordSize));
-}
-
 // Hands records 0..1763 out to the document, each value as `valueOf(record)` gives it and
 // asked for once, in the order the document takes them.
 template <typename ValueOf>
@@ -156,9 +141,18 @@ StructureProblems checkDocumentNumbers(const BibliographyDocument& document)
     return checkNumbers(document);
 }
 
-bool structureImageLoads(QByteArrayView image, int headersJudged)
+bool everyRecordReads(QByteArrayView image)
 {
-    if (!everyRecordReads(image, headersJudged))
+    for (int r = 0; r < kRecordCount; ++r) {
+        if (structureRecordFault(structureRecordAt(image, r)))
+            return false;
+    }
+    return true;
+}
+
+bool structureImageLoads(QByteArrayView image)
+{
+    if (!everyRecordReads(image))
         return false;
     // Texts are only decoded where a number is made of one: the text boxes and the spare
     // records take any value that reads. Nearly every number is stored as one and read

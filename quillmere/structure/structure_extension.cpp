@@ -5,6 +5,8 @@
 
 #include "quillmere/document/bibliography_document.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -18,6 +20,14 @@ constexpr int kChecksumDigits = 8;
 static_assert(kMarkerPrefix.size() + kChecksumDigits <= kMaxTextBytes);
 
 constexpr qsizetype kCheckedBytes = qsizetype(kFirstSpareRecord) * kRecordSize;
+
+// CRC-32 as zip and PNG compute it, so that another program can check the marker: of records
+// 0..1763, or of as much of them as an image that ends early holds.
+quint32 checksumOfCheckedRecords(QByteArrayView image)
+{
+    const QByteArrayView checked = image.first(std::min(image.size(), kCheckedBytes));
+    return quint32(crc32(0, reinterpret_cast<const Bytef*>(checked.data()), uInt(checked.size())));
+}
 
 StructureValue marker(quint32 checksum)
 {
@@ -52,28 +62,23 @@ bool spareRecordsAreOurs(const StagingArray& staging)
 
 void claimSpareRecords(StagingArray& staging) { staging[kExtensionMarkerRecord] = marker(0); }
 
-void sealExtension(QByteArray& image, StagingArray& staging, quint32 checksum)
+void sealExtension(QByteArray& image, StagingArray& staging)
 {
-    const StructureValue sealed = marker(checksum);
+    const StructureValue sealed = marker(checksumOfCheckedRecords(image));
     staging[kExtensionMarkerRecord] = sealed;
     char* record = image.data() + kCheckedBytes;
     std::fill_n(record, kRecordSize, '\0');
     putStructureRecord(record, sealed, sealed.textValue().toLatin1());
 }
 
-ExtensionJudgement judgeExtension(QByteArrayView image)
+ExtensionState judgeExtension(QByteArrayView image)
 {
     const std::optional<quint32> checksum = markerChecksum(
         decodeStructureRecord(structureRecordAt(image, kExtensionMarkerRecord)).value);
     if (!checksum)
-        return {};
-    auto stateFor = [&checksum](quint32 computed) {
-        return *checksum == computed ? ExtensionState::Kept : ExtensionState::Outdated;
-    };
-    if (image.size() < kFileSize)
-        return {stateFor(crc32(image.first(std::min(image.size(), kCheckedBytes)))), 0, true};
-    const RecordsChecksum checked = crc32OfRecords(image.first(kCheckedBytes));
-    return {stateFor(checked.crc), kFirstSpareRecord, checked.headersRead};
+        return ExtensionState::Absent;
+    return *checksum == checksumOfCheckedRecords(image) ? ExtensionState::Kept
+                                                        : ExtensionState::Outdated;
 }
 
 void applyExtensionRecords(ExtensionState state, std::span<const StructureValue> records,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "crc32.h"
 #include "structure_layout.h"
 
 #include <QByteArray>
@@ -44,19 +43,13 @@ void forEachExtensionRecord(Visit visit)
     }
 }
 
-// Gives the marker `checksum`, that of records 0..1763 as encoded in `image`, in element 1764
-// and in the image's record 1764.
-void sealExtension(QByteArray& image, StagingArray& staging, quint32 checksum);
+// Gives the marker the checksum of records 0..1763 as encoded in `image`, in element 1764 and
+// in the image's record 1764.
+void sealExtension(QByteArray& image, StagingArray& staging);
 
 // What the spare records of a file image say about the three fields: judged from the marker
-// in its record 1764 and the checksum of its records 0..1763. Where the checksum is computed
-// over a whole image, the headers of those records are judged in the same pass.
-struct ExtensionJudgement {
-    ExtensionState state = ExtensionState::Absent;
-    int headersJudged = 0;  // records 0..headersJudged-1 had their headers judged...
-    bool headersRead = true;  // ...and all of them read
-};
-ExtensionJudgement judgeExtension(QByteArrayView image);
+// in its record 1764 and the checksum of its records 0..1763.
+ExtensionState judgeExtension(QByteArrayView image);
 
 // After a load: the three fields from records 1765..1809 when `state` is Kept, else their
 // initial texts in every slot.

@@ -60,19 +60,16 @@ StructureSave StructureFile::write(const BibliographyDocument& document, OverLon
     const BibliographyDocument projected =
         ownForm ? BibliographyDocument() : structureProjection(document);
     const BibliographyDocument& stored = ownForm ? document : projected;
-    EncodedStructure encoded =
-        encodeDocument(stored, m_staging, overLong, std::move(m_image), m_lastSave);
-    m_image = std::move(encoded.image);
-    m_lastSave = encoded.lastSave;
+    EncodedStructure encoded = encodeDocument(stored, m_staging, overLong);
     StructureSave result{StructureSave::Status::Saved,
                          {},
                          std::move(encoded.unstorable),
                          encoded.extensionBlocked && extensionFieldsHoldText(stored)};
-    if (m_image.isEmpty()) {
+    if (encoded.image.isEmpty()) {
         result.status = StructureSave::Status::TextsTooLong;
         return result;
     }
-    const FileWriteResult written = writeStructureFile(m_path, m_image);
+    const FileWriteResult written = writeStructureFile(m_path, encoded.image);
     if (!written.written) {
         result.status = StructureSave::Status::WriteFailed;
         result.error = written.error;
@@ -98,9 +95,6 @@ StructureLoad StructureFile::load(const QString& path, BibliographyDocument& doc
             bindTo(path, DocumentForm::CslJson);
         return load;
     }
-    // The staging array is about to hold another file's values: the last save's image no
-    // longer shows them.
-    m_lastSave.reset();
     const std::optional<ExtensionState> extension =
         loadStructureImage(read.bytes, document, m_staging);
     if (!extension)

@@ -8,7 +8,6 @@
 
 #include "quillmere/document/bibliography_document.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -76,8 +75,6 @@ private:
     void bindTo(const QString& path, DocumentForm form);
 
     StagingArray m_staging;
-    QByteArray m_image;  // the file image of the last save, its buffer kept for the next
-    std::optional<LastSave> m_lastSave;  // what m_image holds, when its marker was sealed
     QString m_path;
     QString m_title;
     bool m_hasFile = false;

@@ -50,24 +50,20 @@ std::optional<ExtensionState> loadStructureImage(QByteArrayView image,
                                                  StagingArray& staging)
 {
     // Everything that can refuse the file is judged from its bytes first, so that the
-    // staging array and the document can then take it in place: each text decoded once,
-    // and only when its element does not hold it already, its string shared by its element
-    // and its slot, and no copy of the document made.
-    // The checksum reads records 0..1763 from end to end first, at the pace the memory
-    // streams them, judging their headers on the way, so that the passes below find them in
-    // the cache.
-    const ExtensionJudgement extension = judgeExtension(image);
-    if (!extension.headersRead || !structureImageLoads(image, extension.headersJudged))
+    // staging array and the document can then take it in place, with no copy of the document
+    // made.
+    if (!structureImageLoads(image))
         return std::nullopt;
+    const ExtensionState extension = judgeExtension(image);
     // A bibliography of another form becomes a structure file's; the view and positions
     // 201..250 of one are not in the file and stay as they are. The file holds fields alone.
     if (document.form() != DocumentForm::Structure)
         document.replaceWith(BibliographyDocument());
     document.forgetItems();
     takeStructureImage(image, staging, document);
-    applyExtensionRecords(extension.state, staging.records(), document);
+    applyExtensionRecords(extension, staging.records(), document);
     document.settle();
-    return extension.state;
+    return extension;
 }
 
 }  // namespace quillmere

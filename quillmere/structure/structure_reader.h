@@ -47,11 +47,14 @@ StructureProblems applyStructureRecords(std::span<const StructureValue> records,
 void takeStructureImage(QByteArrayView image, StagingArray& staging,
                         BibliographyDocument& document);
 
+// Whether each of the 2000 records of a file image reads as a value, whatever it holds: the
+// mark of a structure file, which has no header of its own.
+bool everyRecordReads(QByteArrayView image);
+
 // Whether a file image loads: every record reads, converts as its place needs and gives sound
 // numbers. Judged from the bytes, without decoding a text or touching a document, so that a
-// load can then write straight into the document. In a whole image the headers of records
-// below `headersJudged` are taken to read: the checksum's pass has judged them.
-bool structureImageLoads(QByteArrayView image, int headersJudged);
+// load can then write straight into the document.
+bool structureImageLoads(QByteArrayView image);
 
 // The numbers the document's operations rely on: count, current position, counters, kind
 // codes and slot numbers, each problem at the record that holds the number.

@@ -54,26 +54,6 @@ inline quint16 recordWord(QByteArrayView record, int offset)
     return qFromLittleEndian<quint16>(record.data() + offset);
 }
 
-// Whether a record's header, its first four bytes taken as one little-endian word, reads
-// when all 128 bytes of the record are at hand: only the tag and a text's length can be
-// wrong then. Without a branch, so that many headers are judged in a row.
-constexpr bool recordHeaderReads(quint32 header)
-{
-    const RecordTag tag = RecordTag(header & 0xFFFFu);
-    const bool text = tag == RecordTag::Text;
-    return (text || tag == RecordTag::Empty || tag == RecordTag::Integer)
-           & !(text & ((header >> 16) > quint32(kMaxTextBytes)));
-}
-
-// The same for each of `records`, whole records one after another.
-inline bool everyRecordHeaderReads(QByteArrayView records)
-{
-    bool read = true;
-    for (qsizetype at = 0; at + kRecordSize <= records.size(); at += kRecordSize)
-        read &= recordHeaderReads(qFromLittleEndian<quint32>(records.data() + at));
-    return read;
-}
-
 // Why the value at the start of `record` cannot be read, without decoding a text; nothing
 // when decodeStructureRecord would read it. Inline: a load asks it of every record.
 inline std::optional<StructureFault> structureRecordFault(QByteArrayView record)
@@ -101,21 +81,18 @@ inline std::optional<StructureFault> structureRecordFault(QByteArrayView record)
 // record may be shorter than 128 bytes as long as its value is whole.
 DecodedRecord decodeStructureRecord(QByteArrayView record);
 
-// The same value put into `element`, for a record that structureRecordFault finds sound. A
-// text the element already holds is not decoded again, so a reload of the same file leaves
-// the element's string as it was. Inline: a load reads every record so.
+// The same value put into `element`, for a record that structureRecordFault finds sound.
+// Inline: a load reads every record so.
 inline void readStructureRecordInto(QByteArrayView record, StructureValue& element)
 {
     switch (RecordTag(recordWord(record, 0))) {
     case RecordTag::Integer:
         element.setInteger(qint16(recordWord(record, 2)));
         return;
-    case RecordTag::Text: {
-        const QByteArrayView bytes = record.sliced(kTextOffset, recordWord(record, 2));
-        if (!element.isText() || !toolkit::equalsWindows1252(element.textView(), bytes))
-            element.setText(toolkit::fromWindows1252(bytes));
+    case RecordTag::Text:
+        element.setText(
+            toolkit::fromWindows1252(record.sliced(kTextOffset, recordWord(record, 2))));
         return;
-    }
     default:
         element = {};
         return;

@@ -22,24 +22,6 @@ public:
     // every element again, and one of the same type is then simply overwritten.
     void setInteger(qint16 value) { m_value = value; }
     void setText(QString value) { m_value = std::move(value); }
-    // The same, leaving the element alone when it holds this very string already: a save of
-    // fields that did not change since the last one then neither copies nor frees a text.
-    void shareText(const QString& value)
-    {
-        if (holdsString(value))
-            return;
-        if (QString* stored = std::get_if<QString>(&m_value))
-            *stored = value;
-        else
-            m_value = value;
-    }
-    // Whether the element holds `value` itself, not merely an equal text: a string that is
-    // shared cannot change in place, so it then still holds what it held when it was taken.
-    bool holdsString(const QString& value) const
-    {
-        const QString* stored = std::get_if<QString>(&m_value);
-        return stored && stored->constData() == value.constData() && stored->size() == value.size();
-    }
 
     Type type() const { return static_cast<Type>(m_value.index()); }
     bool isEmpty() const { return type() == Type::Empty; }

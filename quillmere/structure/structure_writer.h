@@ -7,10 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <array>
-#include <bitset>
-#include <optional>
-
 class QSaveFile;
 
 namespace quillmere {
@@ -24,37 +20,18 @@ enum class OverLongTexts {
     Shorten,  // write it cut to fit, and every other record as it is
 };
 
-// What one save keeps of its image for the next. A record whose element still holds the
-// same value (for a text, the very same string) is left as it is in the image; of the rest,
-// only those that come out otherwise change their block of 36 records, and only those
-// blocks' checksums are computed again and joined with the others into the marker's.
-struct LastSave {
-    static constexpr int kRecordsPerBlock = 36;
-    static constexpr int kBlocks = 49;
-    std::array<quint32, kBlocks> blocks{};
-    quint32 whole = 0;  // of all 1764 records
-    // The records whose text went in shortened or with '?': written again at every save, so
-    // that each save lists them.
-    std::bitset<kRecordCount> noted;
-};
-
 struct EncodedStructure {
     QByteArray image;  // the 256,000 bytes; empty when a text was refused
     UnstorableTexts unstorable;  // every field text its record could not take as it stands
     bool extensionBlocked = false;  // another writer's values kept the three spare fields out
-    // What the next save can build on; nothing when the extension's marker was not written.
-    std::optional<LastSave> lastSave;
 };
 
 // What a save writes for `document`, through `staging`: elements 0..1763 from the document,
 // the extension's 1764..1809 unless another writer's values are there, the rest as they
-// stand. Every writer of a structure file goes through here; a caller that saves again and
-// again hands back the last image as `buffer`, whose memory is then used once more, and its
-// `lastSave` with it, as long as nothing but these saves has changed `staging` since: only
-// what changed in the document is then encoded and checksummed again.
+// stand. Every writer of a structure file goes through here, and each save encodes the whole
+// image afresh.
 EncodedStructure encodeDocument(const BibliographyDocument& document, StagingArray& staging,
-                                OverLongTexts overLong, QByteArray buffer = {},
-                                const std::optional<LastSave>& lastSave = {});
+                                OverLongTexts overLong);
 
 struct FileWriteResult {
     bool written = false;

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace quillmere {
 
-// Files dropped on the main window: a structure file is loaded, a file of sources goes to
-// Import Sources…; anything else is not taken, so the desktop shows it cannot be dropped.
+// Files dropped on the main window: a bibliography Quillmere opens (a structure file or a
+// CSL-JSON bibliography) is loaded, a file of sources goes to Import Sources…; anything else is
+// not taken, and a message says why.
 class FileDrop : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* m_window;
     Handle m_loadStructure;
     Handle m_importSources;
 };

@@ -43,8 +43,6 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmQuillmere"));
     setWindowTitle(QStringLiteral("Quillmere 2.0 - Untitled*"));
     toolkit::applyWindowStyle(this, {.minimizeBox = true}, QSize());
-    // The menus and the remembered style need no font of the window's yet: taken first, they
-    // are taken while the font configuration is still being read ahead.
     wireMenu();
     const QString styleProblem = restoreStyle();
     setFont(windowFont());
@@ -98,10 +96,7 @@ void MainWindow::buildPreviewFrame(QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame5"));
     frame->setGeometry(toolkit::twipsRect(1920, 2880, 7695, 3255));
 
-    {
-        const TextBoxesBuiltInWindowFont textBoxFont;
-        m_preview = new toolkit::RichTextBox(frame);
-    }
+    m_preview = new toolkit::RichTextBox(frame);
     m_preview->setObjectName(QStringLiteral("SourcePreview"));
     m_preview->setGeometry(toolkit::twipsRect(120, 360, 7455, 2535));
 

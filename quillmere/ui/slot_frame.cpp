@@ -1,10 +1,7 @@
 #include "slot_frame.h"
 
-#include "window_fonts.h"
-
 #include "quillmere/document/source_slot.h"
 #include "quillmere/ui/layout/slot_layout.h"
-#include "toolkit/text_box_cover.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -23,8 +20,6 @@ SlotFrame::SlotFrame(SourceKind kind, QWidget* parent)
 {
     setObjectName(m_kind.slotFrame.toString());
     setGeometry(toolkit::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, m_kind.frameHeight));
-    toolkit::skipPaintsUnderTextBoxes(this);
-    const TextBoxesBuiltInWindowFont textBoxFont;
 
     if (m_kind.sharedLabel) {
         const SharedRowLabel& shared = *m_kind.sharedLabel;

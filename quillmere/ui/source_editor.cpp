@@ -5,7 +5,6 @@
 
 #include "quillmere/document/bibliography_document.h"
 #include "toolkit/message_box.h"
-#include "toolkit/text_box_cover.h"
 #include "toolkit/twips.h"
 
 #include <QLabel>
@@ -24,8 +23,6 @@ SourceEditor::SourceEditor(BibliographyDocument& document, QWidget* parent)
 {
     setObjectName(QStringLiteral("Frame4"));
     setGeometry(toolkit::twipsRect(1920, 240, 7695, 2655));
-    // The frame of the source shown stands inside this one, its text boxes inside both.
-    toolkit::skipPaintsUnderTextBoxes(this);
 
     m_scroll->setObjectName(QStringLiteral("Scroll"));
     m_scroll->setGeometry(toolkit::twipsRect(7320, 240, 255, 2295));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 using namespace quillmere;
 using namespace structure_fixtures;
 
@@ -27,8 +29,9 @@ TEST(StructureFile, FreshDocumentGivesTheDocumentedImage)
     const QList<int> checkBlocks = {20, 49};  // NewspaperPC, EncyPP
     // CRC-32 of the bytes before record 1764, by its published definition, so that another
     // program can check it.
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(image.constData()), 1764 * 128);
     const QByteArray marker = QStringLiteral("Quillmere extension 1 crc32=%1")
-                                  .arg(crc32(image.first(1764 * 128)), 8, 16, QLatin1Char('0'))
+                                  .arg(checksum, 8, 16, QLatin1Char('0'))
                                   .toLatin1();
     for (int r = 0; r < kRecordCount; ++r) {
         const QByteArray record = recordOf(image, r);
@@ -92,36 +95,6 @@ TEST(StructureFile, RecordsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(recordOf(image, 1284 + 3).left(6), textRecord("12"));
 }
 
-TEST(StructureFile, Crc32IsTheStandardOne)
-{
-    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);  // the check value of CRC-32/ISO-HDLC
-    EXPECT_EQ(crc32(""), 0u);
-    // Lengths on both sides of the 64- and 128-byte steps, with odd tails, and the checked
-    // part of a file; the values are zlib's.
-    const std::pair<int, quint32> cases[] = {
-        {64, 0x100ECE8Cu},  {127, 0xDEC481AAu},  {128, 0x24650D57u},
-        {144, 0x74E0998Bu}, {1000, 0x721746A6u}, {225792, 0xA292DD68u},
-    };
-    for (const auto& [length, expected] : cases) {
-        QByteArray pattern(length, '\0');
-        for (int i = 0; i < pattern.size(); ++i)
-            pattern[i] = char(i % 251);
-        EXPECT_EQ(crc32(pattern), expected) << length;
-    }
-    // Joined from three runs each of one byte, of a hundred and of a block of 36 records.
-    QByteArray whole(4608 * 3, '\0');
-    for (int i = 0; i < whole.size(); i += 7)
-        whole[i] = char(i % 253);
-    for (const qsizetype run : {1, 100, 4608}) {
-        const Crc32Joiner joiner(run);
-        const QByteArrayView bytes(whole);
-        quint32 joined = crc32(bytes.first(run));
-        for (qsizetype at = run; at + run <= 3 * run; at += run)
-            joined = joiner.join(joined, crc32(bytes.sliced(at, run)));
-        EXPECT_EQ(joined, crc32(bytes.first(3 * run))) << run;
-    }
-}
-
 TEST(StructureFile, FieldsWithoutABlockGoIntoTheExtensionRecordsOnly)
 {
     BibliographyDocument document;
@@ -177,8 +150,8 @@ TEST(StructureFile, EveryFieldOfAFullBibliographyComesBack)
     EXPECT_EQ(imageOf(loaded), image);
 }
 
-// Saves that follow each other reuse the last image, what it holds and its checksum; each file
-// must still hold what a first save of the same document writes, marker included.
+// Saves that follow each other, with edits and a load between them: each file must hold what
+// a first save of the same document writes, marker included.
 TEST(StructureFile, EverySaveInARowWritesWhatAFirstSaveWould)
 {
     QTemporaryDir dir;
@@ -228,7 +201,7 @@ TEST(StructureFile, EverySaveInARowWritesWhatAFirstSaveWould)
     ASSERT_TRUE(file.load(otherPath, document).loaded);
     ASSERT_TRUE(file.saveAs(path, document).saved());
     EXPECT_EQ(onDisk(), imageOf(other));
-    // A refused save leaves no image behind to build on.
+    // A refused save leaves nothing behind that the next one writes.
     book.setText(title, QString(200, u'x'));
     EXPECT_EQ(file.saveAs(path, document).status, StructureSave::Status::TextsTooLong);
     book.setText(title, QStringLiteral("Fits again"));

@@ -1,4 +1,3 @@
-#include "quillmere/structure/crc32.h"
 #include "quillmere/structure/element_conversion.h"
 #include "quillmere/structure/structure_reader.h"
 #include "support/fixtures/structure_fixtures.h"
@@ -100,10 +99,9 @@ TEST_F(LoadTest, DamagedOrUnsoundFilesChangeNothing)
     }
 }
 
-TEST_F(LoadTest, HeadersJudgedInTheChecksumPassRefuseWhatTheOwnPassRefuses)
+TEST_F(LoadTest, ABadHeaderAnywhereRefusesTheFile)
 {
-    // Records 0..1763 are judged while the checksum folds them, the others on their own:
-    // a bad header anywhere refuses the file, the same as record by record.
+    // Records 0..1763, which the marker's checksum covers, and the spare records after them.
     struct Case {
         int record;
         QByteArray header;
@@ -122,18 +120,10 @@ TEST_F(LoadTest, HeadersJudgedInTheChecksumPassRefuseWhatTheOwnPassRefuses)
         {1999, QByteArray("\x08\x80", 2), StructureFault::UnknownTag},
     };
     const QByteArray sound = fullImage();
-    const QByteArrayView checked = QByteArrayView(sound).first(1764 * kRecordSize);
-    EXPECT_EQ(crc32OfRecords(checked).crc, crc32(checked));
-    EXPECT_TRUE(crc32OfRecords(checked).headersRead);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         QByteArray image = sound;
         patchRecord(image, c.record, c.header);
-        const QByteArrayView records = QByteArrayView(image).first(1764 * kRecordSize);
-        const RecordsChecksum fused = crc32OfRecords(records);
-        EXPECT_EQ(fused.crc, crc32(records));
-        EXPECT_EQ(fused.headersRead, c.record >= 1764);
-        EXPECT_EQ(fused.headersRead, everyRecordHeaderReads(records));
         EXPECT_EQ(checkStructureImage(image), (StructureProblems{{c.record, c.fault}}));
         EXPECT_FALSE(loadStructureImage(image, document, staging));
         expectUnchanged();

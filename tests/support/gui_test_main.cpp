@@ -1,3 +1,5 @@
+#include "support/private_home.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    const PrivateHome home;
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

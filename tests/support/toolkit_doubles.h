@@ -5,7 +5,6 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
-#include "toolkit/question_box.h"
 
 #include <QList>
 #include <QString>

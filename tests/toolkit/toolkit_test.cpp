@@ -3,7 +3,6 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
-#include "toolkit/question_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/top_level_window.h"
 #include "toolkit/twips.h"

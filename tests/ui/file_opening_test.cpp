@@ -10,6 +10,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -182,13 +185,49 @@ TEST_F(FileOpeningTest, DroppingAStructureFileLoadsItAndASourceFileAsksToImport)
     QTRY_COMPARE(no.questions.size(), 1);
     EXPECT_TRUE(no.questions[0].details.contains(u"1. Book: Straßen"))
         << no.questions[0].details.toStdString();
+}
 
-    // Anything else is not taken.
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(writeFile("picture.png", "png"))});
-    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &enter);
-    EXPECT_FALSE(enter.isAccepted());
+// A drop that is not taken says why; a bibliography is known by its content, so one saved
+// without its extension opens too, and a CSL-JSON bibliography opens as the document.
+TEST_F(FileOpeningTest, ADroppedFileIsJudgedByItsContentAndOneNotTakenIsTold)
+{
+    const auto dropData = [this](QMimeData& data) {
+        const QPoint at(200, 200);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &dropped);
+        EXPECT_FALSE(dropped.isAccepted());
+    };
+    QMimeData picture;
+    picture.setUrls({QUrl::fromLocalFile(writeFile("picture.png", "png"))});
+    dropData(picture);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith(path("picture.png") + u" is neither a bibliography"_qs))
+        << boxes.texts[0].toStdString();
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(path("a.QMF")), QUrl::fromLocalFile(path("b.QMF"))});
+    dropData(two);
+    QTRY_COMPARE(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts[1], u"2 files were dropped: Quillmere opens one file at a time."_qs);
+    EXPECT_EQ(window.document().count(), 0);
+
+    QFile::rename(bookFile("kept.QMF", QStringLiteral("Rivers")), path("kept"));
+    drop(path("kept"));
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Quillmere 2.0 - kept"));
+    EXPECT_EQ(bookTitle(window, 0), QStringLiteral("Rivers"));
+
+    drop(writeFile("library.json", R"([{"id":"k1","type":"thesis","title":"Ice",
+        "author":[{"family":"Lee","given":"Min-ho"},{"family":"Ng","given":"Ada"}]}])"));
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Quillmere 2.0 - library.json"));
+    EXPECT_EQ(window.document().form(), quillmere::DocumentForm::CslJson);
+    EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
+    EXPECT_EQ(window.document().slot(*window.document().currentSource()).item().value(u"author"),
+              QJsonDocument::fromJson(R"([{"family":"Lee","given":"Min-ho"},
+                  {"family":"Ng","given":"Ada"}])")
+                  .array());
+    EXPECT_EQ(boxes.texts.size(), 2);
 }
 
 TEST_F(FileOpeningTest, OpenRecentOffersTheLastFiveAndDropsAMissingOne)

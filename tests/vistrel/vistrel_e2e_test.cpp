@@ -87,12 +87,14 @@ void pressReturn(const QString& window)
 
 class Vistrel {
 public:
-    explicit Vistrel(const QString& server)
+    explicit Vistrel(const QString& server, const QStringList& options = {})
     {
         // No GPU under Xvfb: the browser engine renders in software.
         m_process.start(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/vistrel"),
-                        {QStringLiteral("--server"), server, QStringLiteral("--webEngineArgs"),
-                         QStringLiteral("--disable-gpu")});
+                        options
+                            + QStringList{QStringLiteral("--server"), server,
+                                          QStringLiteral("--webEngineArgs"),
+                                          QStringLiteral("--disable-gpu")});
         m_clock.start();
     }
     ~Vistrel()
@@ -133,10 +135,16 @@ public:
                + " ms)";
     }
 
-    QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+    // All it has written to standard error so far.
+    QString errors()
+    {
+        m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return m_errors;
+    }
 
 private:
     QProcess m_process;
+    QString m_errors;
     QElapsedTimer m_clock;
 };
 
@@ -154,6 +162,13 @@ TEST(VistrelProgram, NamesItsProductAndVersion)
     ASSERT_TRUE(vistrel.waitForFinished(30'000));
     EXPECT_EQ(vistrel.exitCode(), 0);
     EXPECT_EQ(vistrel.readAllStandardOutput(), QByteArray("Vistrel 1.00\n"));
+}
+
+TEST(VistrelProgram, HelpNamesTheVerboseSwitch)
+{
+    EXPECT_TRUE(runTool(qEnvironmentVariable("QUILLMERE_BIN_DIR") + QStringLiteral("/vistrel"),
+                        {QStringLiteral("--help")})
+                    .contains("--verbose"));
 }
 
 TEST(VistrelProgram, ShowsTheSizedBannerAfterFiveSeconds)
@@ -206,6 +221,57 @@ TEST(VistrelProgram, AMissingBannerStopsNothing)
     ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
     EXPECT_EQ(grab(*window).size(), QSize(456, 68));
     EXPECT_TRUE(server.requests.contains(QStringLiteral("/banners/VistrelQM.htm")));  // got a 404
+}
+
+// Started from a terminal, it says what it waits for, and nothing of the browser engine's or
+// Qt's own lines: a page that writes to its console and a start-up that goes all the way to
+// the drawn banner leave the one line.
+TEST(VistrelProgram, StandardErrorCarriesOnlyItsOwnLine)
+{
+    BannerServer server;
+    serveSizes(server, "60", "468");
+    server.serve(QStringLiteral("/banners/VistrelQM.htm"),
+                 {200,
+                  "<html><body style='background:#ff00ff'><script>console.log('drawn');"
+                  "console.error('an error of the page')</script></body></html>",
+                  "text/html"});
+    Vistrel vistrel(server.baseUrl());
+    const std::optional<QString> window = vistrel.waitForWindow(QStringLiteral("Advertisement"));
+    ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
+    waitUntil([&] { return grab(*window).pixelColor(200, 30) == Qt::magenta; });
+    EXPECT_EQ(vistrel.errors(),
+              QStringLiteral("waiting for %1/banners/height.htm\n").arg(server.baseUrl()));
+}
+
+// A server that takes the connection and never answers holds the start-up for the fetch's
+// whole minute, with nothing on the screen: the line is there at once.
+TEST(VistrelProgram, SaysAtOnceWhichPageItWaitsFor)
+{
+    BannerServer server;
+    server.serve(QStringLiteral("/banners/height.htm"),
+                 {200, "60", "text/plain", BannerServer::Delivery::Silent});
+    Vistrel vistrel(server.baseUrl());
+    const QString line =
+        QStringLiteral("waiting for %1/banners/height.htm\n").arg(server.baseUrl());
+    EXPECT_TRUE(
+        waitUntil([&] { return vistrel.errors().contains(line) || !vistrel.running(); }, 15s))
+        << vistrel.errors().toStdString();
+    EXPECT_TRUE(vistrel.running()) << vistrel.describeEnd();
+    EXPECT_EQ(vistrel.errors(), line);
+}
+
+// --verbose lets Qt's and the engine's own lines through again, beside Vistrel's.
+TEST(VistrelProgram, VerboseShowsTheLibrariesLinesToo)
+{
+    BannerServer server;
+    serveSizes(server, "60", "468");
+    Vistrel vistrel(server.baseUrl(), {QStringLiteral("--verbose")});
+    const std::optional<QString> window = vistrel.waitForWindow(QStringLiteral("Advertisement"));
+    ASSERT_TRUE(window.has_value()) << vistrel.errors().toStdString();
+    const QString errors = vistrel.errors();
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("waiting for %1/banners/height.htm\n").arg(server.baseUrl())));
+    EXPECT_GT(errors.count(u'\n'), 1) << errors.toStdString();
 }
 
 TEST(VistrelProgram, AFailedStartUpEndsWithStatusOneAndNeverShowsTheWindow)

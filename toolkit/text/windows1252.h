@@ -33,10 +33,6 @@ Windows1252Written writeWindows1252(QStringView text, char* out, qsizetype capac
 
 QString fromWindows1252(QByteArrayView bytes);
 
-// Whether `bytes` read as `text`, answered without building a string: a load compares what
-// it already holds before it decodes a record again.
-bool equalsWindows1252(QStringView text, QByteArrayView bytes);
-
 // The number of bytes the text takes in the code page.
 qsizetype windows1252Length(QStringView text);
 

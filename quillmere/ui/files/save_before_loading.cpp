@@ -2,7 +2,7 @@
 
 #include "structure_operations.h"
 
-#include "toolkit/question_box.h"
+#include "toolkit/message_box.h"
 
 namespace quillmere {
 

@@ -59,10 +59,25 @@ QStringList cutToRecords(SourceSlot& slot, int slotNumber)
     return notes;
 }
 
+// A CSL-JSON bibliography takes every item whole, each in the kind nearest its type.
+SourceImport planWholeImport(const QJsonArray& items)
+{
+    SourceImport plan;
+    for (int i = 0; i < items.size(); ++i) {
+        const QJsonObject item = items.at(i).toObject();
+        PlannedSource source{i + 1, itemTitle(item), SourceSlot(nearestKindForItem(item)), {}};
+        source.slot.setItem(item);
+        plan.added.push_back(std::move(source));
+    }
+    return plan;
+}
+
 }  // namespace
 
 SourceImport planSourceImport(const QJsonArray& items, const BibliographyDocument& document)
 {
+    if (document.form() == DocumentForm::CslJson)
+        return planWholeImport(items);
     SourceImport plan;
     std::array<int, kKindCount> used{};
     for (const KindDef& kind : allKinds())

@@ -34,6 +34,8 @@ struct SourceImport {
     std::vector<RefusedItem> refused;
 };
 
+// A structure file's document takes what its kinds' frames hold, fifteen a kind, as the frames
+// show it; a CSL-JSON bibliography takes every item whole.
 SourceImport planSourceImport(const QJsonArray& items, const BibliographyDocument& document);
 
 // Adds the planned sources in their order; the last one added becomes current.

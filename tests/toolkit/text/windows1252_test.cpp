@@ -54,32 +54,6 @@ TEST(Windows1252, EveryByteDecodesAsTheCodePageSaysAndComesBack)
     }
 }
 
-// Every byte, inside the first eight characters and in the tail after them: a text equals
-// the bytes it decodes from, and the same bytes read as Latin-1 only where the two agree.
-TEST(Windows1252, TextsCompareWithTheBytesTheyReadFrom)
-{
-    for (int byte = 0; byte < 256; ++byte) {
-        for (const int at : {3, 10}) {
-            QByteArray bytes("plain text!!");
-            bytes[at] = char(byte);
-            const QString decoded = toolkit::fromWindows1252(bytes);
-            EXPECT_TRUE(toolkit::equalsWindows1252(decoded, bytes)) << byte << " at " << at;
-            const bool undefined = QList<int>{0x81, 0x8D, 0x8F, 0x90, 0x9D}.contains(byte);
-            const bool agrees = byte < 0x80 || byte >= 0xA0 || undefined;
-            EXPECT_EQ(toolkit::equalsWindows1252(QString::fromLatin1(bytes), bytes), agrees)
-                << byte << " at " << at;
-        }
-    }
-    EXPECT_TRUE(toolkit::equalsWindows1252(u"", ""));
-    EXPECT_FALSE(toolkit::equalsWindows1252(u"abc", "abcd"));
-    EXPECT_FALSE(toolkit::equalsWindows1252(u"abcdefgh", "abcdefgi"));  // the last of a step
-    EXPECT_FALSE(toolkit::equalsWindows1252(u"Xbcdefghijk", "abcdefghijk"));
-    // The tail after the last whole step, read in one step that overlaps the one before it.
-    EXPECT_FALSE(toolkit::equalsWindows1252(u"abcdefghijk", "abcdefghijX"));
-    EXPECT_FALSE(toolkit::equalsWindows1252(u"abcdefghijk", "abcdefghXjk"));
-    EXPECT_TRUE(toolkit::equalsWindows1252(u"abcdefghijklmnopq", "abcdefghijklmnopq"));
-}
-
 TEST(Windows1252, DefinedBytesLeaveOutTheUndefinedOnes)
 {
     EXPECT_EQ(toolkit::windows1252DefinedByte(u'A'), 0x41);
@@ -115,33 +89,6 @@ TEST(Windows1252, WritingInPlaceStopsAtTheRoomButCountsTheWholeText)
     EXPECT_FALSE(written.exact);
     EXPECT_EQ(QByteArray(out, 4), QByteArray("ab\x80-"));
     EXPECT_TRUE(toolkit::writeWindows1252(u"abc", out, 0).exact);
-}
-
-// Plain texts are written a step of sixteen or eight characters at a time: one character
-// that is not ASCII, at every place of a step and of the tail after the steps, gives the
-// same bytes as that character written alone, and the text before it stays.
-TEST(Windows1252, ACharacterPastASCIIIsWrittenWhereverItFallsInAStep)
-{
-    const QString pair = QString::fromUcs4(U"\U0001F600");
-    const QList<QString> others = {QStringLiteral("\u0080"),
-                                   QStringLiteral("\u00E9"),
-                                   QStringLiteral("\u0100"),
-                                   QStringLiteral("\u20AC"),
-                                   QStringLiteral("\u7F80"),
-                                   QStringLiteral("\uFFFD"),
-                                   pair};
-    for (const QString& other : others) {
-        const toolkit::Windows1252Text alone = toolkit::toWindows1252(other);
-        for (int at = 0; at < 27; ++at) {
-            QString text(27, u'k');
-            text.replace(at, 1, other);
-            const toolkit::Windows1252Text written = toolkit::toWindows1252(text);
-            QByteArray expected(27, 'k');
-            expected.replace(at, 1, alone.bytes);
-            EXPECT_EQ(written.bytes, expected) << int(other.at(0).unicode()) << " at " << at;
-            EXPECT_EQ(written.exact, alone.exact) << int(other.at(0).unicode()) << " at " << at;
-        }
-    }
 }
 
 }  // namespace
