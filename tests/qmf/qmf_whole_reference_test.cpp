@@ -134,8 +134,9 @@ TEST_F(QmfWholeReferenceTest, ImportIntoAStructureFileNamesEverySourceItCannotKe
     // Each source has a line (each lost its key at least), and the one left out says so.
     ASSERT_EQ(lines.size(), 18) << kept.err.toStdString();
     EXPECT_EQ(lines.filter(u"left out"_qs), QStringList{leftOut});
-    EXPECT_TRUE(lines[0].startsWith(prefix + u"source 1 of 18 (Electronic Periodical, "
-                                             "'Article 1'): citation key 'a1'"_qs))
+    EXPECT_TRUE(lines[0].startsWith(prefix
+                                    + u"source 1 of 18 (Electronic Periodical, "
+                                      "'Article 1'): citation key 'a1'"_qs))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[16].startsWith(prefix + u"source 17 of 18 (Book, 'Rivers'): "_qs));
     EXPECT_TRUE(lines[16].contains(u"its type (Thesis)"_qs)) << lines[16].toStdString();
@@ -180,8 +181,9 @@ TEST_F(QmfWholeReferenceTest, StructureFileKeepsWhatTheFrameShows)
                              "'D'\n"_qs);
     BibliographyDocument frame;
     addFilledSource(frame, SourceKind::Book,
-                    {u"BookAL=Kahneman", u"BookAF=D", u"BookPY=2011", u"BookT=Thinking, Fast and Slow",
-                     u"BookPC=New York", u"BookPN=Farrar, Straus and Giroux"});
+                    {u"BookAL=Kahneman", u"BookAF=D", u"BookPY=2011",
+                     u"BookT=Thinking, Fast and Slow", u"BookPC=New York",
+                     u"BookPN=Farrar, Straus and Giroux"});
     frame.goTo(0);
     EXPECT_EQ(fileContents(out), imageOf(frame));
 }
@@ -209,7 +211,8 @@ TEST_F(QmfWholeReferenceTest, CslJsonBibliographyIsADocumentForCheckDumpAndExpor
     // A style gets every author, and the list of every field sends each item back as read.
     const QStringList apa =
         QString::fromUtf8(qmf({u"export"_qs, items, u"--style"_qs, u"apa"_qs}).out).split(u'\n');
-    EXPECT_EQ(apa[0], u"Novák, P. (2018). Rivers of the North [PhD thesis]. Charles University."_qs);
+    EXPECT_EQ(apa[0],
+              u"Novák, P. (2018). Rivers of the North [PhD thesis]. Charles University."_qs);
     EXPECT_TRUE(apa[1].startsWith(u"Vaswani, A., Shazeer, N., Parmar, N., Uszkoreit, J., Jones, "
                                   "L., Gomez, A. N., Kaiser, Ł., & Polosukhin, I. (2017). "_qs))
         << apa[1].toStdString();
@@ -257,12 +260,14 @@ TEST_F(QmfWholeReferenceTest, StyledCommandsTakeAnyFormatImportReads)
     }
 
     // RIS saved as text: known by its first line, or named.
-    const QString ris = written(u"catalogue.txt"_qs, fileContents(interchangeData(u"catalogue.ris"_qs)));
+    const QString ris =
+        written(u"catalogue.txt"_qs, fileContents(interchangeData(u"catalogue.ris"_qs)));
     const QByteArray byContent = qmf({u"render"_qs, ris, u"--style"_qs, u"apa"_qs}).out;
     EXPECT_FALSE(byContent.isEmpty());
     EXPECT_EQ(qmf({u"render"_qs, ris, u"--from"_qs, u"ris"_qs, u"--style"_qs, u"apa"_qs}).out,
               byContent);
-    const QmfRun unknown = qmf({u"render"_qs, ris, u"--from"_qs, u"word"_qs, u"--style"_qs, u"apa"_qs});
+    const QmfRun unknown =
+        qmf({u"render"_qs, ris, u"--from"_qs, u"word"_qs, u"--style"_qs, u"apa"_qs});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.err.startsWith(u"qmf: unknown format 'word', expected csl-json|"_qs));
 
