@@ -43,7 +43,8 @@ std::optional<LoadedStructure> documentOf(quillmere::CslJsonRead read, const QSt
                                           Console& console)
 {
     if (!read.document) {
-        console.message(path, QStringLiteral("not a CSL-JSON bibliography: %1").arg(read.error));
+        console.message(path,
+                        QStringLiteral("it is not a CSL-JSON bibliography: %1").arg(read.error));
         return std::nullopt;
     }
     LoadedStructure loaded;

@@ -368,10 +368,10 @@ TEST_F(QmfCommandTest, ImportRefusesWhatAFileCannotHoldAndWritesNothing)
                "be left out; nothing written (--keep-first keeps the first 15 of each kind, "
                "and a CSL-JSON file keeps them all)\n"_qs},
         {"{\"type\":\"book\"}",
-         u"not a CSL-JSON bibliography: it is not a list of CSL-JSON items\n"_qs},
+         u"it is not a CSL-JSON bibliography: it is not a list of CSL-JSON items\n"_qs},
         {"[{\"type\":\"book\"}, 7]",
-         u"not a CSL-JSON bibliography: its item 2 is not a CSL-JSON item but a plain value\n"_qs},
-        {"[{\"type\":", u"not a CSL-JSON bibliography: it is not valid JSON ("_qs},
+         u"it is not a CSL-JSON bibliography: its item 2 is not a CSL-JSON item but a plain value\n"_qs},
+        {"[{\"type\":", u"it is not a CSL-JSON bibliography: it is not valid JSON ("_qs},
     };
     const QString out = path(u"out.QMF"_qs);
     for (const Case& c : cases) {
