@@ -83,6 +83,8 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dro
     losses.kind = slot.kind();
     losses.title = whole.value(u"title").toString().simplified();
     losses.dropped = dropped;
+    if (!isStructureKind(slot.kind()))
+        losses.type = whole.value(kType).toString();
     if (!dropped) {
         const QJsonObject framed = frameItem(slot);
         const QString type = whole.value(kType).toString();
@@ -103,10 +105,11 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dro
 std::vector<bool> placedPositions(const BibliographyDocument& document)
 {
     std::vector<bool> placed(std::size_t(std::max(document.count(), 0)), false);
-    std::array<int, kKindCount> taken{};
+    std::array<int, kFrameKindCount> taken{};
     for (int p = 0; p < document.count(); ++p) {
         const std::optional<SlotRef> source = document.sourceAt(p);
-        if (source && taken[std::size_t(kindIndex(source->kind))]++ < kSlotsPerKind)
+        if (source && isStructureKind(source->kind)
+            && taken[std::size_t(kindIndex(source->kind))]++ < kSlotsPerKind)
             placed[std::size_t(p)] = true;
     }
     return placed;
@@ -114,11 +117,23 @@ std::vector<bool> placedPositions(const BibliographyDocument& document)
 
 }  // namespace
 
+bool structureTakesAsItStands(const BibliographyDocument& document)
+{
+    if (document.form() != DocumentForm::Structure)
+        return false;
+    for (int p = 0; p < document.count(); ++p) {
+        const std::optional<SlotRef> source = document.sourceAt(p);
+        if (source && !isStructureKind(source->kind))
+            return false;
+    }
+    return true;
+}
+
 StructureLosses structureLosses(const BibliographyDocument& document)
 {
     StructureLosses result;
     result.count = document.count();
-    const bool ownForm = document.form() == DocumentForm::Structure;
+    const bool ownForm = structureTakesAsItStands(document);
     const std::vector<bool> placed = placedPositions(document);
     int stored = 0;  // the sources before p that the structure file keeps
     for (int p = 0; p < document.count(); ++p) {
@@ -151,7 +166,7 @@ StructureLosses structureLosses(const BibliographyDocument& document)
 
 BibliographyDocument structureProjection(const BibliographyDocument& document)
 {
-    if (document.form() == DocumentForm::Structure)
+    if (structureTakesAsItStands(document))
         return document;
     BibliographyDocument projected;
     const std::vector<bool> placed = placedPositions(document);

@@ -11,12 +11,15 @@
 #include "style_menu.h"
 #include "window_fonts.h"
 
+#include "quillmere/document/csl_variables.h"
+#include "quillmere/document/frame_view.h"
 #include "quillmere/ui/export/bibliography_export.h"
 #include "quillmere/ui/export/current_source_export.h"
 #include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/files/save_before_loading.h"
 #include "quillmere/ui/files/source_import_operations.h"
 #include "toolkit/accelerator_precedence.h"
+#include "toolkit/item_choice.h"
 #include "toolkit/message_box.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/timer.h"
@@ -124,6 +127,9 @@ void MainWindow::wireMenu()
     connect(menu.copyInTextCitation, &QAction::triggered, this,
             [this] { m_wholeList->copyInTextCitation(); });
     connect(menu.importSources, &QAction::triggered, this, [this] { m_import->importSources(); });
+    for (const auto& [action, kind] : menu.addSource)
+        connect(action, &QAction::triggered, this, [this, kind] { addSource(kind); });
+    connect(menu.addOtherType, &QAction::triggered, this, &MainWindow::addSourceOfOtherType);
     m_recent =
         new RecentMenu(menu.openRecent, [this](const QString& path) { openStructureFile(path); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());
@@ -163,6 +169,24 @@ void MainWindow::showChooser()
 }
 
 void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
+
+void MainWindow::addSourceOfOtherType()
+{
+    // The types no kind of the Add panel takes.
+    QStringList labels;
+    QList<QStringView> types;
+    for (const CslTypeDef& type : cslTypes()) {
+        if (!kindForItem(QJsonObject{{QStringLiteral("type"), type.name.toString()}})) {
+            labels << type.label.toString();
+            types << type.name;
+        }
+    }
+    const std::optional<int> chosen =
+        toolkit::chooseItem(this, QStringLiteral("Type of the new source:"), labels);
+    if (chosen)
+        m_editor->addSource(SourceKind::OtherType,
+                            QJsonObject{{QStringLiteral("type"), types[*chosen].toString()}});
+}
 
 void MainWindow::loadStructure() { loadAfterAskingToSave(*m_files, this); }
 
