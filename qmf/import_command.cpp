@@ -76,16 +76,20 @@ void reportCutTexts(const QString& path, const BibliographyDocument& document,
         const quillmere::SlotRef ref{text.field.kind, text.slot};
         const QString title =
             document.slot(ref).item().value(QStringLiteral("title")).toString().simplified();
-        console.message(path, QStringLiteral("%1: %2 cut to %3 characters")
-                                  .arg(quillmere::describeSource(positionOf(document, ref),
-                                                                 document.count(), ref.kind, title),
-                                       quillmere::fieldLabel(text.field, text.slot))
-                                  .arg(quillmere::kMaxTextBytes));
+        console.message(path,
+                        QStringLiteral("%1: %2 cut to %3 characters")
+                            .arg(quillmere::describeSource(positionOf(document, ref),
+                                                           document.count(),
+                                                           quillmere::kindName(ref.kind), title),
+                                 quillmere::fieldLabel(text.field, text.slot))
+                            .arg(quillmere::kMaxTextBytes));
     }
 }
 
 // What a structure file keeps of the document, each loss told as the window's save question
-// tells it. Sources beyond fifteen a kind are left out only with --keep-first.
+// tells it. Sources beyond fifteen of a kind are left out only with --keep-first, since which
+// fifteen to keep is the user's choice; a source of a type the file has no kind for is left
+// out, and told, as import always has.
 ExitStatus writeStructure(const QCommandLineParser& parser, const QString& path,
                           const BibliographyDocument& document, Console& console)
 {
@@ -93,7 +97,9 @@ ExitStatus writeStructure(const QCommandLineParser& parser, const QString& path,
     for (const QString& line : quillmere::describeLosses(losses))
         console.message(path, line);
     const auto dropped = std::count_if(losses.sources.begin(), losses.sources.end(),
-                                       [](const quillmere::SourceLosses& s) { return s.dropped; });
+                                       [](const quillmere::SourceLosses& s) {
+                                           return s.dropped && quillmere::isStructureKind(s.kind);
+                                       });
     if (dropped > 0 && !parser.isSet(kKeepFirst)) {
         console.message(path, QStringLiteral("a structure file holds %1 sources of a kind, and "
                                              "%2 of these would be left out; nothing written "

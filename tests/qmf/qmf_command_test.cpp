@@ -564,16 +564,16 @@ TEST_F(QmfCommandTest, FileOfAnotherFormatIsToldInOneLine)
     }
 }
 
-// Each loss is told by the source as the window names it; a type no kind has goes into the
-// nearest kind, and a text longer than its record is cut to fit.
+// Each loss is told by the source as the window names it: a source of a type the file has no
+// kind for is left out, and a text longer than its record is cut to fit.
 TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
 {
     const QString longTitle(125, u'x');
     const QString in = jsonFile(QStringLiteral(R"([
-        {"id":"t","type":"thesis","title":"Kept"},
         {"id":"b","type":"book","title":"Łódź","author":[{"family":"A"},{"family":"B"}]},
         {"type":"article-journal","title":"Rain","container-title":"Science","page":"4-5"},
-        {"id":"source4","type":"book","title":"%1"}
+        {"id":"source3","type":"book","title":"%1"},
+        {"id":"t","type":"thesis","title":"Left out"}
     ])")
                                     .arg(longTitle)
                                     .toUtf8()
@@ -582,19 +582,20 @@ TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
     const QmfRun run = qmf({u"import"_qs, in, u"-o"_qs, out});
     EXPECT_EQ(run.status, 0);
     const QString prefix = u"qmf: "_qs + in + u": "_qs;
-    // "source4" is the key a structure file gives that source back with.
+    // "source3" is the key a structure file gives that source back with.
     EXPECT_EQ(run.err.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{
-                  prefix + u"source 1 of 4 (Book, 'Kept'): its type (Thesis), citation key 't'"_qs,
                   prefix
-                      + u"source 2 of 4 (Book, 'Łódź'): 1 more author, citation key 'b'; "
+                      + u"source 1 of 4 (Book, 'Łódź'): 1 more author, citation key 'b'; "
                         "'Łódź' → '?ód?'"_qs,
                   prefix
-                      + u"source 4 of 4 (Book, '%1'): Book Title cut to 124 characters"_qs.arg(
+                      + u"source 4 of 4 (Thesis, 'Left out'): left out: a structure file has no "
+                        "place for its type (Thesis)"_qs,
+                  prefix
+                      + u"source 3 of 4 (Book, '%1'): Book Title cut to 124 characters"_qs.arg(
                           longTitle),
               }));
     EXPECT_EQ(qmf({u"export"_qs, out}).out,
-              ", . (). Kept. : .\n"
               "A, . (). ?\xc3\xb3"
               "d?. : .\n"  // ó is in Windows-1252, Ł and ź are not
               ", . (,  ). Rain. Science, (). 4-5. Retrieved  ,  from http://\n"
@@ -864,7 +865,8 @@ TEST_F(QmfCommandTest, ImportTakesAReferenceManagersFileByExtensionOrByName)
     ASSERT_EQ(bib.status, 0) << bib.err.toStdString();
     EXPECT_TRUE(bib.err.contains(u"source 1 of 10 (Electronic Periodical, 'Glacier Retreat in "
                                  u"the Alps: A Twenty-Year Record'): 2 more authors, DOI, "));
-    EXPECT_TRUE(bib.err.contains(u"source 5 of 10 (Book, 'Rivers of the North'): "));
+    EXPECT_TRUE(bib.err.contains(u"source 5 of 10 (Thesis, 'Rivers of the North'): left out: a "
+                                 u"structure file has no place for its type (Thesis)\n"));
     // Accents and braces arrive as the characters they stand for; the article is a periodical.
     const QStringList lines = QString::fromUtf8(qmf({u"export"_qs, out}).out).split(u'\n');
     EXPECT_TRUE(lines[0].startsWith(u"Müller, J. (2019, March ). Glacier Retreat in the Alps: A "
