@@ -1,5 +1,6 @@
 #include "structure_losses.h"
 
+#include "quillmere/document/csl_items.h"
 #include "quillmere/document/csl_mapping.h"
 #include "quillmere/document/csl_name.h"
 #include "quillmere/document/csl_variables.h"
@@ -72,7 +73,9 @@ void noteChangedTexts(const SourceSlot& slot, SourceLosses& losses)
     }
 }
 
-SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
+// `stored` is where the source stands in the structure file, whose sources read back with the
+// id of that position: a key that is that id is not lost.
+SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dropped)
 {
     const QJsonObject whole = slot.item();
     SourceLosses losses;
@@ -88,7 +91,9 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
         if (canonicalCslType(type) != cslKind(slot.kind()).type)
             losses.type = type;
         const QJsonValue id = whole.value(kId);
-        losses.key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        const QString key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        if (key != positionId(stored))
+            losses.key = key;
         noteVariables(whole, framed, losses);
         noteChangedTexts(slot, losses);
     }
@@ -130,6 +135,7 @@ StructureLosses structureLosses(const BibliographyDocument& document)
     result.count = document.count();
     const bool ownForm = structureTakesAsItStands(document);
     const std::vector<bool> placed = placedPositions(document);
+    int stored = 0;  // the sources before p that the structure file keeps
     for (int p = 0; p < document.count(); ++p) {
         const std::optional<SlotRef> source = document.sourceAt(p);
         if (!source)
@@ -138,6 +144,9 @@ StructureLosses structureLosses(const BibliographyDocument& document)
         // A structure file's own sources lose nothing but what a user added beyond their
         // fields, and characters: it keeps their places as they are.
         const bool dropped = !ownForm && !placed[std::size_t(p)];
+        const int storedPosition = ownForm ? p : stored;
+        if (!dropped)
+            ++stored;
         if (ownForm && !slot.holdsWholeItem()) {
             SourceLosses losses;
             losses.position = p;
@@ -148,7 +157,7 @@ StructureLosses structureLosses(const BibliographyDocument& document)
                 result.sources.push_back(std::move(losses));
             continue;
         }
-        SourceLosses losses = lossesOf(slot, p, dropped);
+        SourceLosses losses = lossesOf(slot, p, storedPosition, dropped);
         if (!losses.empty())
             result.sources.push_back(std::move(losses));
     }
