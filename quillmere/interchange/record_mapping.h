@@ -3,6 +3,7 @@
 #include "tagged_record.h"
 
 #include <QJsonObject>
+#include <QString>
 
 // One work as CSL-JSON and as the library's tagged record, both ways, through one table.
 namespace quillmere::interchange {
@@ -10,7 +11,8 @@ namespace quillmere::interchange {
 QJsonObject itemFromRecord(const TaggedRecord& record);
 TaggedRecord recordFromItem(const QJsonObject& item);
 
-// Whether an item says anything beyond its id and type.
+// Whether an item says anything beyond its id and type; one that does not is left out with this.
 bool hasContent(const QJsonObject& item);
+inline const QString kNothingUsable = QStringLiteral("has nothing usable, left out");
 
 }  // namespace quillmere::interchange

@@ -258,7 +258,8 @@ TEST(BadInput, GivesProblemsNeverACrash)
         {"", u"bibtex", "holds no bibtex entries"},
         {"Lorem ipsum dolor sit amet.\n", u"bibtex", "holds no bibtex entries"},
         {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", u"ris", "holds no ris entries"},
-        {"<mods><titleInfo><title>unclosed", u"mods", "holds no mods entries"},
+        {"<mods><titleInfo><title>unclosed", u"mods",
+         "not well-formed XML: Premature end of document. (line 1, column 32)"},
         // Nesting the library's recursive parsers would overflow the stack on.
         {"@book{k, title = " + QByteArray(300, '{') + "x" + QByteArray(300, '}') + "}", u"bibtex",
          "braces nested 301 levels deep, more than 200; not read"},
