@@ -40,15 +40,21 @@ QStringList renumbered(QStringList notes, qsizetype before)
     return notes;
 }
 
-std::optional<QString> nestingProblem(QByteArrayView bytes, const InterchangeFormat& format)
+// Why the library must not see `utf8` at all.
+std::optional<QString> refusal(QByteArrayView utf8, const InterchangeFormat& format)
 {
-    const int depth = format.xml ? elementDepth(bytes) : format.latex ? braceDepth(bytes) : 0;
-    if (depth <= kMaxNesting)
-        return std::nullopt;
-    return QStringLiteral("%1 nested %2 levels deep, more than %3; not read")
-        .arg(format.xml ? QStringLiteral("elements") : QStringLiteral("braces"))
-        .arg(depth)
-        .arg(kMaxNesting);
+    // The library takes a NUL for the end of a text in some places and not in others, and reads
+    // past a buffer where they disagree. No bibliography holds one.
+    if (utf8.contains('\0'))
+        return QStringLiteral("holds NUL bytes, which no text does; not read");
+    const int depth = format.xml ? elementDepth(utf8) : format.latex ? braceDepth(utf8) : 0;
+    if (depth > kMaxNesting) {
+        return QStringLiteral("%1 nested %2 levels deep, more than %3; not read")
+            .arg(format.xml ? QStringLiteral("elements") : QStringLiteral("braces"))
+            .arg(depth)
+            .arg(kMaxNesting);
+    }
+    return format.xml ? xmlProblem(utf8) : std::nullopt;
 }
 
 // The entries of a file read one by one, as if the library had read them all at once.
@@ -153,10 +159,7 @@ ReadItems readThroughBibutils(QByteArrayView bytes, const InterchangeFormat& for
     const Utf8Input input = utf8Input(bytes);
     if (input.readAs == TextEncoding::Windows1252)
         read.problems.append({0, QStringLiteral("not UTF-8: read as Windows-1252")});
-    std::optional<QString> problem = nestingProblem(input.bytes, format);
-    if (!problem && format.xml)
-        problem = xmlProblem(input.bytes);
-    if (problem) {
+    if (const auto problem = refusal(input.bytes, format)) {
         read.problems.append({0, *problem});
         return read;
     }

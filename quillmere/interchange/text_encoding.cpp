@@ -3,6 +3,7 @@
 #include "toolkit/text/windows1252.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 namespace quillmere::interchange {
 namespace {
@@ -64,6 +65,10 @@ bool isValidUtf8(QByteArrayView bytes)
 
 Utf8Input utf8Input(QByteArrayView bytes)
 {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(QStringConverter::Utf16, QStringConverter::Flag::Stateless);
+        return {QString(utf16(bytes)).toUtf8(), TextEncoding::Utf16};
+    }
     const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
     if (isValidUtf8(text))
         return {text.toByteArray(), TextEncoding::Utf8};

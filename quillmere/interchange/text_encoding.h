@@ -10,6 +10,7 @@ namespace quillmere::interchange {
 
 enum class TextEncoding {
     Utf8,
+    Utf16,  // known by its byte-order mark, as Windows programs write "Unicode" files
     Windows1252,  // what older reference managers wrote their Latin-1 files in
 };
 
@@ -18,7 +19,8 @@ struct Utf8Input {
     TextEncoding readAs = TextEncoding::Utf8;
 };
 
-// Valid UTF-8 stays as it is, past a byte-order mark; anything else is read as Windows-1252.
+// Valid UTF-8 stays as it is, past a byte-order mark; UTF-16 with its mark is made UTF-8; anything
+// else is read as Windows-1252.
 Utf8Input utf8Input(QByteArrayView bytes);
 
 // Whether `bytes` are UTF-8 as RFC 3629 has it: no overlong forms, no surrogates, nothing past

@@ -8,6 +8,7 @@
 #include "support/printers.h"
 
 #include <QJsonDocument>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,29 @@ TEST(NotUtf8, ALatin1FileIsReadAsItsWriterMeantAndTheSummarySaysSo)
         ASSERT_EQ(plain.items.size(), 1);
         EXPECT_EQ(family(plain.items[0].toObject()), u"Müller"_qs);
         EXPECT_FALSE(saysReadAsWindows1252(plain));
+    }
+}
+
+// A NUL ends a text for some of the library and not for the rest, which then reads past a buffer
+// (found by the fuzzer in BibLaTeX's LaTeX decoding). UTF-16, which is full of them, is read as
+// the text it is when its byte-order mark says so.
+TEST(NotUtf8, NulBytesAreRefusedAndUtf16IsKnownByItsMark)
+{
+    const ReadItems nul =
+        readItems(QByteArray("@Article{k,\nissn=\0\0\0\x06\"0022-1430\",\n}\n", 33),
+                  format(u"biblatex"));
+    EXPECT_FALSE(nul.readable);
+    EXPECT_EQ(nul.problems, (QList<InterchangeProblem>{
+                                {0, u"holds NUL bytes, which no text does; not read"_qs}}));
+
+    const QString ris = u"TY  - BOOK\nTI  - Straßen und Plätze\nER  - \n"_qs;
+    for (const QStringConverter::Encoding encoding :
+         {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        const ReadItems read = readItems(QByteArray(encoder(ris)), format(u"ris"));
+        ASSERT_EQ(read.items.size(), 1);
+        EXPECT_EQ(text(read.items[0].toObject(), "title"), u"Straßen und Plätze"_qs);
+        EXPECT_TRUE(read.problems.isEmpty());
     }
 }
 
