@@ -31,14 +31,6 @@ QList<qsizetype> entryStarts(QByteArrayView text)
     return starts;
 }
 
-// One "@type{...}" or "@type(...)" as far as the reading needs it.
-struct Parsed {
-    QByteArray type;  // lower case
-    QByteArray key;  // a work's key; an abbreviation's name
-    QList<QByteArray> words;  // the bare words past the key: field names and abbreviations
-    QByteArray crossref;  // the value of the crossref field
-};
-
 QByteArray trimmedValue(QByteArrayView value)
 {
     QByteArrayView v = value.trimmed();
@@ -48,9 +40,20 @@ QByteArray trimmedValue(QByteArrayView value)
     return v.toByteArray();
 }
 
-Parsed parse(QByteArrayView piece)
+}  // namespace
+
+QByteArray BibtexEntry::field(QByteArrayView name) const
 {
-    Parsed parsed;
+    for (const auto& [fieldName, value] : fields) {
+        if (fieldName == name)
+            return value;
+    }
+    return {};
+}
+
+BibtexEntry parseBibtexEntry(QByteArrayView piece)
+{
+    BibtexEntry parsed;
     qsizetype at = piece.indexOf('@') + 1;
     const qsizetype typeStart = at;
     while (at < piece.size() && !endsWord(piece[at]))
@@ -77,7 +80,8 @@ Parsed parse(QByteArrayView piece)
     bool quoted = false;
     QByteArray word;
     QByteArray lastWord;
-    qsizetype crossrefStart = -1;
+    QByteArray fieldName;
+    qsizetype valueStart = -1;
     const auto endWord = [&] {
         if (word.isEmpty())
             return;
@@ -88,10 +92,11 @@ Parsed parse(QByteArrayView piece)
         lastWord = word;
         word.clear();
     };
-    const auto endCrossref = [&](qsizetype end) {
-        if (crossrefStart >= 0)
-            parsed.crossref = trimmedValue(piece.sliced(crossrefStart, end - crossrefStart));
-        crossrefStart = -1;
+    const auto endValue = [&](qsizetype end) {
+        if (valueStart >= 0)
+            parsed.fields.append(
+                {fieldName, trimmedValue(piece.sliced(valueStart, end - valueStart))});
+        valueStart = -1;
     };
     for (; at < piece.size(); ++at) {
         const char c = piece[at];
@@ -107,10 +112,12 @@ Parsed parse(QByteArrayView piece)
                 continue;
             }
             endWord();
-            if (c == '=' && lastWord.toLower() == "crossref")
-                crossrefStart = at + 1;
-            else if (c == ',')
-                endCrossref(at);
+            if (c == '=' && valueStart < 0) {
+                fieldName = lastWord.toLower();
+                valueStart = at + 1;
+            } else if (c == ',') {
+                endValue(at);
+            }
         }
         if (c == '{')
             ++depth;
@@ -120,11 +127,9 @@ Parsed parse(QByteArrayView piece)
             quoted = !quoted;
     }
     endWord();
-    endCrossref(at);
+    endValue(std::min(at, piece.size()));
     return parsed;
 }
-
-}  // namespace
 
 BibtexEntries::BibtexEntries(QByteArrayView text)
     : m_text(text)
@@ -145,7 +150,8 @@ BibtexEntries::BibtexEntries(QByteArrayView text)
     const QList<qsizetype> starts = entryStarts(text);
     for (qsizetype i = 0; i < starts.size(); ++i) {
         const Piece piece{starts[i], i + 1 < starts.size() ? starts[i + 1] : text.size()};
-        const Parsed parsed = parse(text.sliced(piece.start, piece.end - piece.start));
+        const BibtexEntry parsed =
+            parseBibtexEntry(text.sliced(piece.start, piece.end - piece.start));
         if (parsed.type == "comment" || parsed.type == "preamble")
             continue;
         if (parsed.type == "string") {
@@ -155,7 +161,7 @@ BibtexEntries::BibtexEntries(QByteArrayView text)
         }
         if (!parsed.key.isEmpty())
             entryWithKey.insert(parsed.key, entryWithKey.value(parsed.key, m_entries.size()));
-        crossrefKeys << parsed.crossref;
+        crossrefKeys << parsed.field("crossref");
         m_entries.append({piece, withUses(namedDefinitions(parsed.words)), std::nullopt});
     }
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
@@ -197,6 +203,12 @@ QByteArray BibtexEntries::assemble(const QList<qsizetype>& definitions,
     for (const Piece& piece : pieces)
         append(chunk, piece);
     return chunk;
+}
+
+QByteArrayView BibtexEntries::own(qsizetype entry) const
+{
+    const Piece& piece = m_entries[entry].piece;
+    return m_text.sliced(piece.start, piece.end - piece.start);
 }
 
 QByteArray BibtexEntries::alone(qsizetype entry) const

@@ -5,10 +5,26 @@
 #include <QList>
 
 #include <optional>
+#include <utility>
 
 // A BibTeX file cut where libbibutils' reader cuts it, so that each entry can be read alone with
 // what it depends on: the @string abbreviations it uses and the entry its crossref field names.
 namespace quillmere::interchange {
+
+// One "@type{...}" or "@type(...)" as written, as far as reading needs it.
+struct BibtexEntry {
+    QByteArray type;  // lower case
+    QByteArray key;  // a work's key; an abbreviation's name
+    QList<QByteArray> words;  // the bare words past the key: field names and abbreviations
+    // Each field's name in lower case and its value without the braces or quotes around it;
+    // LaTeX and abbreviations as they stand.
+    QList<std::pair<QByteArray, QByteArray>> fields;
+
+    // The first value of the field; empty when there is none.
+    QByteArray field(QByteArrayView name) const;
+};
+
+BibtexEntry parseBibtexEntry(QByteArrayView text);
 
 class BibtexEntries {
 public:
@@ -19,6 +35,8 @@ public:
     qsizetype size() const { return m_entries.size(); }
     // The entry after the definitions of the abbreviations it uses.
     QByteArray alone(qsizetype entry) const;
+    // Its text in the file.
+    QByteArrayView own(qsizetype entry) const;
     // The entry its crossref field names, where the file has it.
     std::optional<qsizetype> crossref(qsizetype entry) const { return m_entries[entry].crossref; }
     // The entry its crossref names, then the entry, after the definitions both use: the library

@@ -2,16 +2,17 @@
 
 #include "bibutils_codec.h"
 #include "entry_chunks.h"
+#include "format_conventions.h"
 #include "item_ids.h"
 #include "library_notes.h"
 #include "nesting_depth.h"
 #include "record_mapping.h"
+#include "record_types.h"
 #include "text_encoding.h"
 #include "xml_check.h"
 
 #include <QHash>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,26 +20,6 @@ namespace quillmere::interchange {
 namespace {
 
 const QLatin1StringView kId("id");
-
-// The library numbers the references it reads in a call from 1; a chunk's are numbered on from
-// those before it, as they were in the whole file.
-QStringList renumbered(QStringList notes, qsizetype before)
-{
-    static const QRegularExpression number(QStringLiteral("\\b(refnum|reference) (\\d+)\\b"));
-    for (QString& note : notes) {
-        QString changed;
-        qsizetype at = 0;
-        for (const QRegularExpressionMatch& match : number.globalMatch(note)) {
-            changed += QStringView(note).sliced(at, match.capturedStart() - at);
-            changed +=
-                match.captured(1) + u' ' + QString::number(match.captured(2).toLongLong() + before);
-            at = match.capturedEnd();
-        }
-        if (at > 0)
-            note = changed.append(QStringView(note).sliced(at));
-    }
-    return notes;
-}
 
 // Why the library must not see `utf8` at all.
 std::optional<QString> refusal(QByteArrayView utf8, const InterchangeFormat& format)
@@ -110,14 +91,23 @@ private:
             for (const QString& note : borrowed.notes)
                 records.notes.removeOne(note);
         }
-        m_notes.add(renumbered(records.notes, m_records - borrowedRecords));
+        // What the library does not read of an entry is read when the entry is one work.
+        const EntryConventions conventions =
+            records.records.size() == 1 ? conventionsOf(chunk.own, m_format) : EntryConventions{};
+        const QStringList said =
+            conventions.cslType.isEmpty() ? records.notes : withoutTypeComplaints(records.notes);
+        m_notes.add(renumberedNotes(said, m_records - borrowedRecords));
         if (!records.error.isEmpty()) {
             m_error = records.error;
             return false;
         }
         for (qsizetype i = 0; i < records.records.size(); ++i) {
             ++m_records;
-            QJsonObject item = itemFromRecord(records.records[i]);
+            const TaggedRecord& record = records.records[i];
+            QJsonObject item =
+                itemFromRecord(record, conventions.cslType.isEmpty() ? cslTypeOf(record)
+                                                                     : conventions.cslType);
+            applyConventions(conventions, item);
             if (!hasContent(item)) {
                 m_leftOut.append({int(m_records), kNothingUsable});
                 continue;

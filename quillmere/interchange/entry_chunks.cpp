@@ -90,8 +90,16 @@ qsizetype EntryChunks::size() const { return m_bibtex ? m_bibtex->size() : m_spa
 EntryChunk EntryChunks::chunk(qsizetype entry) const
 {
     if (m_bibtex)
-        return {m_bibtex->withCrossref(entry), m_bibtex->crossref(entry)};
-    return {alone(entry), std::nullopt};
+        return {m_bibtex->withCrossref(entry), own(entry), m_bibtex->crossref(entry)};
+    return {alone(entry), own(entry), std::nullopt};
+}
+
+QByteArrayView EntryChunks::own(qsizetype entry) const
+{
+    if (m_bibtex)
+        return m_bibtex->own(entry);
+    const auto [start, end] = m_spans[entry];
+    return m_text.sliced(start, end - start);
 }
 
 QByteArray EntryChunks::alone(qsizetype entry) const

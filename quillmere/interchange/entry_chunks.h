@@ -19,6 +19,7 @@ namespace quillmere::interchange {
 
 struct EntryChunk {
     QByteArray bytes;  // valid UTF-8 where the file is: it is cut only before ASCII characters
+    QByteArrayView own;  // the entry's own text in the file, without what it is read with
     // The entry whose text comes before this one's, as a BibTeX crossref names it: what is read
     // of it is not this entry's.
     std::optional<qsizetype> borrowed;
@@ -33,6 +34,7 @@ public:
     EntryChunk chunk(qsizetype entry) const;
     // The entry without what it borrows.
     QByteArray alone(qsizetype entry) const;
+    QByteArrayView own(qsizetype entry) const;
 
 private:
     QByteArrayView m_text;

@@ -1,11 +1,8 @@
 #include "interchange.h"
 
-#include "bibutils_codec.h"
 #include "bibutils_reading.h"
-#include "latex_output.h"
-#include "library_notes.h"
+#include "bibutils_writing.h"
 #include "record_mapping.h"
-#include "record_types.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,25 +72,7 @@ WrittenItems writeItems(const QJsonArray& items, const InterchangeFormat& format
         written.written = true;
         return written;
     }
-    QList<TaggedRecord> records;
-    for (const QJsonValue& value : usable) {
-        const QJsonObject item = value.toObject();
-        TaggedRecord record = recordFromItem(item);
-        if (format.latex)
-            markTitleCapitals(record, serialHost(item.value(QLatin1StringView("type")).toString()));
-        records << record;
-    }
-    BytesWritten bytes = writeRecords(records, format);
-    LibraryNotes notes;
-    notes.add(bytes.notes);
-    notes.appendTo(written.problems);
-    if (!bytes.error.isEmpty()) {
-        written.problems.append({0, bytes.error});
-        return written;
-    }
-    written.bytes = format.latex ? finishLatex(std::move(bytes.bytes)) : std::move(bytes.bytes);
-    written.written = true;
-    return written;
+    return writeThroughBibutils(usable, format, std::move(written.problems));
 }
 
 QString describeProblem(const InterchangeProblem& problem)

@@ -9,6 +9,8 @@
 namespace quillmere::interchange {
 
 QJsonObject itemFromRecord(const TaggedRecord& record);
+// As the work of `cslType`, whatever the record's hints say.
+QJsonObject itemFromRecord(const TaggedRecord& record, const QString& cslType);
 TaggedRecord recordFromItem(const QJsonObject& item);
 
 // Whether an item says anything beyond its id and type; one that does not is left out with this.

@@ -123,8 +123,12 @@ QJsonValue readVariable(const TaggedRecord& record, const VariableRow& row, cons
 
 QJsonObject itemFromRecord(const TaggedRecord& record)
 {
+    return itemFromRecord(record, cslTypeOf(record));
+}
+
+QJsonObject itemFromRecord(const TaggedRecord& record, const QString& type)
+{
     QJsonObject item;
-    const QString type = cslTypeOf(record);
     item.insert(QLatin1StringView("type"), type);
     for (const VariableRow& row : variableRows()) {
         const QString key = row.csl.toString();

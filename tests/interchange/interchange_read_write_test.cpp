@@ -164,6 +164,46 @@ TEST(LatexInBibTeX, AccentsAndBracesBecomeCharactersAndBack)
     EXPECT_TRUE(written(items, u"ris").contains("AU  - Erdős, Pál\n"));
 }
 
+// Kinds BibTeX has no type for are marked as other managers mark them, so that they come back,
+// and pandoc, reading them independently, takes the same kinds from them.
+TEST(KindsWithoutAType, AreMarkedAsOtherManagersMarkThem)
+{
+    const QJsonArray items{
+        json(R"({"id": "w", "type": "webpage", "title": "Backyard birds",
+            "URL": "http://birds.example/yard", "accessed": {"date-parts": [[2005, 5, 10]]}})"),
+        json(R"({"id": "n", "type": "article-newspaper", "title": "Flood waters rise",
+            "container-title": "Valley Courier"})"),
+        json(R"({"id": "m", "type": "article-magazine", "title": "Gardens at night",
+            "container-title": "Home Life"})"),
+        json(R"({"id": "c", "type": "article-journal", "title": "Ocean tides",
+            "container-title": "Marine Notes", "medium": "CD-ROM"})"),
+    };
+    const QByteArray bibtex = written(items, u"bibtex");
+    EXPECT_TRUE(bibtex.contains("@Misc{w,")) << bibtex.toStdString();
+    EXPECT_TRUE(bibtex.contains("howpublished={\\url{http://birds.example/yard}}"));
+    EXPECT_TRUE(bibtex.contains("entrysubtype={newspaper}"));
+    const QByteArray biblatex = written(items, u"biblatex");
+    EXPECT_TRUE(biblatex.contains("@Online{w,")) << biblatex.toStdString();
+    EXPECT_TRUE(biblatex.contains("urldate={2005-05-10}"));
+    for (const char16_t* format : {u"bibtex", u"biblatex"}) {
+        SCOPED_TRACE(QString::fromUtf16(format).toStdString());
+        const QJsonArray back = itemsOf(written(items, format), format);
+        ASSERT_EQ(back.size(), 4);
+        for (qsizetype i = 0; i < back.size(); ++i) {
+            for (const char* variable : {"type", "accessed", "medium", "container-title"}) {
+                const QLatin1StringView key(variable);
+                EXPECT_EQ(back[i].toObject().value(key), items[i].toObject().value(key))
+                    << variable;
+            }
+        }
+    }
+    const QJsonArray pandoc = pandocItems(biblatex, u"biblatex"_qs);
+    ASSERT_EQ(pandoc.size(), 4);
+    for (qsizetype i = 0; i < 3; ++i)
+        EXPECT_EQ(pandoc[i].toObject().value(u"type"), items[i].toObject().value(u"type"));
+    EXPECT_EQ(pandoc[0].toObject().value(u"accessed"), items[0].toObject().value(u"accessed"));
+}
+
 TEST(RisCatalogue, ReadAndWrittenBackTheSame)
 {
     const QJsonArray items = itemsOf(dataFile(u"catalogue.ris"_qs), u"ris");
