@@ -1,7 +1,5 @@
 #include "bibutils_codec.h"
 
-#include "address_sanitizer.h"
-
 #include <bibutils/bibutils.h>
 
 #include <QString>
@@ -240,11 +238,3 @@ BytesWritten writeRecords(const QList<TaggedRecord>& records, const InterchangeF
 }
 
 }  // namespace quillmere::interchange
-
-#ifdef QUILLMERE_ADDRESS_SANITIZER
-// libbibutils is built without frame pointers, so the sanitizer's fast unwinder stops at its
-// first frame, and a leak suppression that names one of its functions (scripts/lsan.supp) would
-// match nothing. A program that uses it unwinds through its unwinding tables instead. The
-// options a run gives itself still take precedence.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-#endif
