@@ -4,6 +4,7 @@
 #include "record_dates.h"
 
 #include <QJsonValue>
+#include <QRegularExpression>
 
 namespace quillmere::interchange {
 namespace {
@@ -19,10 +20,10 @@ struct KindMarks {
     QStringView risWork;  // M3, the type of work, where TY alone is a generic one
 };
 
-// A web page is @misc with \url{} as how it was published (and, for one without an address, its
-// type), or BibLaTeX's @online, as other managers write it; newspapers and magazines are BibLaTeX's
-// subtypes of an article; RIS has types of its own for an encyclopedia entry and none for an
-// interview.
+// A web page is @misc with \url{} as how it was published and a type that says so (for one
+// without an address), or BibLaTeX's @online, as other managers write it; newspapers and magazines
+// are BibLaTeX's subtypes of an article; RIS has types of its own for an encyclopedia entry and
+// none for an interview.
 // clang-format off
 constexpr KindMarks kKindMarks[] = {
     {u"webpage",                u"Misc", u"Online", {},           u"web page",               {},       {}},
@@ -128,10 +129,10 @@ QByteArray withRisConventions(QByteArray entry, const QJsonObject& item)
     }
     const QString work =
         marks && !marks->risWork.isEmpty() ? marks->risWork.toString() : variable(item, "medium");
-    const qsizetype end = entry.lastIndexOf("ER  - ");
+    const qsizetype end = entry.lastIndexOf("\nER  - ");
     if (work.isEmpty() || end < 0 || entry.contains("\nM3  - "))
         return entry;
-    return entry.insert(end, "M3  - " + work.toUtf8() + '\n');
+    return entry.insert(end + 1, "M3  - " + work.toUtf8() + '\n');
 }
 
 EntryConventions bibtexConventions(QByteArrayView text)
@@ -187,8 +188,11 @@ EntryConventions risConventions(QByteArrayView text)
             }
         }
     }
-    // The type of work that names no kind is what the work came on: "CD-ROM".
-    if (!work.isEmpty()) {
+    // The type of work that names no kind is what the work came on: "CD-ROM". Some managers put a
+    // DOI there, which stays the note the library makes of it.
+    static const QRegularExpression doi(QStringLiteral("^(doi:?\\s*)?10\\.\\d{4,}/"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (!work.isEmpty() && !doi.match(work).hasMatch()) {
         found.variables.insert(QLatin1StringView("medium"), work);
         found.libraryNote = work;
     }

@@ -204,6 +204,23 @@ TEST(KindsWithoutAType, AreMarkedAsOtherManagersMarkThem)
     EXPECT_EQ(pandoc[0].toObject().value(u"accessed"), items[0].toObject().value(u"accessed"));
 }
 
+// RIS as other managers write it: an encyclopedia entry is ENCYC, which the library types as
+// nothing; the type of work (M3) is a medium, or a DOI, which the library itself takes.
+TEST(KindsWithoutAType, RisTypesAndTypesOfWorkAreRead)
+{
+    const QJsonArray items = itemsOf("TY  - ENCYC\nTI  - Glaciers\nT2  - Earth Atlas\nVL  - 7\n"
+                                     "ER  - \nTY  - JOUR\nTI  - Tides\nM3  - CD-ROM\nER  - \n"
+                                     "TY  - JOUR\nTI  - Ice\nM3  - 10.1017/jog.2019.21\nER  - \n",
+                                     u"ris");
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].toObject(), json(R"({"id": "ref1", "type": "entry-encyclopedia",
+        "title": "Glaciers", "container-title": "Earth Atlas", "volume": "7"})"));
+    EXPECT_EQ(items[1].toObject(), json(R"({"id": "ref2", "type": "article-journal",
+        "title": "Tides", "medium": "CD-ROM"})"));
+    EXPECT_EQ(items[2].toObject().value(u"DOI").toString(), u"10.1017/jog.2019.21"_qs);
+    EXPECT_FALSE(items[2].toObject().contains(u"medium"));
+}
+
 TEST(RisCatalogue, ReadAndWrittenBackTheSame)
 {
     const QJsonArray items = itemsOf(dataFile(u"catalogue.ris"_qs), u"ris");
