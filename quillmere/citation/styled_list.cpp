@@ -31,6 +31,21 @@ styles::Citation citationOf(const QString& id, int noteIndex)
     return {{}, noteIndex, {item}};
 }
 
+// Words typed before a source are set off from it by a space, as are words after it that do
+// not begin with punctuation of their own: "see" cites "see Miller, 1998".
+QString prefixOf(const QString& typed)
+{
+    const QString words = typed.trimmed();
+    const bool opens = words.endsWith(u'(') || words.endsWith(u'[');
+    return words.isEmpty() || opens ? words : words + u' ';
+}
+
+QString suffixOf(const QString& typed)
+{
+    const QString words = typed.trimmed();
+    return words.isEmpty() || !words.front().isLetterOrNumber() ? words : u' ' + words;
+}
+
 std::vector<styles::Item> allItems(const BibliographyDocument& document)
 {
     std::vector<styles::Item> items;
@@ -106,8 +121,8 @@ std::optional<QString> StyledList::citationOfSeveral(const BibliographyDocument&
         several.items.push_back({.id = itemId(source.position),
                                  .locator = locator.value,
                                  .label = locator.label,
-                                 .prefix = source.prefix,
-                                 .suffix = source.suffix});
+                                 .prefix = prefixOf(source.prefix),
+                                 .suffix = suffixOf(source.suffix)});
     }
     if (several.items.empty())
         return std::nullopt;

@@ -18,7 +18,7 @@ class BibliographyDocument;
 struct CitedSource {
     int position = 0;
     QString locator;  // as typed: "p. 12", "chap. 3"; read by the style's locator terms
-    QString prefix, suffix;
+    QString prefix, suffix;  // words before and after it, set off by a space where they need one
 
     friend bool operator==(const CitedSource&, const CitedSource&) = default;
 };

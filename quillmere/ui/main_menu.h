@@ -18,12 +18,21 @@ struct MainMenu {
     QAction* exportBibliography = nullptr;
     QAction* copyWholeBibliography = nullptr;  // Ctrl+Shift+C
     QAction* copyInTextCitation = nullptr;  // Ctrl+Shift+I
+    QAction* copyCitationOfSeveral = nullptr;  // Ctrl+Shift+K
+    QAction* goToSource = nullptr;  // Ctrl+G
+    QAction* previousSource = nullptr;  // Page Up
+    QAction* nextSource = nullptr;  // Page Down
+    QAction* firstSource = nullptr;  // Ctrl+Home
+    QAction* lastSource = nullptr;  // Ctrl+End
     QAction* importSources = nullptr;
     QMenu* openRecent = nullptr;
 
     QList<QAction*> withAccelerators() const
     {
-        return {load, save, exit, copy, copyWholeBibliography, copyInTextCitation};
+        return {load,          save,          exit,
+                copy,          copyWholeBibliography, copyInTextCitation,
+                copyCitationOfSeveral, goToSource, previousSource,
+                nextSource,    firstSource,   lastSource};
     }
 };
 

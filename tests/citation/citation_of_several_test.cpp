@@ -138,10 +138,13 @@ QByteArray eachSourceCited(const BibliographyDocument& document, const QStringLi
 TEST(CitationOfSeveral, ThreeSourcesWithAPageAgreeWithPandoc)
 {
     const BibliographyDocument document = documentOf(fiveItems());
-    // The second Miller of 1998 with a page, Chen, and Nguyen with a chapter and words around it.
-    const std::vector<CitedSource> cited{
-        {3, u"p. 12"_qs, {}, {}}, {1, {}, {}, {}}, {4, u"chap. 3"_qs, u"see "_qs, {}}};
-    const char* const pandocCitation = "[@miller-practice, p. 12; @chen; see @nguyen, chap. 3]";
+    // The second Miller of 1998 with a page, Chen with words after it, Nguyen with a chapter and
+    // words before it, typed as a user types them into their own boxes.
+    const std::vector<CitedSource> cited{{3, u"p. 12"_qs, {}, {}},
+                                         {1, {}, {}, u", for a review"_qs},
+                                         {4, u"chap. 3"_qs, u" see"_qs, {}}};
+    const char* const pandocCitation =
+        "[@miller-practice, p. 12; @chen, for a review; see @nguyen, chap. 3]";
     for (const char* style : {"apa", "ieee", "chicago-author-date"}) {
         SCOPED_TRACE(style);
         const auto list = styleNamed(style);
