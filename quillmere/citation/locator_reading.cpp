@@ -9,11 +9,16 @@ namespace {
 
 // The locator types of CSL, by the names of their terms.
 constexpr std::array<QStringView, 29> kLocatorTerms{
-    u"act",       u"appendix", u"article-locator", u"book",      u"canon",   u"chapter",
-    u"column",    u"elocation", u"equation",       u"figure",    u"folio",   u"issue",
-    u"line",      u"note",     u"opus",            u"page",      u"paragraph", u"part",
-    u"rule",      u"scene",    u"section",         u"sub-verbo", u"supplement", u"table",
-    u"timestamp", u"title-locator", u"verse",      u"version",   u"volume",
+    u"act",       u"appendix",      u"article-locator",
+    u"book",      u"canon",         u"chapter",
+    u"column",    u"elocation",     u"equation",
+    u"figure",    u"folio",         u"issue",
+    u"line",      u"note",          u"opus",
+    u"page",      u"paragraph",     u"part",
+    u"rule",      u"scene",         u"section",
+    u"sub-verbo", u"supplement",    u"table",
+    u"timestamp", u"title-locator", u"verse",
+    u"version",   u"volume",
 };
 
 // Whether `text` begins with the term `written` and goes on after it. A term that ends in a

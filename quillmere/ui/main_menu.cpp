@@ -37,7 +37,8 @@ void addWholeListEntries(QMenu* file, QMenu* edit, MainMenu& result)
     result.copyInTextCitation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
 }
 
-QAction* keyedEntry(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& keys)
+QAction* keyedEntry(QMenu* menu, const QString& name, const QString& caption,
+                    const QKeySequence& keys)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
@@ -49,20 +50,20 @@ QAction* keyedEntry(QMenu* menu, const QString& name, const QString& caption, co
 // through the list work as the scroll bar's arrows do, from inside a field too.
 void addFindingEntries(QMenu* edit, MainMenu& result)
 {
-    result.copyCitationOfSeveral =
-        keyedEntry(edit, QStringLiteral("MnCopyCitationOfSeveral"),
-              QStringLiteral("Copy Citation of &Several\u2026"), Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    result.copyCitationOfSeveral = keyedEntry(edit, QStringLiteral("MnCopyCitationOfSeveral"),
+                                              QStringLiteral("Copy Citation of &Several\u2026"),
+                                              Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     edit->addSeparator();
     result.goToSource = keyedEntry(edit, QStringLiteral("MnGoToSource"),
-                              QStringLiteral("&Go to Source\u2026"), Qt::CTRL | Qt::Key_G);
+                                   QStringLiteral("&Go to Source\u2026"), Qt::CTRL | Qt::Key_G);
     result.previousSource = keyedEntry(edit, QStringLiteral("MnPreviousSource"),
-                                  QStringLiteral("&Previous Source"), Qt::Key_PageUp);
-    result.nextSource =
-        keyedEntry(edit, QStringLiteral("MnNextSource"), QStringLiteral("&Next Source"), Qt::Key_PageDown);
+                                       QStringLiteral("&Previous Source"), Qt::Key_PageUp);
+    result.nextSource = keyedEntry(edit, QStringLiteral("MnNextSource"),
+                                   QStringLiteral("&Next Source"), Qt::Key_PageDown);
     result.firstSource = keyedEntry(edit, QStringLiteral("MnFirstSource"),
-                               QStringLiteral("&First Source"), Qt::CTRL | Qt::Key_Home);
-    result.lastSource = keyedEntry(edit, QStringLiteral("MnLastSource"), QStringLiteral("&Last Source"),
-                              Qt::CTRL | Qt::Key_End);
+                                    QStringLiteral("&First Source"), Qt::CTRL | Qt::Key_Home);
+    result.lastSource = keyedEntry(edit, QStringLiteral("MnLastSource"),
+                                   QStringLiteral("&Last Source"), Qt::CTRL | Qt::Key_End);
 }
 
 }  // namespace

@@ -29,10 +29,18 @@ struct MainMenu {
 
     QList<QAction*> withAccelerators() const
     {
-        return {load,          save,          exit,
-                copy,          copyWholeBibliography, copyInTextCitation,
-                copyCitationOfSeveral, goToSource, previousSource,
-                nextSource,    firstSource,   lastSource};
+        return {load,
+                save,
+                exit,
+                copy,
+                copyWholeBibliography,
+                copyInTextCitation,
+                copyCitationOfSeveral,
+                goToSource,
+                previousSource,
+                nextSource,
+                firstSource,
+                lastSource};
     }
 };
 

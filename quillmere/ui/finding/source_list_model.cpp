@@ -38,9 +38,9 @@ const SourceRow* SourceListModel::rowAt(int row) const
 const SourceRow* SourceListModel::rowOf(int position) const
 {
     // Rows are in list order.
-    const auto found = std::lower_bound(
-        m_rows.begin(), m_rows.end(), position,
-        [](const SourceRow& row, int wanted) { return row.position < wanted; });
+    const auto found =
+        std::lower_bound(m_rows.begin(), m_rows.end(), position,
+                         [](const SourceRow& row, int wanted) { return row.position < wanted; });
     return found != m_rows.end() && found->position == position ? &*found : nullptr;
 }
 
@@ -80,9 +80,9 @@ QVariant SourceListModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QString kHeaders[ColumnCount] = {
-        QStringLiteral("No."), QStringLiteral("Type"), QStringLiteral("First Author"),
-        QStringLiteral("Year"), QStringLiteral("Title")};
+    static const QString kHeaders[ColumnCount] = {QStringLiteral("No."), QStringLiteral("Type"),
+                                                  QStringLiteral("First Author"),
+                                                  QStringLiteral("Year"), QStringLiteral("Title")};
     return section >= 0 && section < ColumnCount ? QVariant(kHeaders[section]) : QVariant();
 }
 

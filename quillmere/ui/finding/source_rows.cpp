@@ -84,9 +84,9 @@ bool RowFilter::matches(const QString& folded) const
 
 QString RowFilter::foldedText(const SourceRow& row)
 {
-    return fold(QStringList{QString::number(row.position + 1), row.type, row.author, row.year,
-                            row.title}
-                    .join(u'\n'));
+    return fold(
+        QStringList{QString::number(row.position + 1), row.type, row.author, row.year, row.title}
+            .join(u'\n'));
 }
 
 }  // namespace quillmere
