@@ -76,14 +76,11 @@ TEST(SourceListModel, NarrowsToTheRowsHoldingEveryWordTyped)
         const char16_t* typed;
         std::vector<int> positions;
     } cases[] = {
-        {u"miller", {0, 3}},
-        {u"MILLER practice", {3}},  // words in two columns, in any case
+        {u"miller", {0, 3}},      {u"MILLER practice", {3}},  // words in two columns, in any case
         {u"garcia", {2}},  // without its accent
         {u"journal", {1}},  // by its type
-        {u"2019", {4}},
-        {u"4", {3}},  // by its number
-        {u"  ", {0, 1, 2, 3, 4}},
-        {u"reading zebra", {}},
+        {u"2019", {4}},           {u"4", {3}},  // by its number
+        {u"  ", {0, 1, 2, 3, 4}}, {u"reading zebra", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
@@ -259,8 +256,8 @@ TEST_F(FindingTest, CopyCitationOfSeveralCopiesOneCitationWithItsLocators)
         SCOPED_TRACE(c.style);
         action(c.style)->trigger();
         clipboard.calls.clear();
-        auto* dialog = openDialog<CitationOfSeveralDialog>(
-            Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* dialog =
+            openDialog<CitationOfSeveralDialog>(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_NE(dialog, nullptr);
         auto* copy = dialog->findChild<QPushButton*>(u"CopyCitation"_qs);
         EXPECT_FALSE(copy->isEnabled());
@@ -272,13 +269,15 @@ TEST_F(FindingTest, CopyCitationOfSeveralCopiesOneCitationWithItsLocators)
         }
         auto* cited = dialog->findChild<QTableWidget*>(u"CitedSources"_qs);
         ASSERT_EQ(cited->rowCount(), 3);
-        EXPECT_EQ(cited->item(0, 0)->text(), u"4 \u2013 Miller, Anna \u2013 1998 \u2013 Practice of reading"_qs);
+        EXPECT_EQ(cited->item(0, 0)->text(),
+                  u"4 \u2013 Miller, Anna \u2013 1998 \u2013 Practice of reading"_qs);
         cited->item(0, 1)->setText(u"p. 12"_qs);
         cited->item(1, 3)->setText(u", for a review"_qs);
         cited->item(2, 1)->setText(u"chap. 3"_qs);
         cited->item(2, 2)->setText(u"see"_qs);
         const QString citation = QString::fromUtf16(c.citation);
-        EXPECT_EQ(dialog->findChild<QLabel*>(u"CitationText"_qs)->text(), u"Citation: "_qs + citation);
+        EXPECT_EQ(dialog->findChild<QLabel*>(u"CitationText"_qs)->text(),
+                  u"Citation: "_qs + citation);
 
         QTest::mouseClick(copy, Qt::LeftButton);
         QTRY_VERIFY(!window->findChild<CitationOfSeveralDialog*>());
