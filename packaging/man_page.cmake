@@ -4,6 +4,7 @@
 #   SUMMARY   the one line after NAME     OUTPUT    the .1.gz to write
 #   HELP2MAN, GZIP                        the tools
 #   COMMANDS  ON for a program with subcommands: a section for each, from `NAME CMD --help`
+#   SECTIONS  optional help2man include file of further sections (a window's keys)
 #   SEE_ALSO  optional roff for the SEE ALSO section
 # The programs are started by their bare name from their own folder, so that the "Usage:" line
 # Qt prints names the command and not the build path, and on the offscreen platform, so that
@@ -79,6 +80,10 @@ if(COMMANDS)
     if(NOT listed)
         message(FATAL_ERROR "'${NAME} --help' lists no commands")
     endif()
+endif()
+if(SECTIONS)
+    file(READ "${SECTIONS}" sections)
+    string(APPEND include "${sections}")
 endif()
 if(SEE_ALSO)
     string(APPEND include "[SEE ALSO]\n${SEE_ALSO}\n")
