@@ -124,7 +124,9 @@ StructureLosses structureLosses(const BibliographyDocument& document)
         // fields, and characters: it keeps their places as they are.
         const bool dropped = !ownForm && !placed[std::size_t(p)];
         if (ownForm && !slot.holdsWholeItem()) {
-            SourceLosses losses{.position = p, .kind = slot.kind()};
+            SourceLosses losses;
+            losses.position = p;
+            losses.kind = slot.kind();
             losses.title = slot.item().value(u"title").toString().simplified();
             noteChangedTexts(slot, losses);
             if (!losses.empty())
