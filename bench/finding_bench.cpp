@@ -49,8 +49,8 @@ void OpenSourceList10000(benchmark::State& state)
 }
 BENCHMARK(OpenSourceList10000)->UseRealTime();
 
-// Typing "garcia 19" letter by letter (accents need not be typed) and taking it back: each keystroke narrows the list and
-// the view is painted with what is left.
+// Typing "garcia 19" letter by letter (accents need not be typed) and taking it back: each
+// keystroke narrows the list and the view is painted with what is left.
 void KeystrokeToNarrowedList10000(benchmark::State& state)
 {
     SourceFinder finder(library(), nullptr);

@@ -39,4 +39,3 @@ QJsonObject libraryItem(int n)
     };
     return item;
 }
-
