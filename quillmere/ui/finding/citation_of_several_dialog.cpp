@@ -82,6 +82,17 @@ CitationOfSeveralDialog::CitationOfSeveralDialog(const BibliographyDocument& doc
     layout->addWidget(m_citation);
     layout->addWidget(closing);
     resize(680, 600);
+    // Tab goes the way the work goes: find, add, the citation's sources, then copy.
+    QWidget* order[] = {m_finder->list(),
+                        addButton,
+                        m_table,
+                        m_remove,
+                        m_up,
+                        m_down,
+                        m_copy,
+                        closing->button(QDialogButtonBox::Cancel)};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
     m_finder->focusSearch();
 
     connect(m_finder, &SourceFinder::picked, this, &CitationOfSeveralDialog::add);

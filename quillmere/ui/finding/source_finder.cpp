@@ -68,6 +68,8 @@ const SourceRow* SourceFinder::rowOf(int position) const { return m_model->rowOf
 
 void SourceFinder::focusSearch() { m_search->setFocus(); }
 
+QWidget* SourceFinder::list() const { return m_view; }
+
 void SourceFinder::narrow(const QString& typed)
 {
     m_model->narrow(typed);

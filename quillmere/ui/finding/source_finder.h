@@ -27,6 +27,8 @@ public:
     // What the list shows of the source at `position`; nothing where none is.
     const SourceRow* rowOf(int position) const;
     void focusSearch();
+    // The list itself, which Tab reaches after the search box.
+    QWidget* list() const;
 
 signals:
     void picked(int position);

@@ -269,6 +269,14 @@ TEST_F(FindingTest, CopyCitationOfSeveralCopiesOneCitationWithItsLocators)
         }
         auto* cited = dialog->findChild<QTableWidget*>(u"CitedSources"_qs);
         ASSERT_EQ(cited->rowCount(), 3);
+        // Tab goes from the search box by the list and "Add to Citation" to the sources cited,
+        // the last one's locator current.
+        for (const char16_t* next : {u"SourceList", u"AddToCitation", u"CitedSources"}) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(dialog->focusWidget()->objectName(), QString::fromUtf16(next));
+        }
+        EXPECT_EQ(cited->currentRow(), 2);
+        EXPECT_EQ(cited->currentColumn(), 1);
         EXPECT_EQ(cited->item(0, 0)->text(),
                   u"4 \u2013 Miller, Anna \u2013 1998 \u2013 Practice of reading"_qs);
         cited->item(0, 1)->setText(u"p. 12"_qs);
