@@ -8,13 +8,11 @@
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style_catalogue.h"
 
+#include "support/pandoc_reader.h"
 #include "support/printers.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -100,26 +98,9 @@ BibliographyDocument documentOf(const QJsonArray& items)
     return document;
 }
 
-// pandoc's plain text of `markdown` citing the items of `document`, one line a paragraph or
-// note.
-QStringList pandocLines(const BibliographyDocument& document, const char* style,
-                        const QByteArray& markdown)
+QString stylePath(const char* id)
 {
-    QTemporaryDir dir;
-    QFile items(dir.filePath(QStringLiteral("items.json")));
-    EXPECT_TRUE(items.open(QIODevice::WriteOnly));
-    items.write(QJsonDocument(cslItems(document)).toJson());
-    items.close();
-    QProcess pandoc;
-    pandoc.start(u"pandoc"_qs,
-                 {u"--citeproc"_qs, u"--csl"_qs,
-                  styles::resolveStyle(QString::fromLatin1(style), styles::defaultStyleFolder()),
-                  u"--bibliography"_qs, items.fileName(), u"-f"_qs, u"markdown"_qs, u"-t"_qs,
-                  u"plain"_qs, u"--wrap=none"_qs});
-    pandoc.write("---\nsuppress-bibliography: true\nlang: en-US\n---\n\n" + markdown);
-    pandoc.closeWriteChannel();
-    EXPECT_TRUE(pandoc.waitForFinished(60000));
-    return QString::fromUtf8(pandoc.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return styles::resolveStyle(QString::fromLatin1(id), styles::defaultStyleFolder());
 }
 
 // Each source of `document` cited once in list order, except those of `skipped`, in
@@ -152,9 +133,9 @@ TEST(CitationOfSeveral, ThreeSourcesWithAPageAgreeWithPandoc)
         const std::optional<QString> citation = list->citationOfSeveral(document, cited);
         ASSERT_TRUE(citation);
         // Every source cited before, so that pandoc numbers and tells apart as the list does.
-        const QString expected =
-            pandocLines(document, style, eachSourceCited(document) + pandocCitation)
-                .value(document.count());
+        const QString expected = pandocCiteproc(cslItems(document), stylePath(style),
+                                                eachSourceCited(document) + pandocCitation)
+                                     .value(document.count());
         ASSERT_FALSE(expected.isEmpty()) << "pandoc gave nothing";
         EXPECT_EQ(styledText({*citation}, *list, false).plain, expected);
     }
@@ -185,9 +166,9 @@ TEST(CitationOfSeveral, ANoteStyleGivesEachItsFirstNote)
     ASSERT_TRUE(citation);
     // The citation in the first note, every other source in a note after it.
     const QStringList lines =
-        pandocLines(document, "chicago-note-bibliography",
-                    "[@garcia, p. 9; @chen]\n\n"
-                        + eachSourceCited(document, {u"garcia"_qs, u"chen"_qs}));
+        pandocCiteproc(cslItems(document), stylePath("chicago-note-bibliography"),
+                       "[@garcia, p. 9; @chen]\n\n"
+                           + eachSourceCited(document, {u"garcia"_qs, u"chen"_qs}));
     const auto note = std::find_if(lines.begin(), lines.end(),
                                    [](const QString& line) { return line.startsWith(u"[1] "); });
     ASSERT_NE(note, lines.end()) << lines.join(u'\n').toStdString();

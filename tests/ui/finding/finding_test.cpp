@@ -1,6 +1,7 @@
 // Finding a source and citing several, as a user drives the window: the list that narrows as
 // the user types, Go to Source, the keys that step through the sources from inside a field, and
 // Copy Citation of Several with its locators, through the clipboard's seam.
+#include "quillmere/document/csl_items.h"
 #include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/finding/citation_of_several_dialog.h"
 #include "quillmere/ui/finding/go_to_source_dialog.h"
@@ -225,6 +226,13 @@ TEST_F(FindingTest, PagingKeysStepThroughTheSourcesFromInsideAField)
     QTest::keyClicks(window->focusWidget(), u"!"_qs);
     EXPECT_EQ(window->document().slot(*window->document().sourceAt(1)).item()[u"title"],
               u"Margins of error!"_qs);
+    // A source of another kind: its frame's first field takes the typing up.
+    window->document().addSource(SourceKind::WebPage);
+    window->document().goTo(1);
+    window->showDocument();
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(positionText(), u"6 of 6"_qs);
+    EXPECT_EQ(window->focusWidget(), field("WebAL"));
 }
 
 TEST_F(FindingTest, CitationOfSeveralInTheBuiltInStyleSaysWhatItCites)
@@ -242,16 +250,24 @@ TEST_F(FindingTest, CopyCitationOfSeveralCopiesOneCitationWithItsLocators)
 {
     const struct {
         const char* style;
+        const char* file;
         const char16_t* citation;
         const char16_t* page;  // what of it the rich forms are looked for
     } cases[] = {
-        {"MnStyleApa",  // sorted as APA sorts
-         u"(Chen & Okafor, 2001, for a review; see Institute of Counting, Spring 2019, Chapter 3; "
-         u"Miller, 1998b, p. 12)",
+        {"MnStyleApa", "apa.csl",  // sorted as APA sorts
+         u"(Chen & Okafor, 2001, for a review; Institute of Counting, Spring 2019, Chapter 3; "
+         u"see Miller, 1998b, p. 12)",
          u"Miller, 1998b, p. 12"},
-        {"MnStyleIeee", u"[2], for a review, [4, p. 12], see [5, Ch. 3]",  // numbered as the list
-         u"[4, p. 12]"},
+        {"MnStyleIeee", "ieee.csl",  // numbered as the whole list
+         u"[2], for a review, see [4, p. 12], [5, Ch. 3]", u"[4, p. 12]"},
     };
+    // The same citation as pandoc --citeproc writes it from the same items, after a citation of
+    // each source in list order, so that it numbers and tells apart as the list does.
+    const QJsonArray items = cslItems(window->document());
+    QByteArray markdown;
+    for (const QJsonValue& item : items)
+        markdown += "[@" + item[u"id"].toString().toUtf8() + "]\n\n";
+    markdown += "[see @source4, p. 12; @source2, for a review; @source5, chap. 3]\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         action(c.style)->trigger();
@@ -282,7 +298,7 @@ TEST_F(FindingTest, CopyCitationOfSeveralCopiesOneCitationWithItsLocators)
         cited->item(0, 1)->setText(u"p. 12"_qs);
         cited->item(1, 3)->setText(u", for a review"_qs);
         cited->item(2, 1)->setText(u"chap. 3"_qs);
-        cited->item(2, 2)->setText(u"see"_qs);
+        cited->item(0, 2)->setText(u"see"_qs);
         const QString citation = QString::fromUtf16(c.citation);
         EXPECT_EQ(dialog->findChild<QLabel*>(u"CitationText"_qs)->text(),
                   u"Citation: "_qs + citation);
@@ -291,6 +307,9 @@ TEST_F(FindingTest, CopyCitationOfSeveralCopiesOneCitationWithItsLocators)
         QTRY_VERIFY(!window->findChild<CitationOfSeveralDialog*>());
         EXPECT_EQ(clipboard.calls, (QStringList{u"clear"_qs, u"set formats"_qs}));
         EXPECT_EQ(QString::fromUtf8(offered(u"text/plain"_qs)), citation);
+        const QString styleFile =
+            u"/usr/share/citation-style-language/styles/"_qs + QString::fromLatin1(c.file);
+        EXPECT_EQ(pandocCiteproc(items, styleFile, markdown).value(items.size()), citation);
         // Rich text as pandoc, a reader of its own, reads it, and HTML.
         const QString page = QString::fromUtf16(c.page);
         EXPECT_TRUE(QString::fromUtf8(offered(u"text/html"_qs)).contains(page));
