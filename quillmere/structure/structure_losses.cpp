@@ -1,5 +1,6 @@
 #include "structure_losses.h"
 
+#include "quillmere/document/csl_items.h"
 #include "quillmere/document/csl_mapping.h"
 #include "quillmere/document/csl_name.h"
 #include "quillmere/document/csl_variables.h"
@@ -72,7 +73,9 @@ void noteChangedTexts(const SourceSlot& slot, SourceLosses& losses)
     }
 }
 
-SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
+// `stored` is where the source stands in the structure file, whose sources read back with the
+// id of that position: a key that is that id is not lost.
+SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dropped)
 {
     const QJsonObject whole = slot.item();
     SourceLosses losses;
@@ -80,13 +83,17 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
     losses.kind = slot.kind();
     losses.title = whole.value(u"title").toString().simplified();
     losses.dropped = dropped;
+    if (!isStructureKind(slot.kind()))
+        losses.type = whole.value(kType).toString();
     if (!dropped) {
         const QJsonObject framed = frameItem(slot);
         const QString type = whole.value(kType).toString();
         if (canonicalCslType(type) != cslKind(slot.kind()).type)
             losses.type = type;
         const QJsonValue id = whole.value(kId);
-        losses.key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        const QString key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        if (key != positionId(stored))
+            losses.key = key;
         noteVariables(whole, framed, losses);
         noteChangedTexts(slot, losses);
     }
@@ -98,10 +105,11 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
 std::vector<bool> placedPositions(const BibliographyDocument& document)
 {
     std::vector<bool> placed(std::size_t(std::max(document.count(), 0)), false);
-    std::array<int, kKindCount> taken{};
+    std::array<int, kFrameKindCount> taken{};
     for (int p = 0; p < document.count(); ++p) {
         const std::optional<SlotRef> source = document.sourceAt(p);
-        if (source && taken[std::size_t(kindIndex(source->kind))]++ < kSlotsPerKind)
+        if (source && isStructureKind(source->kind)
+            && taken[std::size_t(kindIndex(source->kind))]++ < kSlotsPerKind)
             placed[std::size_t(p)] = true;
     }
     return placed;
@@ -109,12 +117,25 @@ std::vector<bool> placedPositions(const BibliographyDocument& document)
 
 }  // namespace
 
+bool structureTakesAsItStands(const BibliographyDocument& document)
+{
+    if (document.form() != DocumentForm::Structure)
+        return false;
+    for (int p = 0; p < document.count(); ++p) {
+        const std::optional<SlotRef> source = document.sourceAt(p);
+        if (source && !isStructureKind(source->kind))
+            return false;
+    }
+    return true;
+}
+
 StructureLosses structureLosses(const BibliographyDocument& document)
 {
     StructureLosses result;
     result.count = document.count();
-    const bool ownForm = document.form() == DocumentForm::Structure;
+    const bool ownForm = structureTakesAsItStands(document);
     const std::vector<bool> placed = placedPositions(document);
+    int stored = 0;  // the sources before p that the structure file keeps
     for (int p = 0; p < document.count(); ++p) {
         const std::optional<SlotRef> source = document.sourceAt(p);
         if (!source)
@@ -123,6 +144,9 @@ StructureLosses structureLosses(const BibliographyDocument& document)
         // A structure file's own sources lose nothing but what a user added beyond their
         // fields, and characters: it keeps their places as they are.
         const bool dropped = !ownForm && !placed[std::size_t(p)];
+        const int storedPosition = ownForm ? p : stored;
+        if (!dropped)
+            ++stored;
         if (ownForm && !slot.holdsWholeItem()) {
             SourceLosses losses;
             losses.position = p;
@@ -133,7 +157,7 @@ StructureLosses structureLosses(const BibliographyDocument& document)
                 result.sources.push_back(std::move(losses));
             continue;
         }
-        SourceLosses losses = lossesOf(slot, p, dropped);
+        SourceLosses losses = lossesOf(slot, p, storedPosition, dropped);
         if (!losses.empty())
             result.sources.push_back(std::move(losses));
     }
@@ -142,7 +166,7 @@ StructureLosses structureLosses(const BibliographyDocument& document)
 
 BibliographyDocument structureProjection(const BibliographyDocument& document)
 {
-    if (document.form() == DocumentForm::Structure)
+    if (structureTakesAsItStands(document))
         return document;
     BibliographyDocument projected;
     const std::vector<bool> placed = placedPositions(document);

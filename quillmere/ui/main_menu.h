@@ -1,6 +1,9 @@
 #pragma once
 
+#include "quillmere/document/source_catalogue.h"
+
 #include <QList>
+#include <QPair>
 
 class QAction;
 class QMenu;
@@ -26,21 +29,28 @@ struct MainMenu {
     QAction* lastSource = nullptr;  // Ctrl+End
     QAction* importSources = nullptr;
     QMenu* openRecent = nullptr;
+    // Edit > Add Source: each of the ten kinds (Ctrl+1 … Ctrl+0), then Other Type…
+    QList<QPair<QAction*, SourceKind>> addSource;
+    QAction* addOtherType = nullptr;  // Ctrl+Shift+T
 
     QList<QAction*> withAccelerators() const
     {
-        return {load,
-                save,
-                exit,
-                copy,
-                copyWholeBibliography,
-                copyInTextCitation,
-                copyCitationOfSeveral,
-                goToSource,
-                previousSource,
-                nextSource,
-                firstSource,
-                lastSource};
+        QList<QAction*> actions{load,
+                                save,
+                                exit,
+                                copy,
+                                copyWholeBibliography,
+                                copyInTextCitation,
+                                copyCitationOfSeveral,
+                                goToSource,
+                                previousSource,
+                                nextSource,
+                                firstSource,
+                                lastSource,
+                                addOtherType};
+        for (const auto& [action, kind] : addSource)
+            actions << action;
+        return actions;
     }
 };
 

@@ -11,6 +11,8 @@
 #include "style_menu.h"
 #include "window_fonts.h"
 
+#include "quillmere/document/csl_variables.h"
+#include "quillmere/document/frame_view.h"
 #include "quillmere/ui/export/bibliography_export.h"
 #include "quillmere/ui/export/current_source_export.h"
 #include "quillmere/ui/export/style_choice.h"
@@ -19,6 +21,7 @@
 #include "quillmere/ui/finding/citation_of_several_dialog.h"
 #include "quillmere/ui/finding/go_to_source_dialog.h"
 #include "toolkit/accelerator_precedence.h"
+#include "toolkit/item_choice.h"
 #include "toolkit/message_box.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/timer.h"
@@ -126,6 +129,9 @@ void MainWindow::wireMenu()
     connect(menu.copyInTextCitation, &QAction::triggered, this,
             [this] { m_wholeList->copyInTextCitation(); });
     connect(menu.importSources, &QAction::triggered, this, [this] { m_import->importSources(); });
+    for (const auto& [action, kind] : menu.addSource)
+        connect(action, &QAction::triggered, this, [this, kind] { addSource(kind); });
+    connect(menu.addOtherType, &QAction::triggered, this, &MainWindow::addSourceOfOtherType);
     connect(menu.copyCitationOfSeveral, &QAction::triggered, this,
             &MainWindow::showCitationOfSeveral);
     connect(menu.goToSource, &QAction::triggered, this, &MainWindow::showGoToSource);
@@ -193,6 +199,24 @@ void MainWindow::showCitationOfSeveral()
 }
 
 void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
+
+void MainWindow::addSourceOfOtherType()
+{
+    // The types no kind of the Add panel takes.
+    QStringList labels;
+    QList<QStringView> types;
+    for (const CslTypeDef& type : cslTypes()) {
+        if (!kindForItem(QJsonObject{{QStringLiteral("type"), type.name.toString()}})) {
+            labels << type.label.toString();
+            types << type.name;
+        }
+    }
+    const std::optional<int> chosen =
+        toolkit::chooseItem(this, QStringLiteral("Type of the new source:"), labels);
+    if (chosen)
+        m_editor->addSource(SourceKind::OtherType,
+                            QJsonObject{{QStringLiteral("type"), types[*chosen].toString()}});
+}
 
 void MainWindow::loadStructure() { loadAfterAskingToSave(*m_files, this); }
 
