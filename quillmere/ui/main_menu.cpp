@@ -86,13 +86,10 @@ QAction* keyedEntry(QMenu* menu, const QString& name, const QString& caption,
     return action;
 }
 
-// Citing several sources and finding one, after the commands of old: the keys that step
-// through the list work as the scroll bar's arrows do, from inside a field too.
+// Finding a source, after the commands of old: the keys that step through the list work as the
+// scroll bar's arrows do, from inside a field too.
 void addFindingEntries(QMenu* edit, MainMenu& result)
 {
-    result.copyCitationOfSeveral = keyedEntry(edit, QStringLiteral("MnCopyCitationOfSeveral"),
-                                              QStringLiteral("Copy Citation of &Several\u2026"),
-                                              Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     edit->addSeparator();
     result.goToSource = keyedEntry(edit, QStringLiteral("MnGoToSource"),
                                    QStringLiteral("&Go to Source\u2026"), Qt::CTRL | Qt::Key_G);
@@ -125,6 +122,10 @@ MainMenu buildMainMenu(QMenuBar* bar)
     QMenu* edit = menu(bar, QStringLiteral("MnEdit"), QStringLiteral("&Edit"));
     result.copy = entry(edit, QStringLiteral("MnCopy"), QStringLiteral("&Copy"), Qt::Key_C);
     addWholeListEntries(file, edit, result);
+    // Beside the other commands that copy citations.
+    result.copyCitationOfSeveral = keyedEntry(edit, QStringLiteral("MnCopyCitationOfSeveral"),
+                                              QStringLiteral("Copy Citation of &Several\u2026"),
+                                              Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     addAddSourceEntries(edit, result);
     addFindingEntries(edit, result);
     return result;
