@@ -371,4 +371,27 @@ TEST_F(WindowStylesTest, AStyleThatHasGoneFallsBackToTheBuiltInOneWithAMessage)
     EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), QString());
 }
 
+TEST_F(WindowStylesTest, ARememberedStyleWhoseParentsLoopFallsBackToTheBuiltInOne)
+{
+    // Once a crash at every start, until the settings were edited by hand.
+    auto dependentOn = [&](const char* name, const char* parent) {
+        QFile file(dir.filePath(QString::fromLatin1(name) + u".csl"_qs));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"(<style xmlns="http://purl.org/net/xbiblio/csl" version="1.0">)"
+                              R"(<info><title>Loop</title><link rel="independent-parent" )"
+                              R"(href="http://www.zotero.org/styles/)")
+                   + parent + R"("/></info></style>)");
+    };
+    dependentOn("ping", "pong");
+    dependentOn("pong", "ping");
+    quillmere::windowSettings()->setValue(u"style/file"_qs, dir.filePath(u"ping.csl"_qs));
+
+    window();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.constFirst().contains(u"loop"_qs))
+        << boxes.texts.constFirst().toStdString();
+    EXPECT_TRUE(boxes.texts.constFirst().contains(u"built-in style"_qs));
+    EXPECT_TRUE(action("MnStyleBuiltIn")->isChecked());
+}
+
 }  // namespace
