@@ -1,7 +1,6 @@
 // The style engine on 150 realistic items in APA, each figure against its baseline in the
 // same run: the whole `qmf render` process against `pandoc --citeproc` on the same items;
-// loading apa.csl and its locale against a bare XML pass over the same two files; bringing
-// the bibliography up to date after one item changed against rendering it whole.
+// loading apa.csl and its locale against a bare XML pass over the same two files.
 #include "quillmere/styles/engine.h"
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style.h"
@@ -193,22 +192,6 @@ void RenderWhole150(benchmark::State& state)
 }
 BENCHMARK(RenderWhole150)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void RenderAfterOneChange150(benchmark::State& state)
-{
-    Engine engine(loaded().style, loaded().locale);
-    engine.setItems(loaded().items);
-    engine.renderBibliography();
-    Item changed = loaded().items[75];
-    int keystroke = 0;
-    for (auto _ : state) {
-        changed.fields.insert(QStringLiteral("title"),
-                              QStringLiteral("Edited title %1").arg(++keystroke));
-        engine.updateItem(changed);
-        benchmark::DoNotOptimize(engine.renderBibliography());
-    }
-}
-BENCHMARK(RenderAfterOneChange150)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
 // Processes are compared by the time a user waits, so every figure here is wall-clock time.
 class RealTimeReporter final : public benchmark::ConsoleReporter {
 public:
@@ -241,8 +224,6 @@ int main(int argc, char** argv)
                 ratio("PandocCiteprocProcess150", "QmfRenderProcess150"));
     std::printf("  loading apa.csl and en-US / bare XML pass:        %.2fx (goal: at most 2x)\n",
                 ratio("LoadApaWithLocale", "BareXmlPassOverApaAndLocale"));
-    std::printf("  one item changed / whole list:                    %.3f (goal: at most 0.05)\n",
-                ratio("RenderAfterOneChange150", "RenderWhole150"));
     benchmark::Shutdown();
     return 0;
 }

@@ -40,17 +40,8 @@ QByteArray rtfOf(const QStringList& entries, const Engine& engine, bool bibliogr
             paragraph.spaceAfterTwips = std::max(0, format.entrySpacing - 1) * kLineTwips;
             paragraph.lineSpacingPercent = format.lineSpacing * 100;
         }
-        for (const Run& run : toRuns(entry, quotes)) {
-            toolkit::RtfRun r;
-            r.text = run.text;
-            r.italic = run.italic;
-            r.bold = run.bold;
-            r.underline = run.underline;
-            r.smallCaps = run.smallCaps;
-            r.superscript = run.superscript;
-            r.subscript = run.subscript;
-            paragraph.runs << r;
-        }
+        for (Run& run : toRuns(entry, quotes))
+            paragraph.runs << std::move(run);
         document.paragraphs << paragraph;
     }
     return toolkit::writeRtf(document);

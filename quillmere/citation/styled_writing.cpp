@@ -19,17 +19,6 @@ constexpr int kReferenceIndentTwips = 720;  // half an inch, as style guides ask
 constexpr int kLineTwips = 240;
 constexpr double kListPointSize = 12.0;
 
-toolkit::RtfRun rtfRun(const Run& run)
-{
-    return {.text = run.text,
-            .italic = run.italic,
-            .underline = run.underline,
-            .bold = run.bold,
-            .smallCaps = run.smallCaps,
-            .superscript = run.superscript,
-            .subscript = run.subscript};
-}
-
 QString htmlBody(const QStringList& paragraphs, bool hanging, int lineSpacing)
 {
     QString body = lineSpacing > 1
@@ -96,8 +85,8 @@ HandedOutText styledText(const QStringList& entries, const StyledList& list, boo
             paragraph.spaceAfterTwips = std::max(0, format.entrySpacing - 1) * kLineTwips;
             paragraph.lineSpacingPercent = lineSpacing * 100;
         }
-        for (const Run& run : toRuns(entry, quotes))
-            paragraph.runs << rtfRun(run);
+        for (Run& run : toRuns(entry, quotes))
+            paragraph.runs << std::move(run);
         rtf.paragraphs << paragraph;
         html << toHtml(entry, quotes);
         plain << toPlainText(entry, quotes);

@@ -74,11 +74,15 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
         const std::vector<SortKey>& keys = style_.citation.sort;
         if (!keys.empty()) {
             std::vector<SortValues> sortKeys;
+            QHash<QString, SortValue> texts;
             for (const CiteRef& c : cites) {
-                QStringList k;
+                SortValues values;
                 for (const SortKey& key : keys)
-                    k << citeRenderer_->sortKey(key, c, dis_[size_t(index_.value(c.item->id))]);
-                sortKeys.push_back(sortValues(k));
+                    values.push_back(
+                        sortTextOf(citeRenderer_->sortKey(key, c,
+                                                          dis_[size_t(index_.value(c.item->id))]),
+                                   texts));
+                sortKeys.push_back(std::move(values));
             }
             std::vector<size_t> order(cites.size());
             for (size_t k = 0; k < order.size(); ++k)
@@ -124,7 +128,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             lastNote.insert(idx, citation.noteIndex);
             citedBefore.insert(idx);
         }
-        out << renderCitation(citation, cites);
+        out << renderCitation(cites);
         // The citations of one footnote count together: a cite that opens a new note is
         // ibid only when the note before cited that one item alone.
         if (citation.noteIndex > 0 && citation.noteIndex == previousNote)
@@ -137,7 +141,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
     return out;
 }
 
-QString Engine::renderCitation(const Citation&, std::vector<CiteRef>& cites)
+QString Engine::renderCitation(std::vector<CiteRef>& cites)
 {
     QString body = joinCites(cites);
     return citeRenderer_->decorate(style_.citation.layout, body);

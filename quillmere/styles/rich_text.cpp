@@ -72,6 +72,13 @@ private:
     std::vector<bool> printed_;
 };
 
+bool sameLook(const Run& a, const Run& b)
+{
+    return a.italic == b.italic && a.bold == b.bold && a.smallCaps == b.smallCaps
+           && a.underline == b.underline && a.superscript == b.superscript
+           && a.subscript == b.subscript;
+}
+
 bool isQuote(char16_t m)
 {
     return m == QuoteOn || m == QuoteOff || m == SingleQuoteOn || m == SingleQuoteOff;
@@ -196,7 +203,7 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
     std::vector<Run> stack;
     QuoteState quoting;
     auto append = [&](const QString& text) {
-        if (!runs.empty() && runs.back().sameLook(look)) {
+        if (!runs.empty() && sameLook(runs.back(), look)) {
             runs.back().text += text;
             return;
         }

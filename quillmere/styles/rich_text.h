@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/text/rtf_document.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -8,23 +10,9 @@
 
 namespace quillmere::styles {
 
-// One stretch of text with one look.
-struct Run {
-    QString text;
-    bool italic = false;
-    bool bold = false;
-    bool smallCaps = false;
-    bool underline = false;
-    bool superscript = false;
-    bool subscript = false;
-
-    bool sameLook(const Run& o) const
-    {
-        return italic == o.italic && bold == o.bold && smallCaps == o.smallCaps
-               && underline == o.underline && superscript == o.superscript
-               && subscript == o.subscript;
-    }
-};
+// One stretch of text with one look: the run the RTF writer takes, so that entries go to the
+// clipboard as they come.
+using Run = toolkit::RtfRun;
 
 // A rendered citation or bibliography entry as writers see it.
 using RichText = std::vector<Run>;
