@@ -66,7 +66,6 @@ QByteArray written(const QStringList& entries, const Engine& engine, const QStri
 // What a render builds. The engine refers to the style: declared after it, it goes first.
 struct Rendering {
     StyleResult loaded;
-    ItemsResult items;
     std::optional<Engine> engine;
 };
 
@@ -125,7 +124,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     const auto bytes = readWholeFile(*path, kMaxItemsFileBytes, console);
     if (!bytes)
         return FileUnusable;
-    ItemsResult& items = rendering->items = readItemsJson(*bytes);
+    const CslItems items = parseCslItems(*bytes);
     if (!items.error.isEmpty()) {
         console.message(*path, items.error);
         return FileUnusable;
@@ -139,7 +138,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
                                                             defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
-    engine.setItems(std::move(items.items));
+    engine.setCslItems(items.items);
 
     QStringList entries;
     const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;
@@ -147,13 +146,10 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         Citation citation;
         QStringList ids = parser.value(kCite).split(u',', Qt::SkipEmptyParts);
         if (!parser.isSet(kCite))
-            for (const Item& item : engine.items())
-                ids << item.id;
+            ids = engine.ids();
         for (const QString& given : ids) {
             const QString id = given.trimmed();
-            const auto known = std::find_if(engine.items().begin(), engine.items().end(),
-                                            [&](const Item& item) { return item.id == id; });
-            if (known == engine.items().end()) {
+            if (!engine.hasItem(id)) {
                 console.message(*path, QStringLiteral("no item with id '%1'").arg(id));
                 return FileUnusable;
             }

@@ -77,8 +77,21 @@ public:
         CiteRef cite;
         cite.item = &engine_.items_[size_t(i)];
         cite.citationNumber = engine_.citationNumber_[size_t(i)];
-        states.emplace_back(dis, mark::plain(engine_.citeRenderer_->renderBody(cite, dis)));
+        Renderer& r = *engine_.citeRenderer_;
+        // The names a cite shows are those it shows as the style has it, before any step.
+        const bool first = states.empty() && dis == Disambiguation{};
+        if (first)
+            r.shownNames = &shownNames_[i];
+        states.emplace_back(dis, mark::plain(r.renderBody(cite, dis)));
+        r.shownNames = nullptr;
         return states.back().second;
+    }
+
+    // The names item i's cite shows before disambiguation: variable and place in the list.
+    const std::vector<std::pair<QString, int>>& shownNames(int i)
+    {
+        of(i);
+        return shownNames_[i];
     }
 
     // The groups of two or more members whose cites read the same, in the same order every
@@ -125,6 +138,7 @@ private:
     static constexpr size_t kStatesKept = 8;
     Engine& engine_;
     std::vector<std::vector<std::pair<Disambiguation, QString>>> known_;
+    QHash<int, std::vector<std::pair<QString, int>>> shownNames_;
 };
 
 void Engine::disambiguate()
@@ -140,12 +154,12 @@ void Engine::disambiguate()
                                  || rule == GivenNameRule::PrimaryNameWithInitials
                              ? 1
                              : kMaxGivenLevel;
+    CiteTexts texts(*this);
     if (addGivenOn && rule != GivenNameRule::ByCite)
         expandNamesEverywhere(rule == GivenNameRule::PrimaryName
                                   || rule == GivenNameRule::PrimaryNameWithInitials,
-                              givenCap);
+                              givenCap, texts);
 
-    CiteTexts texts(*this);
     std::vector<int> ambiguous;
     for (const std::vector<int>& group : texts.collisions(registered_)) {
         if (addNamesOn)
@@ -161,39 +175,43 @@ void Engine::disambiguate()
 }
 
 // Names that two different people share are written more fully wherever they appear, in
-// ambiguous cites and unambiguous ones alike.
-void Engine::expandNamesEverywhere(bool primaryOnly, int givenCap)
+// ambiguous cites and unambiguous ones alike. Only names the cites show count: an author
+// hidden by et al. sets no one apart.
+void Engine::expandNamesEverywhere(bool primaryOnly, int givenCap, CiteTexts& texts)
 {
-    struct Keys {
+    struct Shown {
+        QString variable;
+        int index;
         QString person, family, initials;
     };
-    std::vector<std::vector<Keys>> keys(items_.size());
+    std::vector<std::vector<Shown>> shown(items_.size());
     QHash<QString, QSet<QString>> byFamily, byInitials;
-    for (int i : registered_)
-        for (const auto& [variable, names] : items_[size_t(i)].names)
-            for (const PersonName& n : names) {
-                Keys k{personKey(n), familyKey(n), {}};
-                k.initials = k.family + u'\x1f' + initialize(n.given, {}, false, true);
-                byFamily[k.family].insert(k.person);
-                byInitials[k.initials].insert(k.person);
-                keys[size_t(i)].push_back(std::move(k));
-            }
     for (int i : registered_) {
-        Disambiguation& d = dis_[size_t(i)];
-        size_t at = 0;
-        for (const auto& [variable, names] : items_[size_t(i)].names) {
-            std::vector<int>& levels = d.givenLevels[variable];
-            levels.assign(names.size(), 0);
-            const size_t first = at;
-            at += names.size();
-            for (size_t k = 0; k < names.size() && !(primaryOnly && k > 0); ++k) {
-                const Keys& n = keys[size_t(i)][first + k];
-                if (sharers(byFamily, n.family) <= 1)
-                    continue;
-                // Initials that two people share tell nobody apart.
-                const bool initialsShared = sharers(byInitials, n.initials) > 1;
-                levels[k] = !initialsShared ? 1 : givenCap > 1 ? givenCap : 0;
-            }
+        const Item& item = items_[size_t(i)];
+        for (const auto& [variable, index] : texts.shownNames(i)) {
+            if (primaryOnly && index > 0)
+                continue;
+            const PersonName& n = item.names.at(variable)[size_t(index)];
+            Shown s{variable, index, personKey(n), familyKey(n), {}};
+            s.initials = s.family + u'\x1f' + initialize(n.given, {}, false, true);
+            byFamily[s.family].insert(s.person);
+            byInitials[s.initials].insert(s.person);
+            shown[size_t(i)].push_back(std::move(s));
+        }
+    }
+    for (int i : registered_) {
+        for (const Shown& s : shown[size_t(i)]) {
+            if (sharers(byFamily, s.family) <= 1)
+                continue;
+            // Initials that two people share tell nobody apart.
+            const bool initialsShared = sharers(byInitials, s.initials) > 1;
+            const int level = !initialsShared ? 1 : givenCap > 1 ? givenCap : 0;
+            if (level == 0)
+                continue;
+            std::vector<int>& levels = dis_[size_t(i)].givenLevels[s.variable];
+            if (int(levels.size()) <= s.index)
+                levels.resize(size_t(s.index) + 1, 0);
+            levels[size_t(s.index)] = level;
         }
     }
 }

@@ -58,11 +58,44 @@ Engine::Engine(const Style& style, Locale locale)
 void Engine::setItems(std::vector<Item> items)
 {
     items_ = std::move(items);
+    unread_.clear();
+    ids_.clear();
     index_.clear();
-    for (int i = 0; i < int(items_.size()); ++i)
+    for (int i = 0; i < int(items_.size()); ++i) {
+        ids_ << items_[size_t(i)].id;
         index_.insert(items_[size_t(i)].id, i);
+    }
     cited_ = false;
     prepared_ = false;
+}
+
+void Engine::setCslItems(const QJsonArray& items)
+{
+    items_.assign(size_t(items.size()), Item{});
+    unread_.assign(size_t(items.size()), QJsonObject{});
+    ids_.clear();
+    index_.clear();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QJsonObject object = items.at(i).toObject();
+        ids_ << itemIdOf(object);
+        index_.insert(ids_.back(), int(i));
+        unread_[size_t(i)] = std::move(object);
+    }
+    cited_ = false;
+    prepared_ = false;
+}
+
+void Engine::readRegistered()
+{
+    if (unread_.empty())
+        return;
+    for (int i : registered_) {
+        QJsonObject& object = unread_[size_t(i)];
+        if (object.isEmpty())
+            continue;
+        items_[size_t(i)] = readItem(object);
+        object = {};
+    }
 }
 
 Quotes Engine::quotes() const
@@ -172,6 +205,7 @@ void Engine::prepare()
         registered_.resize(items_.size());
         std::iota(registered_.begin(), registered_.end(), 0);
     }
+    readRegistered();
     dis_.assign(items_.size(), Disambiguation{});
     citationNumber_.assign(items_.size(), 0);
     for (size_t k = 0; k < registered_.size(); ++k)

@@ -9,6 +9,8 @@
 #include "style.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -50,7 +52,12 @@ public:
     Engine(const Style& style, Locale locale);
 
     void setItems(std::vector<Item> items);
-    const std::vector<Item>& items() const { return items_; }
+    // CSL-JSON items as they are stored. Each is read when a render first needs it: citing
+    // three items of a long list reads those three.
+    void setCslItems(const QJsonArray& items);
+    // Every item's id, in the order given.
+    const QStringList& ids() const { return ids_; }
+    bool hasItem(const QString& id) const { return index_.contains(id); }
 
     // Each citation rendered in document order, positions and numbers counted across them.
     // Only cited items enter the bibliography afterwards.
@@ -76,13 +83,15 @@ private:
     };
 
     void prepare();
+    // Reads the registered items that are still CSL-JSON.
+    void readRegistered();
     std::vector<int> sortedBibliographyOrder(BibliographyKeys& keys);
     // What of a citation's disambiguation its bibliography entry shows.
     static Disambiguation entryDisambiguation(const Disambiguation& cited);
 
     // Disambiguation in the order of its methods, each over the cites that still collide.
     void disambiguate();
-    void expandNamesEverywhere(bool primaryOnly, int givenCap);
+    void expandNamesEverywhere(bool primaryOnly, int givenCap, CiteTexts& texts);
     void addNames(const std::vector<int>& group, CiteTexts& texts, bool expandAdded);
     void addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap);
     std::vector<int> renderDisambiguateBranch(const std::vector<int>& ambiguous, CiteTexts& texts);
@@ -99,6 +108,8 @@ private:
     Locale locale_;
     bool sortReadsCitationNumber_ = false;
     std::vector<Item> items_;
+    std::vector<QJsonObject> unread_;  // by item: its CSL-JSON until it is read
+    QStringList ids_;
     QHash<QString, int> index_;
     std::vector<int> registered_;  // cited items in the order first cited
     std::vector<Disambiguation> dis_;

@@ -62,7 +62,16 @@ inline constexpr int kMaxValueLength = 1 << 16;
 inline constexpr int kMaxNamesPerVariable = 10000;
 
 Item readItem(const QJsonObject& object);
+// The id readItem gives the item.
+QString itemIdOf(const QJsonObject& object);
 ItemsResult readItems(const QJsonArray& array);
+// A CSL-JSON document's items before they are read: objects only, within the bound.
+struct CslItems {
+    QJsonArray items;
+    QStringList warnings;  // entries left out
+    QString error;  // set when the input is not a list of items
+};
+CslItems parseCslItems(const QByteArray& json);
 ItemsResult readItemsJson(const QByteArray& json);
 
 }  // namespace quillmere::styles

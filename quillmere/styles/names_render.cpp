@@ -292,6 +292,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
             formatted << formatName(*this, names[size_t(i)], o, inverted, level);
+            if (shownNames)
+                shownNames->push_back({list.variable, i});
         }
         QString out;
         const bool piq = locale_.punctuationInQuote;
@@ -311,6 +313,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             const bool inverted = sameText(o.nameAsSortOrder, u"all");
             int level = dis_ ? dis_->globalGivenLevel : 0;
             out += formatName(*this, names.back(), o, inverted, level);
+            if (shownNames)
+                shownNames->push_back({list.variable, count - 1});
         } else {
             for (int i = 0; i < formatted.size(); ++i) {
                 if (i > 0) {

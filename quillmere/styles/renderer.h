@@ -38,6 +38,8 @@ public:
     bool skipFirstNames = false;
     // Writes this instead of the first names element's names: subsequent-author-substitute.
     const QString* substituteFirstNames = nullptr;
+    // Where set, each name written is noted here: its variable and its place in the list.
+    std::vector<std::pair<QString, int>>* shownNames = nullptr;
     // The layout without its affixes and delimiter, as disambiguation compares cites.
     QString renderBody(const CiteRef& cite, const Disambiguation& dis);
     // A sort key: the variable's or macro's value, with names in sort order and dates and
