@@ -77,8 +77,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     const QString& family = n.family;
     const QString& nonDropping = n.nonDroppingParticle;
     const QString& dropping = n.droppingParticle;
+    // Names in Asian scripts are written family first, whole: never initialised or turned.
+    const bool familyFirst = usesFamilyFirstScript(n);
     QString given = n.given;
-    if (initializeGiven && !given.isEmpty())
+    if (initializeGiven && !given.isEmpty() && !familyFirst)
         given = r.initials(given, o);
 
     if (r.sortMode_) {
@@ -90,7 +92,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         return spaced({joinParticle(nonDropping, family), dropping, given, n.suffix});
     }
     auto part = [&](const Node* p, const QString& text) { return p ? r.decorate(*p, text) : text; };
-    if (usesFamilyFirstScript(n)) {
+    if (familyFirst) {
         if (sameText(form, u"short"))
             return part(o.familyPart, family);
         return part(o.familyPart, family) + part(o.givenPart, given);

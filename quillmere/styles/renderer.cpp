@@ -212,6 +212,9 @@ QString Renderer::render(const Node& node)
 
 QString Renderer::renderChildren(const Node& node, const QString& delimiter)
 {
+    // A choose among these children puts the same delimiter between what its branch renders.
+    const QString* const outer = enclosingDelimiter_;
+    enclosingDelimiter_ = &delimiter;
     QString out;
     for (const Node& c : node.children) {
         QString part = render(c);
@@ -224,6 +227,7 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
         appendPunctuated(out, delimiter, locale_.punctuationInQuote);
         appendPunctuated(out, part, locale_.punctuationInQuote);
     }
+    enclosingDelimiter_ = outer;
     return out;
 }
 
@@ -454,7 +458,8 @@ QString Renderer::renderChoose(const Node& node)
         if (branch.kind != NodeKind::Branch)
             continue;
         if (branch.isElse || test(branch))
-            return renderChildren(branch, {});
+            return renderChildren(branch,
+                                  enclosingDelimiter_ ? QString(*enclosingDelimiter_) : QString());
     }
     return {};
 }

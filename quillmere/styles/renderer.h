@@ -117,6 +117,8 @@ public:
         if (substituting_ > 0)
             suppress(variable);
     }
+    // The delimiter of the group, layout or macro whose children are being rendered.
+    const QString* enclosingDelimiter_ = nullptr;
     int depth_ = 0;
     int nodesRendered_ = 0;
     bool yearSuffixDone_ = false;

@@ -52,4 +52,51 @@ TEST(RealStyleFaults, AnAuthorHiddenByEtAlSetsNoOneApart)
     EXPECT_EQ(apa.citation, u"(Kowalski et al., 1992; Taylor et al., 2021)");
 }
 
+TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
+{
+    const struct {
+        const char* fault;
+        const char* style;
+        QByteArray item;
+        const char16_t* entry;
+    } cases[] = {
+        {"a group's delimiter between what a choose inside it renders", "chicago-note-bibliography",
+         R"({"id": "b", "type": "legal_case", "title": "Brown v. Board of Education",
+             "authority": "U.S. Supreme Court", "container-title": "U.S.", "volume": "347",
+             "page": "483", "issued": {"date-parts": [[1954]]}})",
+         u"Brown v. Board of Education, 347 U.S. 483 (U.S. Supreme Court 1954)."},
+        {"the same, for a report's number", "apa",
+         R"({"id": "w", "type": "report", "title": "World health statistics", "number": "877",
+             "publisher": "WHO", "author": [{"literal": "WHO"}], "issued": {"date-parts": [[2020]]}})",
+         u"WHO. (2020). World health statistics (No. 877). WHO."},
+        {"a lower-case part of a hyphenated given name", "apa",
+         R"({"id": "l", "type": "book", "title": "Zebrafish", "publisher": "P",
+             "author": [{"family": "Lee", "given": "Min-ho"}, {"family": "Roe", "given": "Jean-Luc"}],
+             "issued": {"date-parts": [[2019]]}})",
+         u"Lee, M., & Roe, J.-L. (2019). Zebrafish. P."},
+        {"an edition already an ordinal", "apa",
+         R"({"id": "e", "type": "book", "title": "Biology", "edition": "5th", "publisher": "Wiley",
+             "author": [{"family": "Smith", "given": "John"}], "issued": {"date-parts": [[2010]]}})",
+         u"Smith, J. (2010). Biology (5th ed.). Wiley."},
+        {"the same, written out as a long ordinal", "modern-language-association",
+         R"({"id": "e", "type": "book", "title": "Chemistry", "edition": "3rd", "publisher": "Pearson",
+             "author": [{"family": "Brown", "given": "Anna"}], "issued": {"date-parts": [[2012]]}})",
+         u"Brown, Anna. Chemistry. 3rd ed., Pearson, 2012."},
+        {"a Chinese name, family first and whole", "ieee",
+         R"({"id": "w", "type": "book", "title": "现代汉语", "publisher": "商务印书馆",
+             "author": [{"family": "王", "given": "小明"}], "issued": {"date-parts": [[2005]]}})",
+         u"[1] 王小明, 现代汉语. 商务印书馆, 2005."},
+        {"title case keeps \"v\" and words with inner capitals", "chicago-author-date",
+         R"({"id": "d", "type": "article-journal", "title": "Donoghue v Stevenson in eLife",
+             "container-title": "Law review", "volume": "12", "page": "1-20",
+             "author": [{"family": "Green", "given": "Paul"}], "issued": {"date-parts": [[2001]]}})",
+         u"Green, Paul. 2001. \u201CDonoghue v Stevenson in eLife.\u201D Law Review 12: "
+         u"1\u201320."},
+    };
+    for (const auto& c : cases) {
+        const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
+        EXPECT_EQ(out.bibliography.value(0), QString::fromUtf16(c.entry)) << c.fault;
+    }
+}
+
 }  // namespace
