@@ -22,28 +22,14 @@ const QString kFormat = QStringLiteral("format");
 const QString kCite = QStringLiteral("cite");
 
 constexpr qint64 kMaxItemsFileBytes = 64 * 1024 * 1024;
-constexpr int kHangingIndentTwips = 720;  // half an inch, as style guides ask
-constexpr int kLineTwips = 240;
 
 QByteArray rtfOf(const QStringList& entries, const Engine& engine, bool bibliography)
 {
-    const Quotes quotes = engine.quotes();
-    const BibliographyFormat format = engine.bibliographyFormat();
+    const BibliographyFormat format =
+        bibliography ? engine.bibliographyFormat() : BibliographyFormat{};
     toolkit::RtfDocument document{QStringLiteral("Times New Roman"), 12.0, {}};
-    for (const QString& entry : entries) {
-        toolkit::RtfParagraph paragraph;
-        if (bibliography && format.hangingIndent) {
-            paragraph.leftIndentTwips = kHangingIndentTwips;
-            paragraph.firstLineIndentTwips = -kHangingIndentTwips;
-        }
-        if (bibliography) {
-            paragraph.spaceAfterTwips = std::max(0, format.entrySpacing - 1) * kLineTwips;
-            paragraph.lineSpacingPercent = format.lineSpacing * 100;
-        }
-        for (Run& run : toRuns(entry, quotes))
-            paragraph.runs << std::move(run);
-        document.paragraphs << paragraph;
-    }
+    for (const QString& entry : entries)
+        document.paragraphs << entryParagraph(entry, engine.quotes(), format);
     return toolkit::writeRtf(document);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cite.h"
+#include "entry_layout.h"
 #include "item.h"
 #include "locale.h"
 #include "renderer.h"
@@ -34,14 +35,6 @@ struct Citation {
     QString id;
     int noteIndex = 0;  // the footnote it sits in, 0 for running text
     std::vector<CitationItem> items;
-};
-
-// The bibliography's layout options, for writers that lay out paragraphs.
-struct BibliographyFormat {
-    bool hangingIndent = false;
-    QString secondFieldAlign;  // "", "flush" or "margin"
-    int lineSpacing = 1;
-    int entrySpacing = 1;
 };
 
 // Renders citations and the bibliography of a set of items in one style and locale. Output is

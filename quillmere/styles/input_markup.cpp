@@ -193,7 +193,9 @@ bool hasInputMarkup(const QString& text)
     return false;
 }
 
-QString markInput(const QString& text)
+namespace {
+
+QString marked(const QString& text, bool pairQuotes)
 {
     if (!hasInputMarkup(text))
         return text;
@@ -201,7 +203,9 @@ QString markInput(const QString& text)
     QString out;
     out.reserve(text.size() + 8);
     std::vector<char16_t> open;  // marks opened, to close spans and drop strays
-    const std::vector<QuoteRole> roles = quoteRoles(text);
+    const std::vector<QuoteRole> roles =
+        pairQuotes ? quoteRoles(text)
+                   : std::vector<QuoteRole>(size_t(text.size()), QuoteRole::Literal);
     const qsizetype n = text.size();
     // Characters that mean nothing here are copied a stretch at a time.
     // ASCII holds no marks and no superscripts.
@@ -301,5 +305,11 @@ QString markInput(const QString& text)
         closeSpan(out, *it);
     return out;
 }
+
+}  // namespace
+
+QString markInput(const QString& text) { return marked(text, true); }
+
+QString markAffix(const QString& text) { return marked(text, false); }
 
 }  // namespace quillmere::styles

@@ -192,9 +192,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     };
     std::vector<List> lists;
     for (const QString& v : variables) {
+        // A variable a substitute used up counts as empty for the group around it.
+        ++variableCalls;
         if (isSuppressed(v))
             continue;
-        ++variableCalls;
         const auto it = item_->names.find(v);
         if (it != item_->names.end() && !it->second.empty())
             lists.push_back({v, &it->second});

@@ -351,8 +351,11 @@ QString Renderer::renderText(const Node& node)
         return decorate(node, out);
     }
     if (!node.variable.isEmpty()) {
-        if (isSuppressed(node.variable))
+        // A variable a substitute used up counts as empty for the group around it.
+        if (isSuppressed(node.variable)) {
+            ++variableCalls;
             return {};
+        }
         QString value = variableText(node.variable, node.form);
         // A year suffix that disambiguation did not need leaves its group standing.
         if (!sameText(node.variable, u"year-suffix") || !value.isEmpty())
@@ -391,9 +394,9 @@ bool Renderer::isNumericValue(const QString& variable)
 
 QString Renderer::renderNumber(const Node& node)
 {
+    ++variableCalls;
     if (isSuppressed(node.variable))
         return {};
-    ++variableCalls;
     const QString value = rawValue(node.variable);
     if (value.isEmpty())
         return {};

@@ -86,8 +86,9 @@ bool isQuote(char16_t m)
 
 }  // namespace
 
-QString toHtml(QStringView marked, const Quotes& quotes)
+QString toHtml(QStringView marked, const Quotes& quotes, MarginParts margins)
 {
+    const bool inlineMargins = margins == MarginParts::Inline;
     QString out;
     out.reserve(marked.size() + 16);
     // Every open mark remembers the tag that closes it.
@@ -150,6 +151,17 @@ QString toHtml(QStringView marked, const Quotes& quotes)
             case VariantNormalOn:
                 reset(looks.smallCaps, normalVariant);
                 break;
+            case LeftMarginOn:
+            case RightInlineOn:
+                if (inlineMargins) {
+                    // The number keeps to the entry's first line, a space after it.
+                    const bool left = m == LeftMarginOn;
+                    open = left ? u"<span class=\"csl-left-margin\">"
+                                : u"<span class=\"csl-right-inline\">";
+                    close = left ? u"</span> " : u"</span>";
+                    break;
+                }
+                [[fallthrough]];
             default:
                 open = fixedTags[pairIndex(m)].open;
                 close = fixedTags[pairIndex(m)].close;

@@ -23,7 +23,10 @@ struct Quotes {
 };
 
 // The marked text the engine produces, as the test suite's HTML, as plain text and as runs.
-QString toHtml(QStringView marked, const Quotes& quotes);
+// The left-margin and right-inline parts of an entry as the suite writes them, blocks of
+// their own, or inline, for HTML pasted where no style sheet lays them out side by side.
+enum class MarginParts { Blocks, Inline };
+QString toHtml(QStringView marked, const Quotes& quotes, MarginParts margins = MarginParts::Blocks);
 QString toPlainText(QStringView marked, const Quotes& quotes);
 RichText toRuns(QStringView marked, const Quotes& quotes);
 // Bibliography entries as the test suite writes them: one csl-entry div a line.

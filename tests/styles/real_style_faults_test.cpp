@@ -7,6 +7,8 @@
 
 #include "support/printers.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,13 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
          R"({"id": "w", "type": "report", "title": "World health statistics", "number": "877",
              "publisher": "WHO", "author": [{"literal": "WHO"}], "issued": {"date-parts": [[2020]]}})",
          u"WHO. (2020). World health statistics (No. 877). WHO."},
+        {"a group whose only variable a substitute used up", "acta-orthopaedica",
+         R"({"id": "c", "type": "chapter", "title": "Political theory", "page": "10-30",
+             "container-title": "Political science", "publisher": "Oxford University Press",
+             "publisher-place": "Oxford", "editor": [{"family": "Miller", "given": "David"}],
+             "issued": {"date-parts": [[1999]]}})",
+         u"Miller D, editor. Political theory. Political science. Oxford: Oxford University "
+         u"Press; 1999. p. 10\u201330."},
         {"a lower-case part of a hyphenated given name", "apa",
          R"({"id": "l", "type": "book", "title": "Zebrafish", "publisher": "P",
              "author": [{"family": "Lee", "given": "Min-ho"}, {"family": "Roe", "given": "Jean-Luc"}],
@@ -82,6 +91,11 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
          R"({"id": "e", "type": "book", "title": "Chemistry", "edition": "3rd", "publisher": "Pearson",
              "author": [{"family": "Brown", "given": "Anna"}], "issued": {"date-parts": [[2012]]}})",
          u"Brown, Anna. Chemistry. 3rd ed., Pearson, 2012."},
+        {"quotes written in a style's affixes stay as written", "cambridge-university-press-note",
+         R"({"id": "z", "type": "article-journal", "title": "Regeneration in zebrafish",
+             "container-title": "eLife", "volume": "8", "page": "e50036",
+             "author": [{"family": "Lee", "given": "Min-ho"}], "issued": {"date-parts": [[2019]]}})",
+         u"Lee, M., \u2018Regeneration in zebrafish\u2019, eLife, 8 (2019), e50036"},
         {"a Chinese name, family first and whole", "ieee",
          R"({"id": "w", "type": "book", "title": "现代汉语", "publisher": "商务印书馆",
              "author": [{"family": "王", "given": "小明"}], "issued": {"date-parts": [[2005]]}})",
@@ -97,6 +111,36 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
         const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
         EXPECT_EQ(out.bibliography.value(0), QString::fromUtf16(c.entry)) << c.fault;
     }
+}
+
+TEST(RealStyleFaults, NumberedEntriesKeepTheirNumberBesideTheirFirstLine)
+{
+    // Pasted into a word processor, IEEE's wrapped lines started under "[1]" in RTF, and its
+    // HTML put the number on a line of its own.
+    const StyleResult style = Style::fromFile(resolveStyle(u"ieee"_qs, defaultStyleFolder()));
+    ASSERT_TRUE(style.style);
+    Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
+    engine.setCslItems(parseCslItems(R"([{"id": "a", "type": "book", "title": "Rivers",
+        "publisher": "Harbor Press", "author": [{"family": "Miller", "given": "Rose"}],
+        "issued": {"date-parts": [[1998]]}}])")
+                           .items);
+    const QString entry = engine.renderBibliography().value(0);
+
+    const toolkit::RtfParagraph paragraph =
+        entryParagraph(entry, engine.quotes(), engine.bibliographyFormat());
+    EXPECT_EQ(paragraph.leftIndentTwips, kHangingIndentTwips);
+    EXPECT_EQ(paragraph.firstLineIndentTwips, -kHangingIndentTwips);
+    ASSERT_FALSE(paragraph.runs.isEmpty());
+    EXPECT_TRUE(paragraph.runs.first().text.startsWith(u"[1]\t"))
+        << paragraph.runs.first().text.toStdString();
+
+    QProcess pandoc;
+    pandoc.start(u"pandoc"_qs, {u"-f"_qs, u"html"_qs, u"-t"_qs, u"plain"_qs, u"--wrap=none"_qs});
+    pandoc.write(toHtml(entry, engine.quotes(), MarginParts::Inline).toUtf8());
+    pandoc.closeWriteChannel();
+    ASSERT_TRUE(pandoc.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(pandoc.readAllStandardOutput()).trimmed(),
+              u"[1] R. Miller, Rivers. Harbor Press, 1998."_qs);
 }
 
 }  // namespace
