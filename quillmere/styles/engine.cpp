@@ -156,10 +156,22 @@ int Engine::compareKeys(const SortValues& a, const SortValues& b, const std::vec
 
 Disambiguation Engine::entryDisambiguation(const Disambiguation& cited)
 {
-    // Names are added and given names spelt out in citations only.
+    // A given name a cite spells out to be told apart is spelt out in its entry too, so that
+    // the reader finds "Jane Doe 2000" under "Doe, Jane".
     Disambiguation dis;
     dis.yearSuffix = cited.yearSuffix;
     dis.condition = cited.condition;
+    for (const auto& [variable, levels] : cited.givenLevels) {
+        std::vector<int> full(levels.size(), 0);
+        bool any = false;
+        for (size_t k = 0; k < levels.size(); ++k)
+            if (levels[k] >= kMaxGivenLevel) {
+                full[k] = kMaxGivenLevel;
+                any = true;
+            }
+        if (any)
+            dis.givenLevels.emplace(variable, std::move(full));
+    }
     return dis;
 }
 

@@ -384,10 +384,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         out = joinPunctuated(rendered, namesDelimiter, locale_.punctuationInQuote);
     }
     out = decorate(node, out);
-    if (firstNamesOnly_ && !firstNamesDone_) {
+    // Only the first names element is substituted or noted: editors further on stay named.
+    if (firstNamesOnly_ && !firstNamesDone_)
         firstNamesText_ = bare.join(u'\x1f');
+    if (substituteFirstNames || firstNamesOnly_)
         firstNamesDone_ = true;
-    }
     return out;
 }
 

@@ -143,4 +143,28 @@ TEST(RealStyleFaults, NumberedEntriesKeepTheirNumberBesideTheirFirstLine)
               u"[1] R. Miller, Rivers. Harbor Press, 1998."_qs);
 }
 
+TEST(RealStyleFaults, AnAuthorOfSeveralEntries)
+{
+    const QByteArray doe = R"([
+      {"id": "a", "type": "book", "title": "Alpha", "publisher": "Penguin",
+       "issued": {"date-parts": [[2000]]}, "author": [{"family": "Doe", "given": "John"}]},
+      {"id": "b", "type": "book", "title": "Beta", "publisher": "Penguin",
+       "issued": {"date-parts": [[2000]]}, "author": [{"family": "Doe", "given": "Jane"}]},
+      {"id": "c", "type": "book", "title": "Gamma", "publisher": "Penguin",
+       "issued": {"date-parts": [[2001]]}, "author": [{"family": "Doe", "given": "John"}],
+       "translator": [{"family": "Weaver", "given": "William"}]}])";
+    // The author repeated is written as the style's dash; the translator stays named.
+    EXPECT_EQ(render(u"modern-language-association"_qs, doe).bibliography,
+              (QStringList{u"Doe, Jane. Beta. Penguin, 2000."_qs,
+                           u"Doe, John. Alpha. Penguin, 2000."_qs,
+                           u"---. Gamma. Translated by William Weaver, Penguin, 2001."_qs}));
+    // Cites tell Jane and John apart by their given names: so do their entries.
+    const Rendered harvard = render(u"harvard-cite-them-right"_qs, doe);
+    EXPECT_EQ(harvard.citation, u"(John Doe, 2000; Jane Doe, 2000; Doe, 2001)"_qs);
+    EXPECT_EQ(harvard.bibliography,
+              (QStringList{u"Doe, John (2000) Alpha. Penguin."_qs,
+                           u"Doe, Jane (2000) Beta. Penguin."_qs,
+                           u"Doe, J. (2001) Gamma. Translated by W. Weaver. Penguin."_qs}));
+}
+
 }  // namespace
