@@ -89,6 +89,20 @@ char16_t superscriptBase(QChar c)
     return 0;
 }
 
+}  // namespace
+
+char16_t superscriptOf(QChar base)
+{
+    // The first of the table's characters for a letter: "ª" and "º" of the ordinals before
+    // the phonetic ones.
+    for (const auto& [sup, plain] : kSuperscripts)
+        if (plain == base.unicode())
+            return sup;
+    return 0;
+}
+
+namespace {
+
 enum class QuoteRole : std::uint8_t {
     Literal,
     Apostrophe,

@@ -62,8 +62,10 @@ bool namesEqual(const std::vector<PersonName>& a, const std::vector<PersonName>&
 static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o, bool inverted,
                           int givenLevel)
 {
+    // An organisation's name takes the family part's look: its case and formatting.
     if (n.isLiteral())
-        return n.literal;
+        return o.familyPart && !r.sortMode_ ? r.decorate(*o.familyPart, n.literal, true, false)
+                                            : n.literal;
     if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
         return n.given;
     QString form = o.form;
@@ -125,7 +127,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     if (sameText(o.demote, u"display-and-sort")) {
         head = part(o.familyPart, family);
         tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
-                                            looks(o.givenPart, nonDropping)}));
+                                            looks(o.familyPart, nonDropping)}));
     } else {
         head = affixed(o.familyPart,
                        joinParticle(looks(o.familyPart, nonDropping), looks(o.familyPart, family)));

@@ -1,5 +1,6 @@
 #include "rich_text.h"
 
+#include "input_markup.h"
 #include "markup.h"
 
 #include <array>
@@ -183,11 +184,30 @@ QString toHtml(QStringView marked, const Quotes& quotes, MarginParts margins)
     return out;
 }
 
+namespace {
+
+// Raised text as the characters that print it raised ("2ᵉ éd."), where each has one.
+QString raised(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t sup = superscriptOf(c);
+        if (!sup)
+            return text.toString();
+        out += QChar(sup);
+    }
+    return out;
+}
+
+}  // namespace
+
 QString toPlainText(QStringView marked, const Quotes& quotes)
 {
     QString out;
     out.reserve(marked.size());
     QuoteState quoting;
+    int raisedDepth = 0;
     const qsizetype n = marked.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = marked[i];
@@ -196,8 +216,14 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
             qsizetype end = i + 1;
             while (end < n && !isMark(marked[end]))
                 ++end;
-            out += marked.mid(i, end - i);
+            const QStringView stretch = marked.mid(i, end - i);
+            if (raisedDepth > 0)
+                out += raised(stretch);
+            else
+                out += stretch;
             i = end - 1;
+        } else if (c.unicode() == SupOn || c.unicode() == SupOff) {
+            raisedDepth = std::max(0, raisedDepth + (c.unicode() == SupOn ? 1 : -1));
         } else if (isQuote(c.unicode())) {
             if (const QString* q = quoting.handle(c.unicode(), quotes))
                 out += *q;

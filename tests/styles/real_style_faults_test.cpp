@@ -167,4 +167,27 @@ TEST(RealStyleFaults, AnAuthorOfSeveralEntries)
                            u"Doe, J. (2001) Gamma. Translated by W. Weaver. Penguin."_qs}));
 }
 
+TEST(RealStyleFaults, LooksThatWereLost)
+{
+    // Superscript ordinals in text ("2ᵉ éd.", not "2e éd."); an organisation's name in the
+    // family part's small caps.
+    const QByteArray book = R"([{"id": "s", "type": "book", "title": "Le rouge et le noir",
+        "edition": "2", "publisher": "Gallimard", "publisher-place": "Paris", "language": "fr",
+        "author": [{"family": "Stendhal"}], "issued": {"date-parts": [[1830]]}}])";
+    EXPECT_TRUE(render(u"universite-de-liege-droit-par-categorie"_qs, book)
+                    .bibliography.value(0)
+                    .contains(u"2\u1D49 \u00E9d."_qs));
+
+    const StyleResult style =
+        Style::fromFile(resolveStyle(u"acta-chiropterologica"_qs, defaultStyleFolder()));
+    ASSERT_TRUE(style.style);
+    Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
+    engine.setCslItems(parseCslItems(R"([{"id": "w", "type": "webpage", "title": "Citing",
+        "author": [{"literal": "Purdue University"}], "URL": "https://example.org"}])")
+                           .items);
+    EXPECT_TRUE(
+        toHtml(engine.renderBibliography().value(0), engine.quotes())
+            .startsWith(u"<span style=\"font-variant:small-caps;\">Purdue University</span>"_qs));
+}
+
 }  // namespace
