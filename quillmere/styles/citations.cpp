@@ -50,6 +50,9 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
     std::vector<CiteRef> previous;
     int previousNote = -1;
     std::vector<CiteRef> previousNoteCites;
+    // A cite in running text follows the last one in running text: notes between them are
+    // read apart from it.
+    std::vector<CiteRef> previousInText;
     QStringList out;
     for (const Citation& citation : citations) {
         std::vector<CiteRef> cites;
@@ -102,7 +105,9 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
                 c.position = Position::First;
             } else {
                 const bool newNote = citation.noteIndex > 0 && citation.noteIndex != previousNote;
-                const std::vector<CiteRef>& last = newNote ? previousNoteCites : previous;
+                const std::vector<CiteRef>& last = citation.noteIndex == 0 ? previousInText
+                                                   : newNote               ? previousNoteCites
+                                                                           : previous;
                 const bool alone =
                     !last.empty() && std::all_of(last.begin(), last.end(), [&](const CiteRef& p) {
                         return p.item == last.front().item;
@@ -136,6 +141,8 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
         else
             previousNoteCites = cites;
         previous = cites;
+        if (citation.noteIndex == 0)
+            previousInText = cites;
         previousNote = citation.noteIndex;
     }
     return out;

@@ -66,12 +66,24 @@ constexpr std::pair<char16_t, char16_t> kSuperscripts[] = {
     {u'\u2074', u'4'},      {u'\u2075', u'5'},      {u'\u2076', u'6'},      {u'\u2077', u'7'},
     {u'\u2078', u'8'},      {u'\u2079', u'9'},      {u'\u207A', u'+'},      {u'\u207B', u'\u2212'},
     {u'\u207C', u'='},      {u'\u207D', u'('},      {u'\u207E', u')'},      {u'\u207F', u'n'},
-    {u'\u2120', u'S'},      {u'\u2122', u'T'},      {u'\u3192', u'\u4E00'}, {u'\u3193', u'\u4E8C'},
-    {u'\u3194', u'\u4E09'}, {u'\u3195', u'\u56DB'}, {u'\u3196', u'\u4E0A'}, {u'\u3197', u'\u4E2D'},
-    {u'\u3198', u'\u4E0B'}, {u'\u3199', u'\u7532'}, {u'\u319A', u'\u4E59'}, {u'\u319B', u'\u4E19'},
-    {u'\u319C', u'\u4E01'}, {u'\u319D', u'\u5929'}, {u'\u319E', u'\u5730'}, {u'\u319F', u'\u4EBA'},
-    {u'\u02C0', u'\u0294'}, {u'\u02C1', u'\u0295'}, {u'\u06E5', u'\u0648'}, {u'\u06E6', u'\u064A'},
+    {u'\u3192', u'\u4E00'}, {u'\u3193', u'\u4E8C'}, {u'\u3194', u'\u4E09'}, {u'\u3195', u'\u56DB'},
+    {u'\u3196', u'\u4E0A'}, {u'\u3197', u'\u4E2D'}, {u'\u3198', u'\u4E0B'}, {u'\u3199', u'\u7532'},
+    {u'\u319A', u'\u4E59'}, {u'\u319B', u'\u4E19'}, {u'\u319C', u'\u4E01'}, {u'\u319D', u'\u5929'},
+    {u'\u319E', u'\u5730'}, {u'\u319F', u'\u4EBA'}, {u'\u02C0', u'\u0294'}, {u'\u02C1', u'\u0295'},
+    {u'\u06E5', u'\u0648'}, {u'\u06E6', u'\u064A'},
 };
+
+// The service and trade marks raise two letters each.
+constexpr std::pair<char16_t, const char16_t*> kRaisedMarks[] = {{u'\u2120', u"SM"},
+                                                                 {u'\u2122', u"TM"}};
+
+const char16_t* raisedMark(QChar c)
+{
+    for (const auto& [sign, letters] : kRaisedMarks)
+        if (sign == c.unicode())
+            return letters;
+    return nullptr;
+}
 
 char16_t superscriptBase(QChar c)
 {
@@ -201,7 +213,7 @@ bool hasInputMarkup(const QString& text)
             continue;
         }
         if (u == u'\u201C' || u == u'\u2018' || u == u'\u201D' || mark::isMark(c)
-            || superscriptBase(c))
+            || superscriptBase(c) || raisedMark(c))
             return true;
     }
     return false;
@@ -226,7 +238,9 @@ QString marked(const QString& text, bool pairQuotes)
     auto ordinary = [&](qsizetype i) {
         const char16_t u = text.at(i).unicode();
         return roles[size_t(i)] == QuoteRole::Literal && u != u'<' && u != u'\\'
-               && (u < 0x80 || (!mark::isMark(text.at(i)) && !superscriptBase(text.at(i))));
+               && (u < 0x80
+                   || (!mark::isMark(text.at(i)) && !superscriptBase(text.at(i))
+                       && !raisedMark(text.at(i))));
     };
     for (qsizetype i = 0; i < n; ++i) {
         if (ordinary(i)) {
@@ -246,6 +260,12 @@ QString marked(const QString& text, bool pairQuotes)
         if (const char16_t base = superscriptBase(c)) {
             out += QChar(mark::SupOn);
             out += QChar(base);
+            out += QChar(mark::SupOff);
+            continue;
+        }
+        if (const char16_t* letters = raisedMark(c)) {
+            out += QChar(mark::SupOn);
+            out += QString::fromUtf16(letters);
             out += QChar(mark::SupOff);
             continue;
         }
