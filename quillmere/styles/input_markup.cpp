@@ -212,8 +212,8 @@ bool hasInputMarkup(const QString& text)
                 return true;
             continue;
         }
-        if (u == u'\u201C' || u == u'\u2018' || u == u'\u201D' || mark::isMark(c)
-            || superscriptBase(c) || raisedMark(c))
+        if (u == u'\u201C' || u == u'\u2018' || u == u'\u201D' || u == u'\u00AB' || u == u'\u00BB'
+            || mark::isMark(c) || superscriptBase(c) || raisedMark(c))
             return true;
     }
     return false;
@@ -342,7 +342,17 @@ QString marked(const QString& text, bool pairQuotes)
 
 }  // namespace
 
-QString markInput(const QString& text) { return marked(text, true); }
+QString markInput(const QString& text)
+{
+    QString out = marked(text, true);
+    // French guillemets hold their words apart by a narrow no-break space, which a line
+    // never breaks: "« Anonymous »".
+    if (out.contains(u'\u00AB') || out.contains(u'\u00BB')) {
+        out.replace(QStringLiteral("\u00AB "), QStringLiteral("\u00AB\u202F"));
+        out.replace(QStringLiteral(" \u00BB"), QStringLiteral("\u202F\u00BB"));
+    }
+    return out;
+}
 
 QString markAffix(const QString& text) { return marked(text, false); }
 

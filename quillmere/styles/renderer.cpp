@@ -285,7 +285,15 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         return cite_->citationNumber > 0 ? QString::number(cite_->citationNumber) : QString();
     if (sameText(variable, u"locator")) {
         const QString format = sameText(cite_->label, u"page") ? pageRangeFormat_ : QString();
-        return markInput(formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter()));
+        QString locator = formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter());
+        // "213 & 235" joins its numbers with the locale's own ampersand, where it has one.
+        if (locator.contains(QStringLiteral(" & "))) {
+            const QString symbol =
+                locale_.textInForm(QStringLiteral("and"), QStringLiteral("symbol"));
+            if (!symbol.isEmpty())
+                locator.replace(QStringLiteral(" & "), u' ' + symbol + u' ');
+        }
+        return markInput(locator);
     }
     if (sameText(variable, u"year-suffix")) {
         if (dis_->yearSuffix <= 0)
