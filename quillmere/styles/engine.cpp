@@ -57,13 +57,19 @@ Engine::Engine(const Style& style, Locale locale)
 
 void Engine::setItems(std::vector<Item> items)
 {
-    items_ = std::move(items);
+    items_.clear();
     unread_.clear();
     ids_.clear();
     index_.clear();
-    for (int i = 0; i < int(items_.size()); ++i) {
-        ids_ << items_[size_t(i)].id;
-        index_.insert(items_[size_t(i)].id, i);
+    // An id given twice is one item, as the later one has it, where the first one stood.
+    for (Item& item : items) {
+        if (const auto known = index_.constFind(item.id); known != index_.constEnd()) {
+            items_[size_t(*known)] = std::move(item);
+            continue;
+        }
+        index_.insert(item.id, int(items_.size()));
+        ids_ << item.id;
+        items_.push_back(std::move(item));
     }
     cited_ = false;
     prepared_ = false;
@@ -71,16 +77,22 @@ void Engine::setItems(std::vector<Item> items)
 
 void Engine::setCslItems(const QJsonArray& items)
 {
-    items_.assign(size_t(items.size()), Item{});
-    unread_.assign(size_t(items.size()), QJsonObject{});
+    items_.clear();
+    unread_.clear();
     ids_.clear();
     index_.clear();
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        QJsonObject object = items.at(i).toObject();
-        ids_ << itemIdOf(object);
-        index_.insert(ids_.back(), int(i));
-        unread_[size_t(i)] = std::move(object);
+    for (const QJsonValue& value : items) {
+        QJsonObject object = value.toObject();
+        const QString id = itemIdOf(object);
+        if (const auto known = index_.constFind(id); known != index_.constEnd()) {
+            unread_[size_t(*known)] = std::move(object);
+            continue;
+        }
+        index_.insert(id, int(unread_.size()));
+        ids_ << id;
+        unread_.push_back(std::move(object));
     }
+    items_.assign(unread_.size(), Item{});
     cited_ = false;
     prepared_ = false;
 }

@@ -58,6 +58,21 @@ QString trigraph(const Item& item)
     return label;
 }
 
+// The number variables other than pages, whose ranges take the range delimiter.
+bool isNumberVariable(const QString& variable)
+{
+    static const QStringList numbers = {QStringLiteral("chapter-number"),
+                                        QStringLiteral("collection-number"),
+                                        QStringLiteral("issue"),
+                                        QStringLiteral("number"),
+                                        QStringLiteral("number-of-volumes"),
+                                        QStringLiteral("part-number"),
+                                        QStringLiteral("printing-number"),
+                                        QStringLiteral("supplement-number"),
+                                        QStringLiteral("volume")};
+    return numbers.contains(variable);
+}
+
 }  // namespace
 
 Renderer::Renderer(const Style& style, const Locale& locale, const Section& section,
@@ -244,10 +259,19 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
     // A layout's affixes sit inside its formatting, every other element's outside.
     const bool affixesInside = node.kind == NodeKind::Layout;
     if (affixesInside && node.hasAffixes && withAffixes) {
+        // An entry that ends in a block of its own ends that block with the suffix.
+        QString closing;
+        while (!content.isEmpty()
+               && (content.back() == QChar(mark::BlockOff)
+                   || content.back() == QChar(mark::RightInlineOff)
+                   || content.back() == QChar(mark::IndentOff))) {
+            closing.prepend(content.back());
+            content.chop(1);
+        }
         QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
         appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
-        content = std::move(out);
+        content = std::move(out) + closing;
     }
     const Formatting& f = node.formatting;
     if (f.any()) {
@@ -331,6 +355,9 @@ QString Renderer::variableText(const QString& variable, const QString& form)
     if (sameText(variable, u"page") || sameText(variable, u"page-first")) {
         return markInput(formatPageRange(value, pageRangeFormat_, rangeDelimiter()));
     }
+    // A range of issues or volumes reads as one: "3–4".
+    if (isNumberVariable(variable) && looksNumeric(value))
+        return markInput(formatPageRange(value, {}, rangeDelimiter()));
     if (sameText(variable, u"URL") || sameText(variable, u"DOI"))
         return value;
     return marked(value);
@@ -426,12 +453,39 @@ QString Renderer::renderNumber(const Node& node)
     return decorate(node, text);
 }
 
+bool Renderer::startsWithLocatorTerm(const QString& locator) const
+{
+    static const QStringList kinds = {QStringLiteral("act"),       QStringLiteral("appendix"),
+                                      QStringLiteral("book"),      QStringLiteral("canon"),
+                                      QStringLiteral("chapter"),   QStringLiteral("column"),
+                                      QStringLiteral("equation"),  QStringLiteral("figure"),
+                                      QStringLiteral("folio"),     QStringLiteral("issue"),
+                                      QStringLiteral("line"),      QStringLiteral("note"),
+                                      QStringLiteral("opus"),      QStringLiteral("page"),
+                                      QStringLiteral("paragraph"), QStringLiteral("part"),
+                                      QStringLiteral("rule"),      QStringLiteral("scene"),
+                                      QStringLiteral("section"),   QStringLiteral("supplement"),
+                                      QStringLiteral("table"),     QStringLiteral("verse"),
+                                      QStringLiteral("volume")};
+    const QString first = locator.section(u' ', 0, 0);
+    if (first.size() < 2 || !first.endsWith(u'.') || first == locator)
+        return false;
+    for (const QString& kind : kinds)
+        for (bool plural : {false, true})
+            if (locale_.text(kind, QStringLiteral("short"), plural) == first)
+                return true;
+    return false;
+}
+
 QString Renderer::renderLabel(const Node& node)
 {
     QString value, termName = node.variable;
     if (sameText(node.variable, u"locator")) {
         value = cite_->locator;
         termName = cite_->label.isEmpty() ? QStringLiteral("page") : cite_->label;
+        // "vol. 1, fol. 186" names its own parts: a label before it would say it twice.
+        if (startsWithLocatorTerm(value.trimmed()))
+            return {};
     } else {
         value = rawValue(node.variable);
     }

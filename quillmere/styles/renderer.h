@@ -63,6 +63,8 @@ public:
     QString renderText(const Node& node);
     QString renderNumber(const Node& node);
     QString renderLabel(const Node& node);
+    // Whether a locator opens with a label of its own, as in "vol. 1, fol. 186".
+    bool startsWithLocatorTerm(const QString& locator) const;
     QString renderDate(const Node& node);
     QString renderNames(const Node& node, const Node* inheritFrom = nullptr);
     // A names element's variables, split once.

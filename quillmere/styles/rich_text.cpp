@@ -325,12 +325,27 @@ QString bibliographyToHtml(const QStringList& entries, const Quotes& quotes)
             if (end < html.size())
                 out += QStringLiteral("\n\n    ") + html.mid(end);
             out += QStringLiteral("\n  </div>\n");
-        } else if (html.startsWith(u"<div"))
-            out += QStringLiteral("  <div class=\"csl-entry\">\n    ") + html
-                   + QStringLiteral("\n  </div>\n");
-        else
+        } else if (html.startsWith(u"<div")) {
+            // Spaces that open the margin or close the entry stand outside its blocks.
+            QString body = html;
+            QString leading, trailing;
+            const QString open = QStringLiteral("<div class=\"csl-left-margin\">");
+            while (body.startsWith(open + u' ')) {
+                body.remove(open.size(), 1);
+                leading += u' ';
+            }
+            const QString close = QStringLiteral("</div>");
+            while (body.endsWith(u' ' + close)) {
+                body.remove(body.size() - close.size() - 1, 1);
+                trailing += u' ';
+            }
+            out += QStringLiteral("  <div class=\"csl-entry\">") + leading
+                   + QStringLiteral("\n    ") + body + u'\n' + trailing
+                   + QStringLiteral("  </div>\n");
+        } else {
             out +=
                 QStringLiteral("  <div class=\"csl-entry\">") + html + QStringLiteral("</div>\n");
+        }
     }
     out += QStringLiteral("</div>");
     return out;
