@@ -59,8 +59,9 @@ GivenNameRule givenNameRule(const QString& value)
 // back to earlier ones, so within one pass each item keeps the last few it was rendered in.
 class Engine::CiteTexts {
 public:
-    explicit CiteTexts(Engine& engine)
+    explicit CiteTexts(Engine& engine, Position position = Position::First)
         : engine_(engine)
+        , position_(position)
         , known_(engine.items_.size())
     {
     }
@@ -77,6 +78,7 @@ public:
         CiteRef cite;
         cite.item = &engine_.items_[size_t(i)];
         cite.citationNumber = engine_.citationNumber_[size_t(i)];
+        cite.position = position_;
         Renderer& r = *engine_.citeRenderer_;
         // The names a cite shows are those it shows as the style has it, before any step.
         const bool first = states.empty() && dis == Disambiguation{};
@@ -137,6 +139,7 @@ public:
 private:
     static constexpr size_t kStatesKept = 8;
     Engine& engine_;
+    const Position position_;
     std::vector<std::vector<std::pair<Disambiguation, QString>>> known_;
     QHash<int, std::vector<std::pair<QString, int>>> shownNames_;
 };
@@ -172,6 +175,34 @@ void Engine::disambiguate()
     const std::vector<int> remaining = renderDisambiguateBranch(ambiguous, texts);
     if (addYearOn)
         addYearSuffixes(remaining, texts);
+    if (citeDependsOnPosition_)
+        setApartLaterCites(addYearOn);
+}
+
+// Where later cites of an item are shorter than its first ("Doe; Doe"), those that read the
+// same take the style's disambiguate branch if it tells them apart, else year suffixes.
+void Engine::setApartLaterCites(bool addYear)
+{
+    CiteTexts later(*this, Position::Subsequent);
+    std::vector<int> remaining;
+    for (const std::vector<int>& group : later.collisions(registered_)) {
+        const int before = later.distinct(group);
+        std::vector<int> changed;
+        for (int i : group)
+            if (!dis_[size_t(i)].condition) {
+                dis_[size_t(i)].condition = true;
+                changed.push_back(i);
+            }
+        if (later.distinct(group) > before)
+            continue;
+        for (int i : changed)
+            dis_[size_t(i)].condition = false;
+        for (int i : group)
+            if (dis_[size_t(i)].yearSuffix == 0)
+                remaining.push_back(i);
+    }
+    if (addYear)
+        addYearSuffixes(remaining, later);
 }
 
 // Names that two different people share are written more fully wherever they appear, in

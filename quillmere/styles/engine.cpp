@@ -31,6 +31,33 @@ bool readsCitationNumber(const Style& style, const Node& node, std::vector<bool>
     return false;
 }
 
+// Whether rendering a node tests a cite's position, through the macros it calls.
+bool testsPosition(const Style& style, const Node& node, std::vector<bool>& seen)
+{
+    for (const Condition& c : node.conditions)
+        if (c.kind == Condition::Position)
+            return true;
+    if (node.macro >= 0 && size_t(node.macro) < style.macros.size() && !seen[size_t(node.macro)]) {
+        seen[size_t(node.macro)] = true;
+        if (testsPosition(style, style.macros[size_t(node.macro)].layout, seen))
+            return true;
+    }
+    for (const Node& c : node.children)
+        if (testsPosition(style, c, seen))
+            return true;
+    return false;
+}
+
+bool citeDependsOnPosition(const Style& style)
+{
+    const Options& o = style.citation.options;
+    if (o.contains(QStringLiteral("et-al-subsequent-min"))
+        || o.contains(QStringLiteral("et-al-subsequent-use-first")))
+        return true;
+    std::vector<bool> seen(style.macros.size(), false);
+    return testsPosition(style, style.citation.layout, seen);
+}
+
 bool sortReadsCitationNumber(const Style& style)
 {
     std::vector<bool> seen(style.macros.size(), false);
@@ -53,6 +80,7 @@ Engine::Engine(const Style& style, Locale locale)
     citeRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.citation, false);
     bibRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.bibliography, true);
     sortReadsCitationNumber_ = sortReadsCitationNumber(style_);
+    citeDependsOnPosition_ = citeDependsOnPosition(style_);
 }
 
 void Engine::setItems(std::vector<Item> items)

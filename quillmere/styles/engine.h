@@ -89,6 +89,7 @@ private:
     void addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap);
     std::vector<int> renderDisambiguateBranch(const std::vector<int>& ambiguous, CiteTexts& texts);
     void addYearSuffixes(const std::vector<int>& ambiguous, CiteTexts& texts);
+    void setApartLaterCites(bool addYear);
 
     QString renderCitation(std::vector<CiteRef>& cites);
     QString joinCites(const std::vector<CiteRef>& cites);
@@ -100,6 +101,8 @@ private:
     const Style& style_;
     Locale locale_;
     bool sortReadsCitationNumber_ = false;
+    // Whether a cite reads differently after the first one of its item.
+    bool citeDependsOnPosition_ = false;
     std::vector<Item> items_;
     std::vector<QJsonObject> unread_;  // by item: its CSL-JSON until it is read
     QStringList ids_;

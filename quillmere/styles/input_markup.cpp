@@ -140,7 +140,8 @@ std::vector<QuoteRole> quoteRoles(const QString& text)
     std::vector<std::pair<qsizetype, bool>> open;  // position, single
     auto closeIfOpen = [&](qsizetype i, bool single) {
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (it->second != single)
+            // Quotes around nothing are none: "l'''" is a word and its apostrophes.
+            if (it->second != single || it->first == i - 1)
                 continue;
             // Straight quotes take the locale's outer quotes, curly single ones stay single.
             const bool curly = text.at(it->first) == u'\u2018';

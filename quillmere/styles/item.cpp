@@ -327,6 +327,10 @@ Item readItem(const QJsonObject& object)
         }
     }
     item.type = item.fields.value(QStringLiteral("type"));
+    // Zotero writes a journal's short title under its own name.
+    const QString abbreviation = item.fields.value(QStringLiteral("journalAbbreviation"));
+    if (!abbreviation.isEmpty() && !item.fields.contains(QStringLiteral("container-title-short")))
+        item.fields.insert(QStringLiteral("container-title-short"), abbreviation);
     readNoteFields(item);
     return item;
 }

@@ -343,8 +343,6 @@ QString Renderer::variableText(const QString& variable, const QString& form)
     QString value;
     if (sameText(form, u"short")) {
         value = item_->field(variable + QStringLiteral("-short"));
-        if (value.isEmpty() && sameText(variable, u"container-title"))
-            value = item_->field(QStringLiteral("journalAbbreviation"));
     }
     if (value.isEmpty())
         value = item_->field(variable);
