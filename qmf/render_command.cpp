@@ -7,9 +7,11 @@
 #include "toolkit/text/rtf_document.h"
 
 #include <QCommandLineParser>
+#include <QJsonArray>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace qmf {
 namespace {
@@ -107,16 +109,22 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         return FileUnusable;
     }
 
-    const auto bytes = readWholeFile(*path, kMaxItemsFileBytes, console);
-    if (!bytes)
-        return FileUnusable;
-    const CslItems items = parseCslItems(*bytes);
-    if (!items.error.isEmpty()) {
-        console.message(*path, items.error);
-        return FileUnusable;
+    // The file's bytes and its document go once the engine holds the items: each item's
+    // JSON then goes as the item is read.
+    QJsonArray items;
+    {
+        const auto bytes = readWholeFile(*path, kMaxItemsFileBytes, console);
+        if (!bytes)
+            return FileUnusable;
+        CslItems parsed = parseCslItems(*bytes);
+        if (!parsed.error.isEmpty()) {
+            console.message(*path, parsed.error);
+            return FileUnusable;
+        }
+        for (const QString& warning : parsed.warnings)
+            console.message(*path, warning);
+        items = std::move(parsed.items);
     }
-    for (const QString& warning : items.warnings)
-        console.message(*path, warning);
 
     QStringList warnings;
     Engine& engine =
@@ -124,7 +132,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
                                                             defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
-    engine.setCslItems(items.items);
+    engine.setCslItems(std::exchange(items, {}));
 
     QStringList entries;
     const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;

@@ -159,8 +159,8 @@ QString Renderer::renderDate(const Node& node)
     ++variableCalls;
     if (isSuppressed(node.variable))
         return {};
-    const auto found = item_->dates.constFind(node.variable);
-    if (found == item_->dates.constEnd())
+    const DateValue* found = item_->dates.find(node.variable);
+    if (!found)
         return {};
     const DateValue& d = *found;
     noteRendered(node.variable);

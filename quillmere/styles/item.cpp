@@ -292,12 +292,12 @@ void readNoteFields(Item& item)
 
 bool Item::has(const QString& variable) const
 {
-    if (const auto it = fields.constFind(variable); it != fields.constEnd())
-        return !it->isEmpty();
+    if (const QString* field = fields.find(variable))
+        return !field->isEmpty();
     if (const auto it = names.find(variable); it != names.end())
         return !it->second.empty();
-    if (const auto it = dates.constFind(variable); it != dates.constEnd())
-        return !it->empty();
+    if (const DateValue* date = dates.find(variable))
+        return !date->empty();
     return false;
 }
 

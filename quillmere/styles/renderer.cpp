@@ -52,8 +52,8 @@ QString trigraph(const Item& item)
             label += family.left(i == 0 && n == 3 ? 2 : letters);
         }
     }
-    const auto issued = item.dates.constFind(QStringLiteral("issued"));
-    if (issued != item.dates.constEnd() && issued->hasYear)
+    const DateValue* issued = item.dates.find(u"issued");
+    if (issued && issued->hasYear)
         label += QStringLiteral("%1").arg(std::abs(issued->from[0]) % 100, 2, 10, QLatin1Char('0'));
     return label;
 }
@@ -557,8 +557,8 @@ bool Renderer::test(const Node& branch)
                 r = isNumericValue(v);
                 break;
             case Condition::IsUncertainDate: {
-                const auto it = item_->dates.constFind(v);
-                r = it != item_->dates.constEnd() && it->circa;
+                const DateValue* date = item_->dates.find(v);
+                r = date && date->circa;
                 break;
             }
             case Condition::Locator:
