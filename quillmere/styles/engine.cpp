@@ -10,42 +10,36 @@
 namespace quillmere::styles {
 namespace {
 
-// Whether rendering a node can read the citation number, through the macros it calls; each
+// Whether rendering a node reaches one that passes `test`, through the macros it calls; each
 // macro is looked at once.
-bool readsCitationNumber(const Style& style, const Node& node, std::vector<bool>& seen)
+template <typename Test>
+bool reaches(const Style& style, const Node& node, const Test& test, std::vector<bool>& seen)
 {
-    const QString number = QStringLiteral("citation-number");
-    if (node.variable == number)
+    if (test(node))
         return true;
-    for (const Condition& c : node.conditions)
-        if (c.values.contains(number))
-            return true;
     if (node.macro >= 0 && size_t(node.macro) < style.macros.size() && !seen[size_t(node.macro)]) {
         seen[size_t(node.macro)] = true;
-        if (readsCitationNumber(style, style.macros[size_t(node.macro)].layout, seen))
+        if (reaches(style, style.macros[size_t(node.macro)].layout, test, seen))
             return true;
     }
     for (const Node& c : node.children)
-        if (readsCitationNumber(style, c, seen))
+        if (reaches(style, c, test, seen))
             return true;
     return false;
 }
 
-// Whether rendering a node tests a cite's position, through the macros it calls.
-bool testsPosition(const Style& style, const Node& node, std::vector<bool>& seen)
+bool readsCitationNumber(const Node& node)
 {
-    for (const Condition& c : node.conditions)
-        if (c.kind == Condition::Position)
-            return true;
-    if (node.macro >= 0 && size_t(node.macro) < style.macros.size() && !seen[size_t(node.macro)]) {
-        seen[size_t(node.macro)] = true;
-        if (testsPosition(style, style.macros[size_t(node.macro)].layout, seen))
-            return true;
-    }
-    for (const Node& c : node.children)
-        if (testsPosition(style, c, seen))
-            return true;
-    return false;
+    const QString number = QStringLiteral("citation-number");
+    return node.variable == number
+           || std::any_of(node.conditions.begin(), node.conditions.end(),
+                          [&](const Condition& c) { return c.values.contains(number); });
+}
+
+bool testsPosition(const Node& node)
+{
+    return std::any_of(node.conditions.begin(), node.conditions.end(),
+                       [](const Condition& c) { return c.kind == Condition::Position; });
 }
 
 bool citeDependsOnPosition(const Style& style)
@@ -55,7 +49,7 @@ bool citeDependsOnPosition(const Style& style)
         || o.contains(QStringLiteral("et-al-subsequent-use-first")))
         return true;
     std::vector<bool> seen(style.macros.size(), false);
-    return testsPosition(style, style.citation.layout, seen);
+    return reaches(style, style.citation.layout, testsPosition, seen);
 }
 
 bool sortReadsCitationNumber(const Style& style)
@@ -65,7 +59,7 @@ bool sortReadsCitationNumber(const Style& style)
         if (key.variable == u"citation-number")
             return true;
         if (key.macro >= 0 && size_t(key.macro) < style.macros.size()
-            && readsCitationNumber(style, style.macros[size_t(key.macro)].layout, seen))
+            && reaches(style, style.macros[size_t(key.macro)].layout, readsCitationNumber, seen))
             return true;
     }
     return false;
@@ -312,30 +306,30 @@ QStringList Engine::renderBibliography()
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
         const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
-        // An author just named is written as the substitute string.
-        bool repeated = false;
-        if (substitute) {
-            const QString names = bibRenderer_->firstNames(cite, dis);
-            // Partial rules differ from complete ones only where some names repeat; a single
-            // repeated name is replaced by all of them.
-            const bool single = !names.contains(u'\x1f') && !names.contains(QStringLiteral(", "));
-            repeated = !names.isEmpty() && names == previousNames
-                       && (rule.startsWith(u"complete") || single);
-            previousNames = names;
-        }
-        bibRenderer_->substituteFirstNames = repeated ? &substitution : nullptr;
-        QString entry;
-        if (split) {
+        auto render = [&] {
+            if (!split)
+                return bibRenderer_->renderEntry(cite, dis);
             auto [left, right] = bibRenderer_->renderSplit(cite, dis);
-            entry = mark::wrap(mark::LeftMarginOn, left) + mark::wrap(mark::RightInlineOn, right);
-            const Node& layout = style_.bibliography.layout;
-            entry = mark::wrap(layout.formatting.fontStyle, entry);
-        } else {
-            entry = bibRenderer_->renderEntry(cite, dis);
+            return mark::wrap(style_.bibliography.layout.formatting.fontStyle,
+                              mark::wrap(mark::LeftMarginOn, left)
+                                  + mark::wrap(mark::RightInlineOn, right));
+        };
+        QString entry = render();
+        if (substitute) {
+            // An author just named is written as the substitute string. Partial rules differ
+            // from complete ones only where some names repeat; a single repeated name is
+            // replaced by all of them.
+            const QString names = bibRenderer_->notedFirstNames();
+            const bool single = !names.contains(u'\x1f') && !names.contains(QStringLiteral(", "));
+            const bool repeated = !names.isEmpty() && names == previousNames
+                                  && (rule.startsWith(u"complete") || single);
+            previousNames = names;
+            if (repeated) {
+                bibRenderer_->substituteFirstNames = &substitution;
+                entry = mark::withoutEmptyPairs(render());
+                bibRenderer_->substituteFirstNames = nullptr;
+            }
         }
-        bibRenderer_->substituteFirstNames = nullptr;
-        if (repeated)
-            entry = mark::withoutEmptyPairs(entry);
         out << entry;
     }
     return out;

@@ -252,8 +252,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (substituteFirstNames && !firstNamesDone_ && c.kind != NodeKind::Names)
                 out = *substituteFirstNames;
             out = decorate(node, out);
-            if (firstNamesOnly_ && !firstNamesDone_)
-                firstNamesText_ = out;
+            noteFirstNames(out);
             firstNamesDone_ = true;
             return out;
         }
@@ -387,8 +386,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     }
     out = decorate(node, out);
     // Only the first names element is substituted or noted: editors further on stay named.
-    if (firstNamesOnly_ && !firstNamesDone_)
-        firstNamesText_ = bare.join(u'\x1f');
+    noteFirstNames(bare.join(u'\x1f'));
     if (substituteFirstNames || firstNamesOnly_)
         firstNamesDone_ = true;
     return out;

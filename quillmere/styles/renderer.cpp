@@ -99,6 +99,7 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
     variableCalls = variableHits = 0;
     depth_ = 0;
     firstNamesDone_ = false;
+    firstNamesNoted_ = false;
     firstNamesText_.clear();
     yearSuffixDone_ = false;
     anyOutput_ = false;

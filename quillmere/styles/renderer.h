@@ -48,6 +48,8 @@ public:
     // The names of the first names element the layout renders, without their labels, for
     // subsequent-author-substitute and for grouping cites by author.
     QString firstNames(const CiteRef& cite, const Disambiguation& dis);
+    // The same, of the rendering just done.
+    const QString& notedFirstNames() const { return firstNamesText_; }
 
     // Renderers for each kind of node, shared by the files that implement them.
     QString render(const Node& node);
@@ -97,7 +99,14 @@ public:
     const Options* sortNameOptions_ = nullptr;
     bool firstNamesOnly_ = false;  // stop at the first names element
     QString firstNamesText_;
+    bool firstNamesNoted_ = false;  // firstNamesText_ holds this rendering's first names
     bool firstNamesDone_ = false;
+    void noteFirstNames(const QString& names)
+    {
+        if (!firstNamesNoted_)
+            firstNamesText_ = names;
+        firstNamesNoted_ = true;
+    }
     // Variables a substitute used up: a few at most, so a list searched in turn.
     std::vector<QString> suppressed_;
     bool isSuppressed(const QString& variable) const
