@@ -240,6 +240,11 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
             out = std::move(part);
             continue;
         }
+        // A delimiter that opens with punctuation takes the place of the space an affix
+        // left: "Eds. " and ", " read "Eds., ".
+        if (!delimiter.isEmpty() && QStringView(u",;.").contains(delimiter.front())
+            && out.endsWith(u' '))
+            out.chop(1);
         appendPunctuated(out, delimiter, locale_.punctuationInQuote);
         appendPunctuated(out, part, locale_.punctuationInQuote);
     }
