@@ -58,6 +58,13 @@ QString trigraph(const Item& item)
     return label;
 }
 
+// Whether a delimiter or suffix opens with a comma, semicolon or period, which then stands in
+// for a space before it.
+bool opensWithPunctuation(const QString& text)
+{
+    return !text.isEmpty() && QStringView(u",;.").contains(text.front());
+}
+
 // The number variables other than pages, whose ranges take the range delimiter.
 bool isNumberVariable(const QString& variable)
 {
@@ -242,8 +249,7 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
         }
         // A delimiter that opens with punctuation takes the place of the space an affix
         // left: "Eds. " and ", " read "Eds., ".
-        if (!delimiter.isEmpty() && QStringView(u",;.").contains(delimiter.front())
-            && out.endsWith(u' '))
+        if (opensWithPunctuation(delimiter) && out.endsWith(u' '))
             out.chop(1);
         appendPunctuated(out, delimiter, locale_.punctuationInQuote);
         appendPunctuated(out, part, locale_.punctuationInQuote);
@@ -290,6 +296,10 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
     if (node.hasAffixes && !affixesInside && withAffixes) {
         QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
+        // "Eds. " and a suffix ", " read "Eds., "; a closing period keeps its space.
+        if (opensWithPunctuation(node.suffix) && !node.suffix.startsWith(u'.')
+            && out.endsWith(u' '))
+            out.chop(1);
         appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
         content = std::move(out);
     }

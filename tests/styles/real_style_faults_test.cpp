@@ -78,6 +78,13 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
              "issued": {"date-parts": [[1999]]}})",
          u"Miller D, editor. Political theory. Political science. Oxford: Oxford University "
          u"Press; 1999. p. 10\u201330."},
+        {"a comma after a label's space", "chemie-ingenieur-technik",
+         R"({"id": "h", "type": "book", "title": "Handbook of social psychology",
+             "publisher": "Wiley", "publisher-place": "Hoboken, NJ",
+             "editor": [{"family": "Fiske", "given": "Susan T."}, {"family": "Gilbert",
+                        "given": "Daniel T."}], "issued": {"date-parts": [[2010]]}})",
+         u"[1] S. T. Fiske, D. T. Gilbert, Eds., Handbook of Social Psychology, Wiley, Hoboken, "
+         u"NJ 2010."},
         {"a lower-case part of a hyphenated given name", "apa",
          R"({"id": "l", "type": "book", "title": "Zebrafish", "publisher": "P",
              "author": [{"family": "Lee", "given": "Min-ho"}, {"family": "Roe", "given": "Jean-Luc"}],
