@@ -272,7 +272,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         bool etAl = o.etAlMin > 0 && o.hasEtAlUseFirst && count >= o.etAlMin;
         int shown = count;
         if (etAl) {
-            shown = std::min(count, o.etAlUseFirst + (dis_ ? dis_->extraNames : 0));
+            // A sort key cuts the list where it says: names added to tell cites apart are no key.
+            const int added = dis_ && !sortMode_ ? dis_->extraNames : 0;
+            shown = std::min(count, o.etAlUseFirst + added);
             etAl = shown < count;
         }
         // Showing none of the names shows nothing at all, et al. included.

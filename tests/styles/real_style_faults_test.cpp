@@ -197,4 +197,22 @@ TEST(RealStyleFaults, LooksThatWereLost)
             .startsWith(u"<span style=\"font-variant:small-caps;\">Purdue University</span>"_qs));
 }
 
+TEST(RealStyleFaults, ACitationSortsByItsKeysCutAsTheySay)
+{
+    // APA sorts cites by their first author alone; the second author, added to tell the two
+    // 2001 cites apart, is no sort key: they keep the order they were cited in.
+    const Rendered apa = render(u"apa"_qs, R"([
+      {"id": "a", "type": "book", "title": "A", "issued": {"date-parts": [[2001]]},
+       "author": [{"family": "Smith", "given": "J"}, {"family": "Zed", "given": "K"},
+                  {"family": "Young", "given": "L"}]},
+      {"id": "b", "type": "book", "title": "B", "issued": {"date-parts": [[2001]]},
+       "author": [{"family": "Smith", "given": "J"}, {"family": "Adams", "given": "K"},
+                  {"family": "Young", "given": "L"}]},
+      {"id": "c", "type": "book", "title": "C", "issued": {"date-parts": [[1999]]},
+       "author": [{"family": "Smith", "given": "J"}, {"family": "Brown", "given": "K"},
+                  {"family": "Zhu", "given": "L"}]}])");
+    EXPECT_EQ(apa.citation,
+              u"(Smith et al., 1999; Smith, Zed, et al., 2001; Smith, Adams, et al., 2001)"_qs);
+}
+
 }  // namespace
