@@ -183,6 +183,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         return {};
     }
     const NameOptions& o = nameOptions(nameNode);
+    // The name element's look falls on each name, not on "and" or the delimiters between them.
+    auto looksOfName = [&](const QString& name) {
+        return nameNode && !sortMode_ ? decorate(*nameNode, name, true, false) : name;
+    };
     QString namesDelimiter = node.attributes.contains(QStringLiteral("delimiter"))
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));
@@ -297,7 +301,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
-            formatted << formatName(*this, names[size_t(i)], o, inverted, level);
+            formatted << looksOfName(formatName(*this, names[size_t(i)], o, inverted, level));
             if (shownNames)
                 shownNames->push_back({list.variable, i});
         }
@@ -318,7 +322,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             out += o.delimiter + QStringLiteral("\u2026 ");
             const bool inverted = sameText(o.nameAsSortOrder, u"all");
             int level = dis_ ? dis_->globalGivenLevel : 0;
-            out += formatName(*this, names.back(), o, inverted, level);
+            out += looksOfName(formatName(*this, names.back(), o, inverted, level));
             if (shownNames)
                 shownNames->push_back({list.variable, count - 1});
         } else {
@@ -359,8 +363,13 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 }
             }
         }
-        if (nameNode)
-            out = decorate(*nameNode, out);
+        // The name element's affixes go around the whole list.
+        if (nameNode && nameNode->hasAffixes && !sortMode_) {
+            QString affixed = nameNode->prefix;
+            appendPunctuated(affixed, out, locale_.punctuationInQuote);
+            appendPunctuated(affixed, nameNode->suffix, locale_.punctuationInQuote);
+            out = std::move(affixed);
+        }
         if (substituteFirstNames && !firstNamesDone_) {
             if (&list != &lists.front())
                 continue;

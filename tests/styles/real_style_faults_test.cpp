@@ -185,6 +185,21 @@ TEST(RealStyleFaults, LooksThatWereLost)
                     .bibliography.value(0)
                     .contains(u"2\u1D49 \u00E9d."_qs));
 
+    // The name element's small caps fall on each name, not on "and".
+    const StyleResult biotropica =
+        Style::fromFile(resolveStyle(u"biotropica"_qs, defaultStyleFolder()));
+    ASSERT_TRUE(biotropica.style);
+    Engine two(*biotropica.style, loadLocale(*biotropica.style, {}, defaultLocaleFolder()));
+    two.setCslItems(parseCslItems(R"([{"id": "t", "type": "article-journal", "title": "Reefs",
+        "container-title": "Science", "volume": "301", "page": "929-933",
+        "author": [{"family": "Hughes", "given": "T. P."}, {"family": "Baird", "given": "A. H."}],
+        "issued": {"date-parts": [[2003]]}}])")
+                        .items);
+    EXPECT_TRUE(
+        toHtml(two.renderBibliography().value(0), two.quotes())
+            .startsWith(u"<span style=\"font-variant:small-caps;\">Hughes, T. P.</span>, "
+                        u"and <span style=\"font-variant:small-caps;\">A. H. Baird</span>"_qs));
+
     const StyleResult style =
         Style::fromFile(resolveStyle(u"acta-chiropterologica"_qs, defaultStyleFolder()));
     ASSERT_TRUE(style.style);
