@@ -32,27 +32,6 @@ int sharers(const QHash<QString, QSet<QString>>& people, const QString& key)
     return it == people.constEnd() ? 0 : int(it->size());
 }
 
-enum class GivenNameRule {
-    ByCite,
-    AllNames,
-    AllNamesWithInitials,
-    PrimaryName,
-    PrimaryNameWithInitials
-};
-
-GivenNameRule givenNameRule(const QString& value)
-{
-    if (value == u"all-names")
-        return GivenNameRule::AllNames;
-    if (value == u"all-names-with-initials")
-        return GivenNameRule::AllNamesWithInitials;
-    if (value == u"primary-name")
-        return GivenNameRule::PrimaryName;
-    if (value == u"primary-name-with-initials")
-        return GivenNameRule::PrimaryNameWithInitials;
-    return GivenNameRule::ByCite;
-}
-
 }  // namespace
 
 // Each item's cite as disambiguation compares them, in plain text. The steps try states and go
@@ -146,37 +125,27 @@ private:
 
 void Engine::disambiguate()
 {
-    const Options& o = style_.citation.options;
-    const bool addNamesOn = o.value(QStringLiteral("disambiguate-add-names")) == u"true";
-    const bool addGivenOn = o.value(QStringLiteral("disambiguate-add-givenname")) == u"true";
-    const bool addYearOn = o.value(QStringLiteral("disambiguate-add-year-suffix")) == u"true";
-    const GivenNameRule rule =
-        givenNameRule(o.value(QStringLiteral("givenname-disambiguation-rule")));
+    const CitationOptions& o = style_.citationOptions;
     // The "with-initials" rules never spell a given name out.
-    const int givenCap = rule == GivenNameRule::AllNamesWithInitials
-                                 || rule == GivenNameRule::PrimaryNameWithInitials
-                             ? 1
-                             : kMaxGivenLevel;
+    const int givenCap = o.onlyInitials() ? 1 : kMaxGivenLevel;
     CiteTexts texts(*this);
-    if (addGivenOn && rule != GivenNameRule::ByCite)
-        expandNamesEverywhere(rule == GivenNameRule::PrimaryName
-                                  || rule == GivenNameRule::PrimaryNameWithInitials,
-                              givenCap, texts);
+    if (o.addGivenName && o.givenNameRule != GivenNameRule::ByCite)
+        expandNamesEverywhere(o.primaryNameOnly(), givenCap, texts);
 
     std::vector<int> ambiguous;
     for (const std::vector<int>& group : texts.collisions(registered_)) {
-        if (addNamesOn)
-            addNames(group, texts, addGivenOn);
-        if (addGivenOn)
+        if (o.addNames)
+            addNames(group, texts, o.addGivenName);
+        if (o.addGivenName)
             addGivenNames(group, texts, givenCap);
         if (texts.distinct(group) < int(group.size()))
             ambiguous.insert(ambiguous.end(), group.begin(), group.end());
     }
     const std::vector<int> remaining = renderDisambiguateBranch(ambiguous, texts);
-    if (addYearOn)
+    if (o.addYearSuffix)
         addYearSuffixes(remaining, texts);
     if (citeDependsOnPosition_)
-        setApartLaterCites(addYearOn);
+        setApartLaterCites(o.addYearSuffix);
 }
 
 // Where later cites of an item are shorter than its first ("Doe; Doe"), those that read the

@@ -1,7 +1,5 @@
 #include "engine.h"
 
-#include "input_markup.h"
-#include "joining.h"
 #include "markup.h"
 
 #include <algorithm>
@@ -44,9 +42,7 @@ bool testsPosition(const Node& node)
 
 bool citeDependsOnPosition(const Style& style)
 {
-    const Options& o = style.citation.options;
-    if (o.contains(QStringLiteral("et-al-subsequent-min"))
-        || o.contains(QStringLiteral("et-al-subsequent-use-first")))
+    if (style.citationOptions.etAlSubsequent)
         return true;
     std::vector<bool> seen(style.macros.size(), false);
     return reaches(style, style.citation.layout, testsPosition, seen);
@@ -147,17 +143,7 @@ Quotes Engine::quotes() const
     return q;
 }
 
-BibliographyFormat Engine::bibliographyFormat() const
-{
-    const Options& o = style_.bibliography.options;
-    BibliographyFormat f;
-    f.hangingIndent = o.value(QStringLiteral("hanging-indent")) == u"true";
-    f.secondFieldAlign = o.value(QStringLiteral("second-field-align"));
-    f.lineSpacing = std::max(1, o.value(QStringLiteral("line-spacing")).toInt());
-    f.entrySpacing =
-        std::max(0, o.value(QStringLiteral("entry-spacing"), QStringLiteral("1")).toInt());
-    return f;
-}
+BibliographyFormat Engine::bibliographyFormat() const { return style_.bibliographyOptions.format; }
 
 Engine::SortValue Engine::sortTextOf(const QString& rendered, QHash<QString, SortValue>& texts)
 {
@@ -294,12 +280,12 @@ QStringList Engine::renderBibliography()
     QStringList out;
     if (!style_.bibliography.present)
         return out;
-    const Options& o = style_.bibliography.options;
-    const bool split = !o.value(QStringLiteral("second-field-align")).isEmpty();
-    const bool substitute = o.contains(QStringLiteral("subsequent-author-substitute"));
-    const QString substitution = markInput(o.value(QStringLiteral("subsequent-author-substitute")));
-    const QString rule = o.value(QStringLiteral("subsequent-author-substitute-rule"),
-                                 QStringLiteral("complete-all"));
+    const BibliographyOptions& o = style_.bibliographyOptions;
+    const bool split = !o.format.secondFieldAlign.isEmpty();
+    const bool substitute = o.subsequentAuthorSubstitute.has_value();
+    const QString substitution = o.subsequentAuthorSubstitute.value_or(QString());
+    const bool complete = o.substituteRule == SubstituteRule::CompleteAll
+                          || o.substituteRule == SubstituteRule::CompleteEach;
     QString previousNames;
     for (int i : bibliographyOrder_) {
         CiteRef cite;
@@ -321,8 +307,8 @@ QStringList Engine::renderBibliography()
             // replaced by all of them.
             const QString names = bibRenderer_->notedFirstNames();
             const bool single = !names.contains(u'\x1f') && !names.contains(QStringLiteral(", "));
-            const bool repeated = !names.isEmpty() && names == previousNames
-                                  && (rule.startsWith(u"complete") || single);
+            const bool repeated =
+                !names.isEmpty() && names == previousNames && (complete || single);
             previousNames = names;
             if (repeated) {
                 bibRenderer_->substituteFirstNames = &substitution;

@@ -369,6 +369,11 @@ CslItems parseCslItems(const QByteArray& json)
     if (all.size() > kMaxItems)
         return {{}, {}, QStringLiteral("more than %1 items").arg(kMaxItems)};
     CslItems result;
+    // Most lists are objects only, and are taken as they are.
+    if (std::all_of(all.begin(), all.end(), [](const QJsonValue& v) { return v.isObject(); })) {
+        result.items = all;
+        return result;
+    }
     for (const QJsonValue& v : all) {
         if (v.isObject())
             result.items.append(v);

@@ -289,6 +289,8 @@ private:
             style_.citation.sort = compileSort(*citationSort_, compiler_);
         if (bibliographySort_)
             style_.bibliography.sort = compileSort(*bibliographySort_, compiler_);
+        style_.citationOptions = citationOptionsOf(style_.citation.options);
+        style_.bibliographyOptions = bibliographyOptionsOf(style_.bibliography.options);
         style_.rendersYearSuffix =
             callsYearSuffix(style_.citation.layout) || callsYearSuffix(style_.bibliography.layout);
         for (const Macro& m : style_.macros)
