@@ -247,9 +247,12 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
             out = std::move(part);
             continue;
         }
-        // A delimiter that opens with punctuation takes the place of the space an affix
-        // left: "Eds. " and ", " read "Eds., ".
-        if (opensWithPunctuation(delimiter) && out.endsWith(u' '))
+        // A delimiter, or with none a part, that opens with punctuation takes the place of
+        // the space an affix left: "Eds. " and ", " read "Eds., ".
+        const bool punctuationNext = delimiter.isEmpty()
+                                         ? opensWithPunctuation(part) && !part.startsWith(u'.')
+                                         : opensWithPunctuation(delimiter);
+        if (punctuationNext && out.endsWith(u' '))
             out.chop(1);
         appendPunctuated(out, delimiter, locale_.punctuationInQuote);
         appendPunctuated(out, part, locale_.punctuationInQuote);
@@ -295,6 +298,10 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
     }
     if (node.hasAffixes && !affixesInside && withAffixes) {
         QString out = node.prefix;
+        // A prefix's space before what opens with a comma goes: ". " and ", U.S." read "., U.S.".
+        if (out.endsWith(u' ') && !content.isEmpty()
+            && (content.front() == u',' || content.front() == u';'))
+            out.chop(1);
         appendPunctuated(out, content, locale_.punctuationInQuote);
         // "Eds. " and a suffix ", " read "Eds., "; a closing period keeps its space.
         if (opensWithPunctuation(node.suffix) && !node.suffix.startsWith(u'.')

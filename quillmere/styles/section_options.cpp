@@ -45,10 +45,7 @@ std::optional<QString> optional(const Options& options, const QString& name)
     return it == options.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
-bool isTrue(const Options& options, const QString& name)
-{
-    return options.value(name) == u"true";
-}
+bool isTrue(const Options& options, const QString& name) { return options.value(name) == u"true"; }
 
 }  // namespace
 
