@@ -62,8 +62,10 @@ bool namesEqual(const std::vector<PersonName>& a, const std::vector<PersonName>&
 static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o, bool inverted,
                           int givenLevel)
 {
+    // An organisation's name takes the family part's look: its case and formatting.
     if (n.isLiteral())
-        return n.literal;
+        return o.familyPart && !r.sortMode_ ? r.decorate(*o.familyPart, n.literal, true, false)
+                                            : n.literal;
     if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
         return n.given;
     QString form = o.form;
@@ -77,8 +79,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     const QString& family = n.family;
     const QString& nonDropping = n.nonDroppingParticle;
     const QString& dropping = n.droppingParticle;
+    // Names in Asian scripts are written family first, whole: never initialised or turned.
+    const bool familyFirst = usesFamilyFirstScript(n);
     QString given = n.given;
-    if (initializeGiven && !given.isEmpty())
+    if (initializeGiven && !given.isEmpty() && !familyFirst)
         given = r.initials(given, o);
 
     if (r.sortMode_) {
@@ -90,7 +94,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         return spaced({joinParticle(nonDropping, family), dropping, given, n.suffix});
     }
     auto part = [&](const Node* p, const QString& text) { return p ? r.decorate(*p, text) : text; };
-    if (usesFamilyFirstScript(n)) {
+    if (familyFirst) {
         if (sameText(form, u"short"))
             return part(o.familyPart, family);
         return part(o.familyPart, family) + part(o.givenPart, given);
@@ -123,7 +127,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     if (sameText(o.demote, u"display-and-sort")) {
         head = part(o.familyPart, family);
         tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
-                                            looks(o.givenPart, nonDropping)}));
+                                            looks(o.familyPart, nonDropping)}));
     } else {
         head = affixed(o.familyPart,
                        joinParticle(looks(o.familyPart, nonDropping), looks(o.familyPart, family)));
@@ -179,6 +183,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         return {};
     }
     const NameOptions& o = nameOptions(nameNode);
+    // The name element's look falls on each name, not on "and" or the delimiters between them.
+    auto looksOfName = [&](const QString& name) {
+        return nameNode && !sortMode_ ? decorate(*nameNode, name, true, false) : name;
+    };
     QString namesDelimiter = node.attributes.contains(QStringLiteral("delimiter"))
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));
@@ -190,9 +198,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     };
     std::vector<List> lists;
     for (const QString& v : variables) {
+        // A variable a substitute used up counts as empty for the group around it.
+        ++variableCalls;
         if (isSuppressed(v))
             continue;
-        ++variableCalls;
         const auto it = item_->names.find(v);
         if (it != item_->names.end() && !it->second.empty())
             lists.push_back({v, &it->second});
@@ -247,8 +256,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (substituteFirstNames && !firstNamesDone_ && c.kind != NodeKind::Names)
                 out = *substituteFirstNames;
             out = decorate(node, out);
-            if (firstNamesOnly_ && !firstNamesDone_)
-                firstNamesText_ = out;
+            noteFirstNames(out);
             firstNamesDone_ = true;
             return out;
         }
@@ -268,7 +276,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         bool etAl = o.etAlMin > 0 && o.hasEtAlUseFirst && count >= o.etAlMin;
         int shown = count;
         if (etAl) {
-            shown = std::min(count, o.etAlUseFirst + (dis_ ? dis_->extraNames : 0));
+            // A sort key cuts the list where it says: names added to tell cites apart are no key.
+            const int added = dis_ && !sortMode_ ? dis_->extraNames : 0;
+            shown = std::min(count, o.etAlUseFirst + added);
             etAl = shown < count;
         }
         // Showing none of the names shows nothing at all, et al. included.
@@ -291,7 +301,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
-            formatted << formatName(*this, names[size_t(i)], o, inverted, level);
+            formatted << looksOfName(formatName(*this, names[size_t(i)], o, inverted, level));
+            if (shownNames)
+                shownNames->push_back({list.variable, i});
         }
         QString out;
         const bool piq = locale_.punctuationInQuote;
@@ -310,7 +322,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             out += o.delimiter + QStringLiteral("\u2026 ");
             const bool inverted = sameText(o.nameAsSortOrder, u"all");
             int level = dis_ ? dis_->globalGivenLevel : 0;
-            out += formatName(*this, names.back(), o, inverted, level);
+            out += looksOfName(formatName(*this, names.back(), o, inverted, level));
+            if (shownNames)
+                shownNames->push_back({list.variable, count - 1});
         } else {
             for (int i = 0; i < formatted.size(); ++i) {
                 if (i > 0) {
@@ -349,8 +363,13 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 }
             }
         }
-        if (nameNode)
-            out = decorate(*nameNode, out);
+        // The name element's affixes go around the whole list.
+        if (nameNode && nameNode->hasAffixes && !sortMode_) {
+            QString affixed = nameNode->prefix;
+            appendPunctuated(affixed, out, locale_.punctuationInQuote);
+            appendPunctuated(affixed, nameNode->suffix, locale_.punctuationInQuote);
+            out = std::move(affixed);
+        }
         if (substituteFirstNames && !firstNamesDone_) {
             if (&list != &lists.front())
                 continue;
@@ -377,10 +396,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         out = joinPunctuated(rendered, namesDelimiter, locale_.punctuationInQuote);
     }
     out = decorate(node, out);
-    if (firstNamesOnly_ && !firstNamesDone_) {
-        firstNamesText_ = bare.join(u'\x1f');
+    // Only the first names element is substituted or noted: editors further on stay named.
+    noteFirstNames(bare.join(u'\x1f'));
+    if (substituteFirstNames || firstNamesOnly_)
         firstNamesDone_ = true;
-    }
     return out;
 }
 
