@@ -123,9 +123,7 @@ QString initialize(const QString& givenName, const QString& with, bool hyphen, b
 
 QString Renderer::initials(const QString& given, const NameOptions& o)
 {
-    return initials_[&o].get(given, [&] {
-        return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
-    });
+    return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
 }
 
 const NameOptions& Renderer::nameOptions(const Node* nameNode)
