@@ -121,11 +121,21 @@ QString initialize(const QString& givenName, const QString& with, bool hyphen, b
     return out.trimmed();
 }
 
+namespace {
+
+DelimiterRule delimiterRuleOf(const QString& value)
+{
+    return value == u"always"                ? DelimiterRule::Always
+           : value == u"never"               ? DelimiterRule::Never
+           : value == u"after-inverted-name" ? DelimiterRule::AfterInvertedName
+                                             : DelimiterRule::Contextual;
+}
+
+}  // namespace
+
 QString Renderer::initials(const QString& given, const NameOptions& o)
 {
-    return initials_[&o].get(given, [&] {
-        return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
-    });
+    return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
 }
 
 const NameOptions& Renderer::nameOptions(const Node* nameNode)
@@ -151,9 +161,9 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
         if (a.contains(QString::fromUtf16(inherited ? u"name-delimiter" : u"delimiter")))
             o.delimiter = get(u"delimiter", u"name-delimiter");
         if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty())
-            o.precedesEtAl = v;
+            o.precedesEtAl = delimiterRuleOf(v);
         if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty())
-            o.precedesLast = v;
+            o.precedesLast = delimiterRuleOf(v);
         if (QString v = get(u"et-al-min"); !v.isEmpty())
             o.etAlMin = v.toInt();
         if (QString v = get(u"et-al-use-first"); !v.isEmpty()) {
@@ -171,7 +181,9 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
             }
         }
         if (QString v = get(u"form", u"name-form"); !v.isEmpty())
-            o.form = v;
+            o.form = v == u"short"   ? NameForm::Short
+                     : v == u"count" ? NameForm::Count
+                                     : NameForm::Long;
         if (QString v = get(u"initialize"); !v.isEmpty())
             o.initialize = v != u"false";
         if (a.contains(QStringLiteral("initialize-with"))) {
@@ -179,14 +191,18 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
             o.initializeWith = a.value(QStringLiteral("initialize-with"));
         }
         if (QString v = get(u"name-as-sort-order"); !v.isEmpty())
-            o.nameAsSortOrder = v;
+            o.nameAsSortOrder = v == u"all"     ? SortOrder::All
+                                : v == u"first" ? SortOrder::First
+                                                : SortOrder::None;
         if (a.contains(QStringLiteral("sort-separator")))
             o.sortSeparator = a.value(QStringLiteral("sort-separator"));
     };
     read(section_.options, true);
     if (QString v = section_.options.value(QStringLiteral("demote-non-dropping-particle"));
         !v.isEmpty())
-        o.demote = v;
+        o.demote = v == u"never"       ? Demote::Never
+                   : v == u"sort-only" ? Demote::SortOnly
+                                       : Demote::DisplayAndSort;
     o.initializeWithHyphen =
         section_.options.value(QStringLiteral("initialize-with-hyphen")) != u"false";
     if (nameNode) {

@@ -68,10 +68,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
                                             : n.literal;
     if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
         return n.given;
-    QString form = o.form;
+    NameForm form = o.form;
     bool initializeGiven = o.hasInitializeWith;
-    if (givenLevel >= 1 && sameText(form, u"short")) {
-        form = QStringLiteral("long");
+    if (givenLevel >= 1 && form == NameForm::Short) {
+        form = NameForm::Long;
         initializeGiven = o.hasInitializeWith && givenLevel < 2;
     } else if (givenLevel >= 1) {
         initializeGiven = false;
@@ -86,8 +86,8 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         given = r.initials(given, o);
 
     if (r.sortMode_) {
-        const bool demote = !sameText(o.demote, u"never");
-        if (sameText(form, u"short"))
+        const bool demote = o.demote != Demote::Never;
+        if (form == NameForm::Short)
             return demote ? spaced({family, nonDropping}) : joinParticle(nonDropping, family);
         if (demote)
             return spaced({family, joinParticle(dropping, nonDropping), given, n.suffix});
@@ -95,11 +95,11 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     }
     auto part = [&](const Node* p, const QString& text) { return p ? r.decorate(*p, text) : text; };
     if (familyFirst) {
-        if (sameText(form, u"short"))
+        if (form == NameForm::Short)
             return part(o.familyPart, family);
         return part(o.familyPart, family) + part(o.givenPart, given);
     }
-    if (sameText(form, u"short"))
+    if (form == NameForm::Short)
         return part(o.familyPart, joinParticle(nonDropping, family));
 
     const QString& suffix = n.suffix;
@@ -124,7 +124,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         return p && p->hasAffixes && !text.isEmpty() ? p->prefix + text + p->suffix : text;
     };
     QString head, tail;
-    if (sameText(o.demote, u"display-and-sort")) {
+    if (o.demote == Demote::DisplayAndSort) {
         head = part(o.familyPart, family);
         tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
                                             looks(o.familyPart, nonDropping)}));
@@ -285,7 +285,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (shown == 0)
             continue;
         totalShown += shown;
-        if (sameText(o.form, u"count"))
+        if (o.form == NameForm::Count)
             continue;
         const std::vector<int>* levels = nullptr;
         if (dis_) {
@@ -296,8 +296,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         QStringList formatted;
         formatted.reserve(shown);
         for (int i = 0; i < shown; ++i) {
-            const bool inverted = sortMode_ || sameText(o.nameAsSortOrder, u"all")
-                                  || (sameText(o.nameAsSortOrder, u"first") && i == 0);
+            const bool inverted = sortMode_ || o.inverts(i);
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
@@ -309,9 +308,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         const bool piq = locale_.punctuationInQuote;
         // An organisation's name is never turned round.
         auto lastInverted = [&](int index) {
-            return !names[size_t(index)].isLiteral()
-                   && (sameText(o.nameAsSortOrder, u"all")
-                       || (sameText(o.nameAsSortOrder, u"first") && index == 0));
+            return !names[size_t(index)].isLiteral() && o.inverts(index);
         };
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
@@ -320,7 +317,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         } else if (etAl && o.etAlUseLast && shown + 1 < count) {
             out = joinPunctuated(formatted, o.delimiter, piq);
             out += o.delimiter + QStringLiteral("\u2026 ");
-            const bool inverted = sameText(o.nameAsSortOrder, u"all");
+            const bool inverted = o.nameAsSortOrder == SortOrder::All;
             int level = dis_ ? dis_->globalGivenLevel : 0;
             out += looksOfName(formatName(*this, names.back(), o, inverted, level));
             if (shownNames)
@@ -330,11 +327,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 if (i > 0) {
                     const bool last = i + 1 == formatted.size() && !etAl;
                     if (last && !o.andWord.isEmpty()) {
-                        const QString& rule = o.precedesLast;
+                        const DelimiterRule rule = o.precedesLast;
                         const bool delimiterToo =
-                            sameText(rule, u"always")
-                            || (sameText(rule, u"contextual") && formatted.size() >= 3)
-                            || (sameText(rule, u"after-inverted-name") && lastInverted(i - 1));
+                            rule == DelimiterRule::Always
+                            || (rule == DelimiterRule::Contextual && formatted.size() >= 3)
+                            || (rule == DelimiterRule::AfterInvertedName && lastInverted(i - 1));
                         out += delimiterToo ? o.delimiter : QStringLiteral(" ");
                         out += o.andWord + u' ';
                     } else {
@@ -351,10 +348,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 if (!etAlText.isEmpty()) {
                     if (etAlNode)
                         etAlText = decorate(*etAlNode, etAlText);
-                    const QString& rule = o.precedesEtAl;
+                    const DelimiterRule rule = o.precedesEtAl;
                     const bool delimiterToo =
-                        sameText(rule, u"always") || (sameText(rule, u"contextual") && shown >= 2)
-                        || (sameText(rule, u"after-inverted-name") && lastInverted(shown - 1));
+                        rule == DelimiterRule::Always
+                        || (rule == DelimiterRule::Contextual && shown >= 2)
+                        || (rule == DelimiterRule::AfterInvertedName && lastInverted(shown - 1));
                     if (delimiterToo)
                         appendPunctuated(out, o.delimiter, piq);
                     else
@@ -387,7 +385,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         rendered << out;
     }
     QString out;
-    if (sameText(o.form, u"count")) {
+    if (o.form == NameForm::Count) {
         if (totalShown == 0)
             return {};
         out = sortMode_ ? QStringLiteral("%1").arg(totalShown, 6, 10, QLatin1Char('0'))

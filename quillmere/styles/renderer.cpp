@@ -381,15 +381,7 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         return markInput(formatPageRange(value, {}, rangeDelimiter()));
     if (sameText(variable, u"URL") || sameText(variable, u"DOI"))
         return value;
-    return marked(value);
-}
-
-QString Renderer::marked(const QString& value)
-{
-    // A title is marked for its entry and again for its sort key: the marking is kept.
-    if (!hasInputMarkup(value))
-        return value;
-    return marked_.get(value, [&] { return markInput(value); });
+    return markInput(value);
 }
 
 QString Renderer::renderText(const Node& node)

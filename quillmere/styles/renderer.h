@@ -1,6 +1,5 @@
 #pragma once
 
-#include "bounded_memo.h"
 #include "cite.h"
 #include "locale.h"
 #include "names.h"
@@ -57,9 +56,6 @@ public:
     QString decorate(const Node& node, QString content, bool applyCase = true,
                      bool withAffixes = true);
     QString variableText(const QString& variable, const QString& form);
-    // A field's value with its markup turned into marks.
-    QString marked(const QString& value);
-    BoundedMemo<QString, QString, 1 << 12> marked_;
     QString term(const QString& name, const QString& form, bool plural);
     const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
@@ -154,10 +150,7 @@ public:
     };
     std::unordered_map<NameOptionsKey, NameOptions, NameOptionsHash> nameOptions_;
     NameOptions resolveNameOptions(const Node* nameNode) const;
-    // Given names as initials, by the options that made them: the same people come back in
-    // every cite, sort key and entry.
     QString initials(const QString& given, const NameOptions& o);
-    std::unordered_map<const NameOptions*, BoundedMemo<QString, QString, 1 << 14>> initials_;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);

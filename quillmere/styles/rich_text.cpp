@@ -208,15 +208,26 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
     out.reserve(marked.size());
     QuoteState quoting;
     int raisedDepth = 0;
+    // A block of its own ("display" in the style) stands on lines of its own.
+    bool lineBreak = false;
     const qsizetype n = marked.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = marked[i];
+        if (c.unicode() == BlockOn || c.unicode() == BlockOff || c.unicode() == IndentOn
+            || c.unicode() == IndentOff)
+            lineBreak = true;
         if (!isMark(c)) {
             // A stretch without marks goes over at once.
             qsizetype end = i + 1;
             while (end < n && !isMark(marked[end]))
                 ++end;
             const QStringView stretch = marked.mid(i, end - i);
+            if (lineBreak && !out.isEmpty()) {
+                while (out.endsWith(u' '))
+                    out.chop(1);
+                out += u'\n';
+            }
+            lineBreak = false;
             if (raisedDepth > 0)
                 out += raised(stretch);
             else

@@ -185,6 +185,14 @@ TEST(RealStyleFaults, LooksThatWereLost)
                     .bibliography.value(0)
                     .contains(u"2\u1D49 \u00E9d."_qs));
 
+    // Blocks stand on lines of their own in text: "reefs" and "T.P. Hughes" ran together.
+    const Rendered blocks = render(u"technische-universitat-dortmund-ag-virtual-machining"_qs,
+                                   R"([{"id": "t", "type": "article-journal", "title": "Reefs",
+        "container-title": "Science", "author": [{"family": "Hughes", "given": "T. P."}],
+        "issued": {"date-parts": [[2003]]}}])");
+    EXPECT_TRUE(blocks.bibliography.value(0).startsWith(u"Reefs\nT.P. Hughes\n"_qs))
+        << blocks.bibliography.value(0).toStdString();
+
     // The name element's small caps fall on each name, not on "and".
     const StyleResult biotropica =
         Style::fromFile(resolveStyle(u"biotropica"_qs, defaultStyleFolder()));

@@ -475,4 +475,17 @@ TEST_F(WindowStylesTest, ARememberedStyleWhoseParentsLoopFallsBackToTheBuiltInOn
     EXPECT_TRUE(action("MnStyleBuiltIn")->isChecked());
 }
 
+TEST_F(WindowStylesTest, ANumberedStyleHangsItsEntryAfterTheNumber)
+{
+    // IEEE's wrapped lines started under "[1]"; they align after it, at the tab's stop.
+    addThreeBooks();
+    action("MnStyleIeee")->trigger();
+    ASSERT_TRUE(preview().startsWith(u"[1]\t"_qs)) << preview().toStdString();
+    const QTextBlockFormat block = previewBox()->document()->firstBlock().blockFormat();
+    EXPECT_GT(block.leftMargin(), 0);
+    EXPECT_EQ(block.textIndent(), -block.leftMargin());
+    ASSERT_EQ(block.tabPositions().size(), 1);
+    EXPECT_EQ(block.tabPositions().constFirst().position, block.leftMargin());
+}
+
 }  // namespace
