@@ -14,8 +14,8 @@ toolkit::RtfParagraph entryParagraph(QStringView marked, const Quotes& quotes,
 {
     toolkit::RtfParagraph paragraph;
     if (format.hangs()) {
-        paragraph.leftIndentTwips = kHangingIndentTwips;
-        paragraph.firstLineIndentTwips = -kHangingIndentTwips;
+        paragraph.leftIndentTwips = kListHangingIndentTwips;
+        paragraph.firstLineIndentTwips = -kListHangingIndentTwips;
     }
     paragraph.spaceAfterTwips = std::max(0, format.entrySpacing - 1) * kLineTwips;
     paragraph.lineSpacingPercent = std::max(1, format.lineSpacing) * 100;

@@ -21,8 +21,9 @@ struct BibliographyFormat {
     bool hangs() const { return hangingIndent || !secondFieldAlign.isEmpty(); }
 };
 
-// How far wrapped lines of an entry are indented: half an inch, as style guides ask.
-inline constexpr int kHangingIndentTwips = 720;
+// How far wrapped lines of an entry handed out (copied, exported, rendered by qmf) are
+// indented: half an inch, as style guides ask. The window's preview keeps its own indent.
+inline constexpr int kListHangingIndentTwips = 720;
 
 // One rendered entry as a paragraph of the RTF writer, laid out as `format` says. A number
 // in the margin ("[1]") hangs before the tab that the indent's stop ends, so that the

@@ -2,18 +2,11 @@
 
 #include "toolkit/text/bounded_read.h"
 
-#include <QFileInfo>
-
 namespace quillmere::styles {
 
 std::optional<QByteArray> readStyleFile(const QString& path, qint64 limit, QString* error)
 {
-    // Opening a FIFO would wait for a writer: only a regular file is opened at all.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        *error = QStringLiteral("not a regular file");
-        return std::nullopt;
-    }
+    // A bounded read opens regular files only: a FIFO would wait for a writer for good.
     toolkit::BoundedRead read = toolkit::readBounded(path, limit);
     if (read.failure != toolkit::ReadFailure::None) {
         *error = read.error;

@@ -135,8 +135,8 @@ TEST(RealStyleFaults, NumberedEntriesKeepTheirNumberBesideTheirFirstLine)
 
     const toolkit::RtfParagraph paragraph =
         entryParagraph(entry, engine.quotes(), engine.bibliographyFormat());
-    EXPECT_EQ(paragraph.leftIndentTwips, kHangingIndentTwips);
-    EXPECT_EQ(paragraph.firstLineIndentTwips, -kHangingIndentTwips);
+    EXPECT_EQ(paragraph.leftIndentTwips, kListHangingIndentTwips);
+    EXPECT_EQ(paragraph.firstLineIndentTwips, -kListHangingIndentTwips);
     ASSERT_FALSE(paragraph.runs.isEmpty());
     EXPECT_TRUE(paragraph.runs.first().text.startsWith(u"[1]\t"))
         << paragraph.runs.first().text.toStdString();
