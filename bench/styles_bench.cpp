@@ -222,6 +222,45 @@ void RenderWhole150(benchmark::State& state)
 }
 BENCHMARK(RenderWhole150)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// How often the engine renders an item's cite or entry, and its sort keys' macros, for one
+// whole bibliography,
+// and for every item cited once as the window numbers a citation: work that grows faster than
+// the list shows here first.
+void printRendersPerItem()
+{
+    std::printf("\nrenders per item (goal: at most about 2.5):\n");
+    for (const char* id : {"apa", "modern-language-association", "chicago-note-bibliography"}) {
+        const StyleResult loadedStyle =
+            Style::fromFile(resolveStyle(QString::fromLatin1(id), defaultStyleFolder()));
+        if (!loadedStyle.style)
+            continue;
+        const Locale locale = loadLocale(*loadedStyle.style, {}, defaultLocaleFolder());
+        for (int count : kSizes) {
+            std::vector<Item> items = readItemsJson(itemsJson(count)).items;
+            Engine bibliography(*loadedStyle.style, locale);
+            bibliography.setItems(items);
+            bibliography.renderBibliography();
+            Engine citing(*loadedStyle.style, locale);
+            std::vector<Citation> citations;
+            for (const Item& item : items)
+                citations.push_back({{},
+                                     loadedStyle.style->isNote ? int(citations.size()) + 1 : 0,
+                                     {CitationItem{.id = item.id,
+                                                   .locator = {},
+                                                   .label = {},
+                                                   .prefix = {},
+                                                   .suffix = {}}}});
+            citing.setItems(std::move(items));
+            citing.renderCitations(citations);
+            const Engine::RenderCounts b = bibliography.rendersDone(), c = citing.rendersDone();
+            std::printf("  %-28s %5d items: bibliography %4.2f (sort keys %4.2f), every item "
+                        "cited %4.2f (sort keys %4.2f)\n",
+                        id, count, double(b.layouts) / count, double(b.sortKeys) / count,
+                        double(c.layouts) / count, double(c.sortKeys) / count);
+        }
+    }
+}
+
 // Processes are compared by the time a user waits, so every figure here is wall-clock time.
 class RealTimeReporter final : public benchmark::ConsoleReporter {
 public:
@@ -264,6 +303,7 @@ int main(int argc, char** argv)
     }
     std::printf("  loading apa.csl and en-US / bare XML pass:        %.2fx (goal: at most 2x)\n",
                 ratio("LoadApaWithLocale", "BareXmlPassOverApaAndLocale"));
+    printRendersPerItem();
     benchmark::Shutdown();
     return 0;
 }

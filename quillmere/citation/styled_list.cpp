@@ -100,14 +100,14 @@ std::optional<QString> StyledList::inTextCitation(const BibliographyDocument& do
     // Every source cited once in list order, each in a note of its own: numbers then follow the
     // list and a note style gives each its first, full note.
     std::vector<styles::Citation> citations;
-    int wanted = -1;
+    qsizetype wanted = -1;
     for (const QString& id : m_whole.ids()) {
         if (id == itemId(current))
-            wanted = int(citations.size());
+            wanted = qsizetype(citations.size());
         const int note = m_style.isNote ? int(citations.size()) + 1 : 0;
         citations.push_back(citationOf(id, note));
     }
-    return m_whole.renderCitations(citations).value(wanted);
+    return m_whole.renderCitationAmong(citations, size_t(wanted));
 }
 
 std::optional<QString> StyledList::citationOfSeveral(const BibliographyDocument& document,
@@ -141,7 +141,7 @@ std::optional<QString> StyledList::citationOfSeveral(const BibliographyDocument&
             if (!inCitation && document.sourceAt(position))
                 citations.push_back(citationOf(itemId(position), int(citations.size()) + 1));
         }
-        return m_whole.renderCitations(citations).value(0);
+        return m_whole.renderCitationAmong(citations, 0);
     }
     // In running text every source is cited once in list order first, so that numbers and year
     // suffixes are the ones the whole list shows.
@@ -150,7 +150,7 @@ std::optional<QString> StyledList::citationOfSeveral(const BibliographyDocument&
             citations.push_back(citationOf(itemId(position), 0));
     }
     citations.push_back(several);
-    return m_whole.renderCitations(citations).value(qsizetype(citations.size()) - 1);
+    return m_whole.renderCitationAmong(citations, citations.size() - 1);
 }
 
 Locator StyledList::readLocator(QStringView typed) const

@@ -28,6 +28,18 @@ bool plainCite(const CiteRef& c)
 
 QStringList Engine::renderCitations(const std::vector<Citation>& citations)
 {
+    return renderCitations(citations, std::nullopt);
+}
+
+QString Engine::renderCitationAmong(const std::vector<Citation>& citations, size_t which)
+{
+    return which < citations.size() ? renderCitations(citations, which).value(qsizetype(which))
+                                    : QString();
+}
+
+QStringList Engine::renderCitations(const std::vector<Citation>& citations,
+                                    std::optional<size_t> only)
+{
     registered_.clear();
     QSet<int> seen;
     for (const Citation& c : citations)
@@ -53,6 +65,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
     std::vector<CiteRef> previousInText;
     QStringList out;
     for (const Citation& citation : citations) {
+        const bool wanted = !only || *only == size_t(out.size());
         std::vector<CiteRef> cites;
         for (const CitationItem& it : citation.items) {
             const int idx = index_.value(it.id, -1);
@@ -73,7 +86,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             cites.push_back(c);
         }
         const std::vector<SortKey>& keys = style_.citation.sort;
-        if (!keys.empty()) {
+        if (!keys.empty() && cites.size() > 1) {
             std::vector<SortValues> sortKeys;
             QHash<QString, SortValue> texts;
             for (const CiteRef& c : cites) {
@@ -131,7 +144,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             lastNote.insert(idx, citation.noteIndex);
             citedBefore.insert(idx);
         }
-        out << renderCitation(cites);
+        out << (wanted ? renderCitation(cites) : QString());
         // The citations of one footnote count together: a cite that opens a new note is
         // ibid only when the note before cited that one item alone.
         if (citation.noteIndex > 0 && citation.noteIndex == previousNote)

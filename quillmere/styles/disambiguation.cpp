@@ -25,6 +25,45 @@ QString familyKey(const PersonName& n)
     return n.nonDroppingParticle + u' ' + n.family + n.literal;
 }
 
+bool samePerson(const PersonName& a, const PersonName& b)
+{
+    return a.family == b.family && a.given == b.given && a.literal == b.literal
+           && a.nonDroppingParticle == b.nonDroppingParticle
+           && a.droppingParticle == b.droppingParticle && a.suffix == b.suffix;
+}
+
+// Every name of an item, each part apart: items with the same have cites that no number of
+// names or fullness of given names sets apart.
+QString allNamesKey(const Item& item)
+{
+    QString key;
+    for (const auto& [variable, names] : item.names) {
+        key += variable;
+        for (const PersonName& n : names)
+            for (const QString* part : {&n.family, &n.given, &n.literal, &n.nonDroppingParticle,
+                                        &n.droppingParticle, &n.suffix})
+                key += u'\x1f' + *part;
+        key += u'\x1e';
+    }
+    return key;
+}
+
+// The longest of an item's name lists: names added past it change nothing.
+int mostNamesOf(const Item& item)
+{
+    int most = 0;
+    for (const auto& [variable, names] : item.names)
+        most = std::max(most, int(names.size()));
+    return most;
+}
+
+const PersonName* nameAt(const Item& item, const QString& variable, int k)
+{
+    const auto it = item.names.find(variable);
+    return it != item.names.end() && size_t(k) < it->second.size() ? &it->second[size_t(k)]
+                                                                   : nullptr;
+}
+
 // How many different people share a key.
 int sharers(const QHash<QString, QSet<QString>>& people, const QString& key)
 {
@@ -217,22 +256,32 @@ void Engine::expandNamesEverywhere(bool primaryOnly, int givenCap, CiteTexts& te
 }
 
 // Names hidden by et al. are added one by one: each cite gets the fewest that set it apart,
-// and one that no number of names sets apart the fewest with the fewest clashes.
+// and one that no number of names sets apart the fewest with the fewest clashes. A cite is
+// rendered again only while more names can still tell it apart: not past its own names, nor
+// once it clashes only with cites of the very same names.
 void Engine::addNames(const std::vector<int>& group, CiteTexts& texts, bool expandAdded)
 {
     if (texts.distinct(group) == int(group.size()))
         return;
     int mostNames = 0;
-    for (int i : group)
-        for (const auto& [variable, names] : items_[size_t(i)].names)
-            mostNames = std::max(mostNames, int(names.size()));
+    QHash<int, int> ownMost;  // item: its longest name list
+    QHash<int, QString> namesKey;
+    QHash<QString, int> sharingNames;  // how many members have these very names
+    for (int i : group) {
+        const Item& item = items_[size_t(i)];
+        ownMost.insert(i, mostNamesOf(item));
+        mostNames = std::max(mostNames, ownMost.value(i));
+        namesKey.insert(i, allNamesKey(item));
+        ++sharingNames[namesKey.value(i)];
+    }
     std::vector<int> unresolved = group;
+    std::vector<int> settled;  // clashing still, with cites of the very same names only
     QHash<int, std::pair<int, int>> fewestClashes;  // item: clashes, names added
     for (int i : group)
         fewestClashes.insert(i, {int(group.size()), 0});
     for (int extra = 1; extra <= mostNames && !unresolved.empty(); ++extra) {
         for (int i : unresolved) {
-            dis_[size_t(i)].extraNames = extra;
+            dis_[size_t(i)].extraNames = std::min(extra, ownMost.value(i));
             // Added names are compared written in full.
             if (expandAdded)
                 dis_[size_t(i)].globalGivenLevel = kMaxGivenLevel;
@@ -252,18 +301,20 @@ void Engine::addNames(const std::vector<int>& group, CiteTexts& texts, bool expa
                 continue;
             const int clashes = counts.value(rendered[g]);
             if (clashes < fewestClashes.value(i).first)
-                fewestClashes.insert(i, {clashes, extra});
+                fewestClashes.insert(i, {clashes, dis_[size_t(i)].extraNames});
             if (clashes > 1)
-                left.push_back(i);
+                (clashes > sharingNames.value(namesKey.value(i)) ? left : settled).push_back(i);
         }
         unresolved = std::move(left);
     }
-    for (int i : unresolved)
-        dis_[size_t(i)].extraNames = fewestClashes.value(i).second;
+    for (const std::vector<int>* clashing : {&unresolved, &settled})
+        for (int i : *clashing)
+            dis_[size_t(i)].extraNames = fewestClashes.value(i).second;
 }
 
 // Each name in turn is written more fully, initials first, in the cites that still collide,
-// as long as that tells more of them apart.
+// as long as that tells more of them apart. A name is tried only where cites that read alike
+// differ in it, and only on the cites that have it.
 void Engine::addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap)
 {
     int best = texts.distinct(group);
@@ -274,6 +325,20 @@ void Engine::addGivenNames(const std::vector<int>& group, CiteTexts& texts, int 
     for (int i : group)
         for (const auto& [variable, names] : items_[size_t(i)].names)
             variables.insert(variable);
+    // Whether cites that read alike have different people at place k of the variable.
+    auto differsAt = [&](const std::vector<int>& colliding, const QString& v, int k) {
+        QHash<QString, const PersonName*> firstByText;
+        for (int i : colliding) {
+            const PersonName* name = nameAt(items_[size_t(i)], v, k);
+            const QString text = texts.of(i);
+            const auto it = firstByText.constFind(text);
+            if (it == firstByText.constEnd())
+                firstByText.insert(text, name);
+            else if (bool(*it) != bool(name) || (name && !samePerson(**it, *name)))
+                return true;
+        }
+        return false;
+    };
     for (const QString& v : variables) {
         int most = 0;
         for (int i : group)
@@ -281,8 +346,11 @@ void Engine::addGivenNames(const std::vector<int>& group, CiteTexts& texts, int 
                 it != items_[size_t(i)].names.end())
                 most = std::max(most, int(it->second.size()));
         for (int k = 0; k < most && best < int(group.size()); ++k) {
+            if (!differsAt(texts.colliding(group), v, k))
+                continue;
             for (int level = 1; level <= givenCap; ++level) {
-                const std::vector<int> colliding = texts.colliding(group);
+                std::vector<int> colliding = texts.colliding(group);
+                std::erase_if(colliding, [&](int i) { return !nameAt(items_[size_t(i)], v, k); });
                 std::vector<std::vector<int>> saved;
                 for (int i : colliding) {
                     std::vector<int>& levels = dis_[size_t(i)].givenLevels[v];
@@ -321,11 +389,15 @@ std::vector<int> Engine::renderDisambiguateBranch(const std::vector<int>& ambigu
 // The last method never fails: letters in the bibliography's order.
 void Engine::addYearSuffixes(const std::vector<int>& ambiguous, CiteTexts& texts)
 {
+    // In the order cited where the bibliography is not sorted.
+    std::vector<int> ordered = ambiguous;
+    std::sort(ordered.begin(), ordered.end(),
+              [&](int x, int y) { return citedRank_[size_t(x)] < citedRank_[size_t(y)]; });
+    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    sortAsBibliography(ordered);
     std::map<QString, std::vector<int>> byText;
-    const QSet<int> wanted(ambiguous.begin(), ambiguous.end());
-    for (int i : bibliographyOrder_)
-        if (wanted.contains(i))
-            byText[texts.of(i)].push_back(i);
+    for (int i : ordered)
+        byText[texts.of(i)].push_back(i);
     for (auto& [text, group] : byText) {
         if (group.size() < 2)
             continue;

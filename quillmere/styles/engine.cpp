@@ -48,6 +48,16 @@ bool citeDependsOnPosition(const Style& style)
     return reaches(style, style.citation.layout, testsPosition, seen);
 }
 
+// Whether any part of the style writes or tests the citation number.
+bool writesCitationNumber(const Style& style)
+{
+    std::vector<bool> seen(style.macros.size(), false);
+    for (const Section* section : {&style.citation, &style.bibliography})
+        if (reaches(style, section->layout, readsCitationNumber, seen))
+            return true;
+    return false;
+}
+
 bool sortReadsCitationNumber(const Style& style)
 {
     std::vector<bool> seen(style.macros.size(), false);
@@ -70,6 +80,9 @@ Engine::Engine(const Style& style, Locale locale)
     citeRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.citation, false);
     bibRenderer_ = std::make_unique<Renderer>(style_, locale_, style_.bibliography, true);
     sortReadsCitationNumber_ = sortReadsCitationNumber(style_);
+    readsCitationNumber_ = sortReadsCitationNumber_ || writesCitationNumber(style_);
+    for (const SortKey& key : style_.bibliography.sort)
+        sortsByCitationNumber_ = sortsByCitationNumber_ || key.variable == u"citation-number";
     citeDependsOnPosition_ = citeDependsOnPosition(style_);
 }
 
@@ -195,38 +208,36 @@ Disambiguation Engine::entryDisambiguation(const Disambiguation& cited)
     return dis;
 }
 
-std::vector<int> Engine::sortedBibliographyOrder(BibliographyKeys& known)
+void Engine::sortAsBibliography(std::vector<int>& order)
 {
-    std::vector<int> order = registered_;
     const std::vector<SortKey>& keys = style_.bibliography.sort;
-    if (keys.empty())
-        return order;
-    known.values.resize(items_.size());
-    // A key is rendered when a comparison first needs it: later keys only break ties.
+    if (keys.empty() || order.size() < 2)
+        return;
+    sortKeys_.values.resize(items_.size());
+    // A key is rendered when a comparison first needs it: later keys only break ties. Given
+    // names written out to tell cites apart are no key, as names added for it are not.
     auto keyOf = [&](int i, size_t k) -> const SortValue& {
-        std::vector<std::optional<SortValue>>& values = known.values[size_t(i)];
+        std::vector<std::optional<SortValue>>& values = sortKeys_.values[size_t(i)];
         if (values.empty())
             values.resize(keys.size());
         if (!values[k]) {
             CiteRef cite;
             cite.item = &items_[size_t(i)];
             cite.citationNumber = citationNumber_[size_t(i)];
-            const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
-            values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis), known.texts);
+            Disambiguation dis;
+            dis.yearSuffix = dis_[size_t(i)].yearSuffix;
+            dis.condition = dis_[size_t(i)].condition;
+            values[k] = sortTextOf(bibRenderer_->sortKey(keys[k], cite, dis), sortKeys_.texts);
         }
         return *values[k];
     };
     // Items that compare equal keep the order they were cited in, which makes the order total.
-    std::vector<int> rank(items_.size(), -1);
-    for (size_t k = 0; k < order.size(); ++k)
-        rank[size_t(order[k])] = int(k);
     std::sort(order.begin(), order.end(), [&](int x, int y) {
         for (size_t k = 0; k < keys.size(); ++k)
             if (const int c = compareKey(keyOf(x, k), keyOf(y, k), keys[k]))
                 return c < 0;
-        return rank[size_t(x)] < rank[size_t(y)];
+        return citedRank_[size_t(x)] < citedRank_[size_t(y)];
     });
-    return order;
 }
 
 void Engine::prepare()
@@ -240,43 +251,60 @@ void Engine::prepare()
     readRegistered();
     dis_.assign(items_.size(), Disambiguation{});
     citationNumber_.assign(items_.size(), 0);
-    for (size_t k = 0; k < registered_.size(); ++k)
+    citedRank_.assign(items_.size(), -1);
+    for (size_t k = 0; k < registered_.size(); ++k) {
         citationNumber_[size_t(registered_[k])] = int(k) + 1;
-    BibliographyKeys keys;
-    bibliographyOrder_ = sortedBibliographyOrder(keys);
-    bool byNumber = false;
-    for (const SortKey& key : style_.bibliography.sort)
-        byNumber = byNumber || key.variable == u"citation-number";
-    const std::vector<int> numbersSorted = citationNumber_;
-    if (!byNumber)
-        for (size_t k = 0; k < bibliographyOrder_.size(); ++k)
-            citationNumber_[size_t(bibliographyOrder_[k])] = int(k) + 1;
-    disambiguate();
-    // Year suffixes can change the order of a bibliography sorted by them: the keys of the
-    // items whose entries now read differently are rendered again.
-    for (int i : registered_) {
-        const Disambiguation& dis = dis_[size_t(i)];
-        const bool renumbered =
-            sortReadsCitationNumber_ && numbersSorted[size_t(i)] != citationNumber_[size_t(i)];
-        if ((renumbered || dis.yearSuffix != 0 || dis.condition) && size_t(i) < keys.values.size())
-            keys.values[size_t(i)].clear();
+        citedRank_[size_t(registered_[k])] = int(k);
     }
-    bibliographyOrder_ = sortedBibliographyOrder(keys);
+    sortKeys_ = {};
+    bibliographyOrder_.clear();
+    ordered_ = false;
+    // Numbers follow the bibliography's order, which is then needed before disambiguation; a
+    // style that writes no number sorts only what it lists, and year suffixes the cites that
+    // take them.
+    if (readsCitationNumber_ && !sortsByCitationNumber_) {
+        std::vector<int> order = registered_;
+        sortAsBibliography(order);
+        for (size_t k = 0; k < order.size(); ++k)
+            citationNumber_[size_t(order[k])] = int(k) + 1;
+    }
+    numbersBeforeDisambiguation_ = citationNumber_;
+    disambiguate();
     prepared_ = true;
+}
+
+const std::vector<int>& Engine::orderedBibliography()
+{
+    prepare();
+    if (ordered_)
+        return bibliographyOrder_;
+    // What disambiguation wrote can change the order of a bibliography sorted by it: the keys of
+    // the items whose entries now read differently are rendered again.
+    for (int i : registered_) {
+        const bool renumbered =
+            sortReadsCitationNumber_
+            && numbersBeforeDisambiguation_[size_t(i)] != citationNumber_[size_t(i)];
+        if ((renumbered || dis_[size_t(i)].yearSuffix != 0 || dis_[size_t(i)].condition)
+            && size_t(i) < sortKeys_.values.size())
+            sortKeys_.values[size_t(i)].clear();
+    }
+    bibliographyOrder_ = registered_;
+    sortAsBibliography(bibliographyOrder_);
+    ordered_ = true;
+    return bibliographyOrder_;
 }
 
 QStringList Engine::bibliographyOrder()
 {
-    prepare();
     QStringList ids;
-    for (int i : bibliographyOrder_)
+    for (int i : orderedBibliography())
         ids << items_[size_t(i)].id;
     return ids;
 }
 
 QStringList Engine::renderBibliography()
 {
-    prepare();
+    const std::vector<int>& order = orderedBibliography();
     QStringList out;
     if (!style_.bibliography.present)
         return out;
@@ -287,7 +315,7 @@ QStringList Engine::renderBibliography()
     const bool complete = o.substituteRule == SubstituteRule::CompleteAll
                           || o.substituteRule == SubstituteRule::CompleteEach;
     QString previousNames;
-    for (int i : bibliographyOrder_) {
+    for (int i : order) {
         CiteRef cite;
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];

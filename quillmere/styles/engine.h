@@ -55,6 +55,9 @@ public:
     // Each citation rendered in document order, positions and numbers counted across them.
     // Only cited items enter the bibliography afterwards.
     QStringList renderCitations(const std::vector<Citation>& citations);
+    // The citation at `which` as it reads among `citations`: the others are counted for the
+    // positions, numbers and disambiguation they give it, but not written.
+    QString renderCitationAmong(const std::vector<Citation>& citations, size_t which);
     // Every item, or those cited so far, sorted as the style says.
     QStringList renderBibliography();
     // The ids of the items in the order the bibliography lists them.
@@ -63,6 +66,15 @@ public:
     Quotes quotes() const;
     const Style& style() const { return style_; }
     const Locale& locale() const { return locale_; }
+    // Cites and entries, and sort keys, rendered so far: for benchmarks of how work grows.
+    struct RenderCounts {
+        long long layouts = 0, sortKeys = 0;
+    };
+    RenderCounts rendersDone() const
+    {
+        return {citeRenderer_->layoutsRendered() + bibRenderer_->layoutsRendered(),
+                citeRenderer_->sortKeysRendered() + bibRenderer_->sortKeysRendered()};
+    }
 
 private:
     class CiteTexts;
@@ -75,10 +87,14 @@ private:
         QHash<QString, SortValue> texts;  // items share a key's text: an author, a year
     };
 
+    QStringList renderCitations(const std::vector<Citation>& citations, std::optional<size_t> only);
     void prepare();
     // Reads the registered items that are still CSL-JSON.
     void readRegistered();
-    std::vector<int> sortedBibliographyOrder(BibliographyKeys& keys);
+    // Sorts items as the bibliography lists them, each key rendered once when first needed.
+    void sortAsBibliography(std::vector<int>& order);
+    // The cited items in the bibliography's order, once disambiguation is done.
+    const std::vector<int>& orderedBibliography();
     // What of a citation's disambiguation its bibliography entry shows.
     static Disambiguation entryDisambiguation(const Disambiguation& cited);
 
@@ -101,6 +117,8 @@ private:
     const Style& style_;
     Locale locale_;
     bool sortReadsCitationNumber_ = false;
+    bool readsCitationNumber_ = false;  // anywhere: in a layout, a macro or a sort key
+    bool sortsByCitationNumber_ = false;
     // Whether a cite reads differently after the first one of its item.
     bool citeDependsOnPosition_ = false;
     std::vector<Item> items_;
@@ -110,7 +128,11 @@ private:
     std::vector<int> registered_;  // cited items in the order first cited
     std::vector<Disambiguation> dis_;
     std::vector<int> citationNumber_;
+    std::vector<int> numbersBeforeDisambiguation_;
+    std::vector<int> citedRank_;  // by item: its place in registered_, -1 for none
+    BibliographyKeys sortKeys_;
     std::vector<int> bibliographyOrder_;
+    bool ordered_ = false;  // bibliographyOrder_ is this preparation's
     bool prepared_ = false;
     bool cited_ = false;
     std::unique_ptr<Renderer> citeRenderer_, bibRenderer_;

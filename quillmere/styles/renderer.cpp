@@ -97,6 +97,7 @@ Renderer::Renderer(const Style& style, const Locale& locale, const Section& sect
 
 void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
 {
+    ++layoutsRendered_;
     cite_ = &cite;
     dis_ = &dis;
     item_ = cite.item;
@@ -148,6 +149,9 @@ QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis)
 
 QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis)
 {
+    // A variable's key is read, not rendered.
+    if (key.macro >= 0)
+        ++sortKeysRendered_;
     cite_ = &cite;
     dis_ = &dis;
     item_ = cite.item;

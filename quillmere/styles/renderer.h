@@ -49,6 +49,9 @@ public:
     QString firstNames(const CiteRef& cite, const Disambiguation& dis);
     // The same, of the rendering just done.
     const QString& notedFirstNames() const { return firstNamesText_; }
+    // How many cites or entries, and how many sort keys, this renderer has rendered.
+    long long layoutsRendered() const { return layoutsRendered_; }
+    long long sortKeysRendered() const { return sortKeysRendered_; }
 
     // Renderers for each kind of node, shared by the files that implement them.
     QString render(const Node& node);
@@ -127,6 +130,8 @@ public:
     // The delimiter of the group, layout or macro whose children are being rendered.
     const QString* enclosingDelimiter_ = nullptr;
     int depth_ = 0;
+    long long layoutsRendered_ = 0;
+    long long sortKeysRendered_ = 0;
     int nodesRendered_ = 0;
     bool yearSuffixDone_ = false;
     bool anyOutput_ = false;

@@ -238,4 +238,22 @@ TEST(RealStyleFaults, ACitationSortsByItsKeysCutAsTheySay)
               u"(Smith et al., 1999; Smith, Zed, et al., 2001; Smith, Adams, et al., 2001)"_qs);
 }
 
+TEST(RealStyleFaults, GivenNamesWrittenOutAreNoSortKey)
+{
+    // Jane's entries spell her name out and take year suffixes; they still sort under
+    // "O'Brien, J.", newest first, not after every entry of John's.
+    const Rendered harvard = render(u"elsevier-harvard"_qs, R"([
+      {"id": "a", "type": "book", "title": "Alpha", "issued": {"date-parts": [[1997]]},
+       "author": [{"family": "O'Brien", "given": "John"}]},
+      {"id": "b", "type": "book", "title": "Beta", "issued": {"date-parts": [[1997]]},
+       "author": [{"family": "O'Brien", "given": "Jane"}]},
+      {"id": "c", "type": "book", "title": "Gamma", "issued": {"date-parts": [[1997]]},
+       "author": [{"family": "O'Brien", "given": "Jane"}]},
+      {"id": "d", "type": "book", "title": "Delta", "issued": {"date-parts": [[1990]]},
+       "author": [{"family": "O'Brien", "given": "John"}]}])");
+    EXPECT_EQ(harvard.bibliography,
+              (QStringList{u"O’Brien, John, 1997. Alpha."_qs, u"O’Brien, Jane, 1997a. Beta."_qs,
+                           u"O’Brien, Jane, 1997b. Gamma."_qs, u"O’Brien, J., 1990. Delta."_qs}));
+}
+
 }  // namespace
