@@ -80,5 +80,10 @@ int main(int argc, char** argv)
                {"id": "x", "title": "\"a 'b' c\" <b>d</b> <span class=\"nocase\">e</span>"}]})");
     write(items, QStringLiteral("wrong-types.json"),
           R"([{"id": [], "author": "Doe", "issued": 7, "title": {"x": null}}, 3, null, "s"])");
+    // What the scan that splits a list must read as Qt's reader does.
+    write(
+        items, QStringLiteral("scan-quirks.json"),
+        "\xEF\xBB\xBF[{\"id\": \"a\", \"id\": 1.5e3, \"\\u0069d\": \"\\u00e9\\x\", \"n\": [1., -0, "
+        "1E+5, true, false, null, [], {}]}, {\"t\": \"\\ud83d\\ude00 \xC3\xA9 \x01\"}]");
     return 0;
 }

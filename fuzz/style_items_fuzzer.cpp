@@ -1,10 +1,15 @@
 // Feeds arbitrary bytes to the CSL-JSON item reader and renders what it reads in APA: the
 // bibliography and one citation of every item. Hostile values (wrong types, huge strings, deep
-// nesting) must end as warnings or an error, never as a crash.
+// nesting) must end as warnings or an error, never as a crash. Whatever the scan that splits the
+// list takes, Qt's reader takes too, with the same objects in it.
 #include "quillmere/styles/engine.h"
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style.h"
 #include "quillmere/styles/style_catalogue.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,9 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CslItems read = parseCslItems(json);
     if (!read.error.isEmpty())
         return 0;
+    QJsonParseError error;
+    const QJsonDocument qt = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        std::abort();
+    qsizetype objects = 0;
+    for (const QJsonValue& v : qt.isArray() ? qt.array() : qt.object().value(u"items").toArray())
+        if (v.isObject() && v.toObject() != read.object(read.items.at(size_t(objects++))))
+            std::abort();
+    if (size_t(objects) != read.items.size())
+        std::abort();
     static const Locale locale = loadLocale(apa(), {}, defaultLocaleFolder());
     Engine engine(apa(), locale);
-    engine.setCslItems(read.items);
+    engine.setCslItems(read);
     Citation citation;
     for (const QString& id : engine.ids()) {
         CitationItem cited;

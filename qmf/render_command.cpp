@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <optional>
 #include <utility>
@@ -63,7 +64,8 @@ std::optional<CslItems> itemsOf(const BibliographyInput& input, Console& console
         const std::optional<LoadedStructure> loaded = bibliographyDocument(input, console);
         if (!loaded)
             return std::nullopt;
-        items.items = quillmere::cslItems(loaded->document);
+        items = parseCslItems(
+            QJsonDocument(quillmere::cslItems(loaded->document)).toJson(QJsonDocument::Compact));
     }
     if (!items.error.isEmpty()) {
         console.message(input.path, items.error);
@@ -136,7 +138,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
                                             defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
-    engine.setCslItems(std::exchange(items->items, {}));
+    engine.setCslItems(std::exchange(*items, {}));
 
     QStringList entries;
     const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;

@@ -164,6 +164,9 @@ private:
 
 void Engine::disambiguate()
 {
+    // A bibliography alone is disambiguated only for what its entries show.
+    if (!cited_ && !entryShowsDisambiguation_)
+        return;
     const CitationOptions& o = style_.citationOptions;
     // The "with-initials" rules never spell a given name out.
     const int givenCap = o.onlyInitials() ? 1 : kMaxGivenLevel;

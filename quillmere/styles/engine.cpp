@@ -58,6 +58,12 @@ bool writesCitationNumber(const Style& style)
     return false;
 }
 
+bool testsDisambiguate(const Node& node)
+{
+    return std::any_of(node.conditions.begin(), node.conditions.end(),
+                       [](const Condition& c) { return c.kind == Condition::Disambiguate; });
+}
+
 bool sortReadsCitationNumber(const Style& style)
 {
     std::vector<bool> seen(style.macros.size(), false);
@@ -84,12 +90,16 @@ Engine::Engine(const Style& style, Locale locale)
     for (const SortKey& key : style_.bibliography.sort)
         sortsByCitationNumber_ = sortsByCitationNumber_ || key.variable == u"citation-number";
     citeDependsOnPosition_ = citeDependsOnPosition(style_);
+    std::vector<bool> seen(style_.macros.size(), false);
+    entryShowsDisambiguation_ =
+        style_.citationOptions.addYearSuffix || style_.citationOptions.addGivenName
+        || reaches(style_, style_.bibliography.layout, testsDisambiguate, seen);
 }
 
 void Engine::setItems(std::vector<Item> items)
 {
     items_.clear();
-    unread_.clear();
+    unread_ = {};
     ids_.clear();
     index_.clear();
     // An id given twice is one item, as the later one has it, where the first one stood.
@@ -106,38 +116,37 @@ void Engine::setItems(std::vector<Item> items)
     prepared_ = false;
 }
 
-void Engine::setCslItems(const QJsonArray& items)
+void Engine::setCslItems(CslItems items)
 {
     items_.clear();
-    unread_.clear();
     ids_.clear();
     index_.clear();
-    for (const QJsonValue& value : items) {
-        QJsonObject object = value.toObject();
-        const QString id = itemIdOf(object);
-        if (const auto known = index_.constFind(id); known != index_.constEnd()) {
-            unread_[size_t(*known)] = std::move(object);
+    unread_ = std::move(items);
+    std::vector<CslItems::Entry> entries = std::exchange(unread_.items, {});
+    for (CslItems::Entry& entry : entries) {
+        if (const auto known = index_.constFind(entry.id); known != index_.constEnd()) {
+            unread_.items[size_t(*known)] = std::move(entry);
             continue;
         }
-        index_.insert(id, int(unread_.size()));
-        ids_ << id;
-        unread_.push_back(std::move(object));
+        index_.insert(entry.id, int(unread_.items.size()));
+        ids_ << entry.id;
+        unread_.items.push_back(std::move(entry));
     }
-    items_.assign(unread_.size(), Item{});
+    items_.assign(unread_.items.size(), Item{});
     cited_ = false;
     prepared_ = false;
 }
 
 void Engine::readRegistered()
 {
-    if (unread_.empty())
+    if (unread_.items.empty())
         return;
     for (int i : registered_) {
-        QJsonObject& object = unread_[size_t(i)];
-        if (object.isEmpty())
+        CslItems::Entry& entry = unread_.items[size_t(i)];
+        if (entry.size == 0)
             continue;
-        items_[size_t(i)] = readItem(object);
-        object = {};
+        items_[size_t(i)] = readItem(unread_.object(entry));
+        entry.size = 0;
     }
 }
 

@@ -10,8 +10,6 @@
 #include "style.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -46,8 +44,8 @@ public:
 
     void setItems(std::vector<Item> items);
     // CSL-JSON items as they are stored. Each is read when a render first needs it: citing
-    // three items of a long list reads those three.
-    void setCslItems(const QJsonArray& items);
+    // three items of a long list parses and reads those three.
+    void setCslItems(CslItems items);
     // Every item's id, in the order given.
     const QStringList& ids() const { return ids_; }
     bool hasItem(const QString& id) const { return index_.contains(id); }
@@ -121,8 +119,11 @@ private:
     bool sortsByCitationNumber_ = false;
     // Whether a cite reads differently after the first one of its item.
     bool citeDependsOnPosition_ = false;
+    // Whether an entry shows what disambiguation decides: a year suffix, a given name written
+    // out, or the disambiguate condition tested.
+    bool entryShowsDisambiguation_ = false;
     std::vector<Item> items_;
-    std::vector<QJsonObject> unread_;  // by item: its CSL-JSON until it is read
+    CslItems unread_;  // by item: where its CSL-JSON is, until it is read
     QStringList ids_;
     QHash<QString, int> index_;
     std::vector<int> registered_;  // cited items in the order first cited

@@ -1,6 +1,7 @@
 #include "item.h"
 
 #include "input_markup.h"
+#include "json_scan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -352,43 +353,60 @@ ItemsResult readItems(const QJsonArray& array)
     return result;
 }
 
+namespace {
+
+// What itemIdOf gives for the id written as `value`: a string without escapes is read straight.
+QString idOfValue(QByteArrayView value)
+{
+    if (value.size() >= 2 && value.front() == '"' && !value.contains('\\'))
+        return QString::fromUtf8(value.sliced(1, value.size() - 2)).left(kMaxValueLength);
+    const QByteArray wrapped = '[' + value.toByteArray() + ']';
+    return textOf(QJsonDocument::fromJson(wrapped).array().at(0));
+}
+
+}  // namespace
+
+QJsonObject CslItems::object(const Entry& entry) const
+{
+    return QJsonDocument::fromJson(
+               QByteArray::fromRawData(json.constData() + entry.offset, entry.size))
+        .object();
+}
+
 CslItems parseCslItems(const QByteArray& json)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        return {
-            {},
-            {},
-            QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset)};
+    ItemScan scan = scanItemList(json);
+    if (!scan.error.isEmpty())
+        return {{}, {}, {}, QStringLiteral("not JSON: %1").arg(scan.error)};
     // pandoc's YAML-turned-JSON keeps the list under "items".
-    const QJsonValue wrapped = doc.object().value(u"items");
-    if (!doc.isArray() && !wrapped.isArray())
-        return {{}, {}, QStringLiteral("not a list of CSL-JSON items")};
-    const QJsonArray all = doc.isArray() ? doc.array() : wrapped.toArray();
-    if (all.size() > kMaxItems)
-        return {{}, {}, QStringLiteral("more than %1 items").arg(kMaxItems)};
+    if (!scan.isList)
+        return {{}, {}, {}, QStringLiteral("not a list of CSL-JSON items")};
+    if (scan.items.size() > size_t(kMaxItems))
+        return {{}, {}, {}, QStringLiteral("more than %1 items").arg(kMaxItems)};
     CslItems result;
-    // Most lists are objects only, and are taken as they are.
-    if (std::all_of(all.begin(), all.end(), [](const QJsonValue& v) { return v.isObject(); })) {
-        result.items = all;
-        return result;
-    }
-    for (const QJsonValue& v : all) {
-        if (v.isObject())
-            result.items.append(v);
-        else
+    result.json = json;
+    result.items.reserve(scan.items.size());
+    for (const ScannedItem& item : scan.items) {
+        if (!item.isObject) {
             result.warnings << QStringLiteral("an entry that is not an object left out");
+            continue;
+        }
+        const QString id = item.idOffset < 0
+                               ? QString()
+                               : idOfValue(QByteArrayView(json).sliced(item.idOffset, item.idSize));
+        result.items.push_back({item.offset, item.size, id});
     }
     return result;
 }
-
 ItemsResult readItemsJson(const QByteArray& json)
 {
     const CslItems parsed = parseCslItems(json);
     if (!parsed.error.isEmpty())
         return {{}, {}, parsed.error};
-    ItemsResult result = readItems(parsed.items);
+    ItemsResult result;
+    result.items.reserve(parsed.items.size());
+    for (const CslItems::Entry& entry : parsed.items)
+        result.items.push_back(readItem(parsed.object(entry)));
     result.warnings = parsed.warnings;
     return result;
 }

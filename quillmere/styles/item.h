@@ -102,11 +102,21 @@ Item readItem(const QJsonObject& object);
 // The id readItem gives the item.
 QString itemIdOf(const QJsonObject& object);
 ItemsResult readItems(const QJsonArray& array);
-// A CSL-JSON document's items before they are read: objects only, within the bound.
+// A CSL-JSON document's items before they are read: the document, and where in it each item
+// lies with its id. One pass checks that the whole document is JSON; an item is parsed only
+// when a render needs it.
 struct CslItems {
-    QJsonArray items;
+    struct Entry {
+        qsizetype offset = 0, size = 0;
+        QString id;  // as readItem gives it
+    };
+    QByteArray json;
+    std::vector<Entry> items;  // objects only, within the bound
     QStringList warnings;  // entries left out
     QString error;  // set when the input is not a list of items
+
+    // An entry's object; an empty one should Qt's reader not take what the scan took.
+    QJsonObject object(const Entry& entry) const;
 };
 CslItems parseCslItems(const QByteArray& json);
 ItemsResult readItemsJson(const QByteArray& json);

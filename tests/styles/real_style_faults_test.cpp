@@ -30,7 +30,7 @@ Rendered render(const QString& styleId, const QByteArray& json)
     const CslItems items = parseCslItems(json);
     EXPECT_TRUE(items.error.isEmpty()) << items.error.toStdString();
     Rendered out;
-    engine.setCslItems(items.items);
+    engine.setCslItems(items);
     for (const QString& entry : engine.renderBibliography())
         out.bibliography << toPlainText(entry, engine.quotes());
     Citation citation;
@@ -129,8 +129,7 @@ TEST(RealStyleFaults, NumberedEntriesKeepTheirNumberBesideTheirFirstLine)
     Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
     engine.setCslItems(parseCslItems(R"([{"id": "a", "type": "book", "title": "Rivers",
         "publisher": "Harbor Press", "author": [{"family": "Miller", "given": "Rose"}],
-        "issued": {"date-parts": [[1998]]}}])")
-                           .items);
+        "issued": {"date-parts": [[1998]]}}])"));
     const QString entry = engine.renderBibliography().value(0);
 
     const toolkit::RtfParagraph paragraph =
@@ -201,8 +200,7 @@ TEST(RealStyleFaults, LooksThatWereLost)
     two.setCslItems(parseCslItems(R"([{"id": "t", "type": "article-journal", "title": "Reefs",
         "container-title": "Science", "volume": "301", "page": "929-933",
         "author": [{"family": "Hughes", "given": "T. P."}, {"family": "Baird", "given": "A. H."}],
-        "issued": {"date-parts": [[2003]]}}])")
-                        .items);
+        "issued": {"date-parts": [[2003]]}}])"));
     EXPECT_TRUE(
         toHtml(two.renderBibliography().value(0), two.quotes())
             .startsWith(u"<span style=\"font-variant:small-caps;\">Hughes, T. P.</span>, "
@@ -213,8 +211,7 @@ TEST(RealStyleFaults, LooksThatWereLost)
     ASSERT_TRUE(style.style);
     Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
     engine.setCslItems(parseCslItems(R"([{"id": "w", "type": "webpage", "title": "Citing",
-        "author": [{"literal": "Purdue University"}], "URL": "https://example.org"}])")
-                           .items);
+        "author": [{"literal": "Purdue University"}], "URL": "https://example.org"}])"));
     EXPECT_TRUE(
         toHtml(engine.renderBibliography().value(0), engine.quotes())
             .startsWith(u"<span style=\"font-variant:small-caps;\">Purdue University</span>"_qs));

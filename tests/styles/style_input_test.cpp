@@ -1,4 +1,5 @@
 #include "quillmere/styles/engine.h"
+#include "quillmere/styles/json_scan.h"
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style.h"
 #include "quillmere/styles/style_catalogue.h"
@@ -127,6 +128,62 @@ TEST(StyleInput, ItemsReadFromBytesAsFromAParsedDocument)
     EXPECT_EQ(fromBytes.items[0].field(QStringLiteral("title")),
               u"Caf\u00e9 \U0001F600 \"q\" \\ / \n end");
     EXPECT_EQ(fromBytes.items[1].id, u"42");
+}
+
+TEST(StyleInput, ItemsAreFoundWithoutATreeAsQtsReaderFindsThem)
+{
+    // The scan that splits a list into its items takes and refuses what Qt's reader does, and
+    // each item it finds is the one Qt's document holds, with the same id.
+    const QByteArray deep = QByteArray(kMaxJsonDepth, '[') + QByteArray(kMaxJsonDepth, ']');
+    const QByteArray deeper = '[' + deep + ']';
+    const QByteArray documents[] = {
+        R"([{"id": "a", "title": "x"}, {"id": 7}, {"id": 1.5e3}, {"title": "no id"}])",
+        "\xEF\xBB\xBF[{\"id\": \"bom\"}]",
+        "[{\"id\": \"tab\there\", \"note\": \"\x01\"}]",
+        R"([{"id": "first", "id": "last"}, {"\u0069d": "escaped key"}, {"id": "\u00e9\n"}])",
+        R"({"items": [{"id": "wrapped"}, 3, "x"], "other": 1})",
+        R"({"items": [{"id": "a"}], "items": {"not": "a list"}})",
+        R"([1., -0, 1E+5, true, false, null, [], {}, {"id": [1]}])",
+        R"([{"id": "\x"}])",
+        deep,
+        deeper,
+        "[01]",
+        "[1e]",
+        "[-]",
+        "[\"\xC0\xAF\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]",
+        "[\"\xE2\x82\"]",
+        "[\"\\u12\"]",
+        "[1,]",
+        "{\"a\": 1,}",
+        "[1] x",
+        QByteArray("[1]\0", 4),
+        "",
+        "  ",
+        "[{\"id\": \"unterminated}]",
+    };
+    for (const QByteArray& json : documents) {
+        QJsonParseError error;
+        const QJsonDocument qt = QJsonDocument::fromJson(json, &error);
+        const CslItems scanned = parseCslItems(json);
+        const QString what = QString::fromLatin1(json.left(60).toPercentEncoding());
+        EXPECT_EQ(error.error == QJsonParseError::NoError, !scanned.error.startsWith(u"not JSON"))
+            << what.toStdString() << " " << scanned.error.toStdString();
+        if (error.error != QJsonParseError::NoError || !scanned.error.isEmpty())
+            continue;
+        const QJsonArray all = qt.isArray() ? qt.array() : qt.object().value(u"items").toArray();
+        QJsonArray objects;
+        for (const QJsonValue& v : all)
+            if (v.isObject())
+                objects.append(v);
+        ASSERT_EQ(scanned.items.size(), size_t(objects.size())) << what.toStdString();
+        for (size_t k = 0; k < scanned.items.size(); ++k) {
+            EXPECT_EQ(scanned.object(scanned.items[k]), objects.at(qsizetype(k)).toObject());
+            EXPECT_EQ(scanned.items[k].id, itemIdOf(objects.at(qsizetype(k)).toObject()));
+        }
+        EXPECT_EQ(scanned.warnings.size(), all.size() - objects.size());
+    }
 }
 
 TEST(StyleInput, HugeValuesAreCutToABound)
