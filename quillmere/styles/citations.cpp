@@ -162,7 +162,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations,
 QString Engine::renderCitation(std::vector<CiteRef>& cites)
 {
     QString body = joinCites(cites);
-    return citeRenderer_->decorate(style_.citation.layout, body);
+    return citeRenderer_->inLayout(std::move(body));
 }
 
 QString Engine::joinCites(const std::vector<CiteRef>& cites)
@@ -191,20 +191,19 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         const bool sentence =
             prefix.contains(u' ')
             && (prefix.endsWith(u'.') || prefix.endsWith(u'!') || prefix.endsWith(u'?'));
-        r.capitalizeLeadingTerm =
+        RenderRequest request;
+        request.capitalizeLeadingTerm =
             style_.isNote && ((&c == &cites.front() && prefix.isEmpty()) || sentence);
         QString text;
         if (c.authorOnly) {
-            text = r.firstNames(c, d);
+            text = r.firstNames(c, d, request);
         } else {
-            r.skipFirstNames = skipNames || c.suppressAuthor;
-            text = r.renderBody(c, d);
-            r.skipFirstNames = false;
+            request.skipFirstNames = skipNames || c.suppressAuthor;
+            text = r.renderBody(c, d, request);
             // A cite must show something, or the reader would not know one is missing.
             if (text.isEmpty() && !skipNames && !c.suppressAuthor)
                 text = QStringLiteral("[CSL STYLE ERROR: reference with no printed form.]");
         }
-        r.capitalizeLeadingTerm = false;
         QString out = markInput(c.prefix);
         appendPunctuated(out, text, piq);
         appendPunctuated(out, markInput(c.suffix), piq);

@@ -97,18 +97,17 @@ public:
         cite.item = &engine_.items_[size_t(i)];
         cite.citationNumber = engine_.citationNumber_[size_t(i)];
         cite.position = position_;
-        Renderer& r = *engine_.citeRenderer_;
         // The names a cite shows are those it shows as the style has it, before any step.
-        const bool first = states.empty() && dis == Disambiguation{};
-        if (first)
-            r.shownNames = &shownNames_[i];
-        states.emplace_back(dis, mark::plain(r.renderBody(cite, dis)));
-        r.shownNames = nullptr;
+        RenderRequest request;
+        if (states.empty() && dis == Disambiguation{})
+            request.shownNames = &shownNames_[i];
+        states.emplace_back(dis,
+                            mark::plain(engine_.citeRenderer_->renderBody(cite, dis, request)));
         return states.back().second;
     }
 
     // The names item i's cite shows before disambiguation: variable and place in the list.
-    const std::vector<std::pair<QString, int>>& shownNames(int i)
+    const std::vector<ShownName>& shownNames(int i)
     {
         of(i);
         return shownNames_[i];
@@ -159,7 +158,7 @@ private:
     Engine& engine_;
     const Position position_;
     std::vector<std::vector<std::pair<Disambiguation, QString>>> known_;
-    QHash<int, std::vector<std::pair<QString, int>>> shownNames_;
+    QHash<int, std::vector<ShownName>> shownNames_;
 };
 
 void Engine::disambiguate()

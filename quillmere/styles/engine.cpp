@@ -329,15 +329,15 @@ QStringList Engine::renderBibliography()
         cite.item = &items_[size_t(i)];
         cite.citationNumber = citationNumber_[size_t(i)];
         const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
-        auto render = [&] {
+        auto render = [&](const RenderRequest& request) {
             if (!split)
-                return bibRenderer_->renderEntry(cite, dis);
-            auto [left, right] = bibRenderer_->renderSplit(cite, dis);
+                return bibRenderer_->renderEntry(cite, dis, request);
+            auto [left, right] = bibRenderer_->renderSplit(cite, dis, request);
             return mark::wrap(style_.bibliography.layout.formatting.fontStyle,
                               mark::wrap(mark::LeftMarginOn, left)
                                   + mark::wrap(mark::RightInlineOn, right));
         };
-        QString entry = render();
+        QString entry = render({});
         if (substitute) {
             // An author just named is written as the substitute string. Partial rules differ
             // from complete ones only where some names repeat; a single repeated name is
@@ -348,9 +348,9 @@ QStringList Engine::renderBibliography()
                 !names.isEmpty() && names == previousNames && (complete || single);
             previousNames = names;
             if (repeated) {
-                bibRenderer_->substituteFirstNames = &substitution;
-                entry = mark::withoutEmptyPairs(render());
-                bibRenderer_->substituteFirstNames = nullptr;
+                RenderRequest substituted;
+                substituted.firstNamesSubstitute = &substitution;
+                entry = mark::withoutEmptyPairs(render(substituted));
             }
         }
         out << entry;

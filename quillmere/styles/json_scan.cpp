@@ -241,8 +241,7 @@ private:
 
     // An object; where `item` is given, a listed item whose "id" is noted; where `wrapped` is
     // given, the document itself, whose "items" list is noted.
-    bool object(int depth, ScannedItem* item,
-                std::optional<std::vector<ScannedItem>>* wrapped)
+    bool object(int depth, ScannedItem* item, std::optional<std::vector<ScannedItem>>* wrapped)
     {
         if (!deeper(depth))
             return false;

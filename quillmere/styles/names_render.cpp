@@ -59,13 +59,13 @@ bool namesEqual(const std::vector<PersonName>& a, const std::vector<PersonName>&
 }  // namespace
 
 // One name, written as the options and disambiguation say.
-static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o, bool inverted,
-                          int givenLevel)
+QString Renderer::formatName(const PersonName& n, const NameOptions& o, bool inverted,
+                             int givenLevel)
 {
     // An organisation's name takes the family part's look: its case and formatting.
     if (n.isLiteral())
-        return o.familyPart && !r.sortMode_ ? r.decorate(*o.familyPart, n.literal, true, false)
-                                            : n.literal;
+        return o.familyPart && !sortMode_ ? decorate(*o.familyPart, n.literal, true, false)
+                                          : n.literal;
     if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
         return n.given;
     NameForm form = o.form;
@@ -83,9 +83,9 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     const bool familyFirst = usesFamilyFirstScript(n);
     QString given = n.given;
     if (initializeGiven && !given.isEmpty() && !familyFirst)
-        given = r.initials(given, o);
+        given = initials(given, o);
 
-    if (r.sortMode_) {
+    if (sortMode_) {
         const bool demote = o.demote != Demote::Never;
         if (form == NameForm::Short)
             return demote ? spaced({family, nonDropping}) : joinParticle(nonDropping, family);
@@ -93,7 +93,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
             return spaced({family, joinParticle(dropping, nonDropping), given, n.suffix});
         return spaced({joinParticle(nonDropping, family), dropping, given, n.suffix});
     }
-    auto part = [&](const Node* p, const QString& text) { return p ? r.decorate(*p, text) : text; };
+    auto part = [&](const Node* p, const QString& text) { return p ? decorate(*p, text) : text; };
     if (familyFirst) {
         if (form == NameForm::Short)
             return part(o.familyPart, family);
@@ -107,7 +107,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         // The family part's look falls on each particle and the family name, its affixes
         // around them all and the suffix.
         auto look = [&](const QString& text) {
-            return o.familyPart ? r.decorate(*o.familyPart, text, true, false) : text;
+            return o.familyPart ? decorate(*o.familyPart, text, true, false) : text;
         };
         QString fam = joinParticle(look(dropping), joinParticle(look(nonDropping), look(family)));
         if (!suffix.isEmpty())
@@ -118,7 +118,7 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     }
     // Each name part takes its look on its own, the affixes around the group it heads.
     auto looks = [&](const Node* p, const QString& text) {
-        return p ? r.decorate(*p, text, true, false) : text;
+        return p ? decorate(*p, text, true, false) : text;
     };
     auto affixed = [&](const Node* p, const QString& text) {
         return p && p->hasAffixes && !text.isEmpty() ? p->prefix + text + p->suffix : text;
@@ -176,7 +176,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (nameNode || etAlNode || labelNode)
             break;
     }
-    if (skipFirstNames && !firstNamesDone_ && !inheritFrom) {
+    if (request_.skipFirstNames && !firstNamesDone_ && !inheritFrom) {
         firstNamesDone_ = true;
         ++variableCalls;
         ++variableHits;
@@ -253,8 +253,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 if (outer)
                     outer->push_back(v);
             }
-            if (substituteFirstNames && !firstNamesDone_ && c.kind != NodeKind::Names)
-                out = *substituteFirstNames;
+            if (request_.firstNamesSubstitute && !firstNamesDone_ && c.kind != NodeKind::Names)
+                out = *request_.firstNamesSubstitute;
             out = decorate(node, out);
             noteFirstNames(out);
             firstNamesDone_ = true;
@@ -300,9 +300,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
-            formatted << looksOfName(formatName(*this, names[size_t(i)], o, inverted, level));
-            if (shownNames)
-                shownNames->push_back({list.variable, i});
+            formatted << looksOfName(formatName(names[size_t(i)], o, inverted, level));
+            if (request_.shownNames)
+                request_.shownNames->push_back({list.variable, i});
         }
         QString out;
         const bool piq = locale_.punctuationInQuote;
@@ -313,15 +313,15 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
             if (etAl && o.etAlUseLast && shown + 1 < count)
-                out += QStringLiteral("  ") + formatName(*this, names.back(), o, true, 0);
+                out += QStringLiteral("  ") + formatName(names.back(), o, true, 0);
         } else if (etAl && o.etAlUseLast && shown + 1 < count) {
             out = joinPunctuated(formatted, o.delimiter, piq);
             out += o.delimiter + QStringLiteral("\u2026 ");
             const bool inverted = o.nameAsSortOrder == SortOrder::All;
             int level = dis_ ? dis_->globalGivenLevel : 0;
-            out += looksOfName(formatName(*this, names.back(), o, inverted, level));
-            if (shownNames)
-                shownNames->push_back({list.variable, count - 1});
+            out += looksOfName(formatName(names.back(), o, inverted, level));
+            if (request_.shownNames)
+                request_.shownNames->push_back({list.variable, count - 1});
         } else {
             for (int i = 0; i < formatted.size(); ++i) {
                 if (i > 0) {
@@ -368,10 +368,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             appendPunctuated(affixed, nameNode->suffix, locale_.punctuationInQuote);
             out = std::move(affixed);
         }
-        if (substituteFirstNames && !firstNamesDone_) {
+        if (request_.firstNamesSubstitute && !firstNamesDone_) {
             if (&list != &lists.front())
                 continue;
-            out = *substituteFirstNames;
+            out = *request_.firstNamesSubstitute;
         }
         bare << out;
         if (labelNode && !sortMode_) {
@@ -396,7 +396,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     out = decorate(node, out);
     // Only the first names element is substituted or noted: editors further on stay named.
     noteFirstNames(bare.join(u'\x1f'));
-    if (substituteFirstNames || firstNamesOnly_)
+    if (request_.firstNamesSubstitute || firstNamesOnly_)
         firstNamesDone_ = true;
     return out;
 }

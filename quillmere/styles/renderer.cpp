@@ -95,8 +95,9 @@ Renderer::Renderer(const Style& style, const Locale& locale, const Section& sect
         rangeDelimiter_ = QStringLiteral("\u2013");
 }
 
-void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
+void Renderer::begin(const CiteRef& cite, const Disambiguation& dis, const RenderRequest& request)
 {
+    request_ = request;
     ++layoutsRendered_;
     cite_ = &cite;
     dis_ = &dis;
@@ -114,15 +115,17 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
     nodesRendered_ = 0;
 }
 
-QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis)
+QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis,
+                             const RenderRequest& request)
 {
-    begin(cite, dis);
+    begin(cite, dis, request);
     return renderChildren(section_.layout, {});
 }
 
-std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Disambiguation& dis)
+std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Disambiguation& dis,
+                                                  const RenderRequest& request)
 {
-    begin(cite, dis);
+    begin(cite, dis, request);
     QString first;
     QStringList rest;
     for (const Node& c : section_.layout.children) {
@@ -142,9 +145,10 @@ std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Dis
     return {left, right};
 }
 
-QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis)
+QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis,
+                              const RenderRequest& request)
 {
-    return decorate(section_.layout, renderBody(cite, dis));
+    return decorate(section_.layout, renderBody(cite, dis, request));
 }
 
 QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis)
@@ -152,6 +156,7 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     // A variable's key is read, not rendered.
     if (key.macro >= 0)
         ++sortKeysRendered_;
+    request_ = {};
     cite_ = &cite;
     dis_ = &dis;
     item_ = cite.item;
@@ -187,10 +192,11 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     return mark::plain(out);
 }
 
-QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis)
+QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis,
+                             const RenderRequest& request)
 {
     firstNamesOnly_ = true;
-    renderBody(cite, dis);
+    renderBody(cite, dis, request);
     firstNamesOnly_ = false;
     return firstNamesText_;
 }
@@ -420,7 +426,7 @@ QString Renderer::renderText(const Node& node)
     }
     if (!node.term.isEmpty()) {
         QString t = term(node.term, node.form, node.plural);
-        if (capitalizeLeadingTerm && !anyOutput_ && !t.isEmpty() && t.at(0).isLower())
+        if (request_.capitalizeLeadingTerm && !anyOutput_ && !t.isEmpty() && t.at(0).isLower())
             t[0] = t.at(0).toUpper();
         return decorate(node, t);
     }

@@ -23,36 +23,56 @@ bool sameText(QStringView text, const char16_t (&literal)[N])
     return text.size() == qsizetype(N - 1) && text == QStringView(literal, qsizetype(N - 1));
 }
 
+// A name a cite shows: its variable and its place in that variable's list.
+struct ShownName {
+    QString variable;
+    int index = 0;
+};
+
+// What one rendering is asked for beyond the cite itself; it holds for that call only.
+struct RenderRequest {
+    // Skips the first names element: cites grouped under one author, or suppress-author.
+    bool skipFirstNames = false;
+    // Written instead of the first names element's names: subsequent-author-substitute.
+    const QString* firstNamesSubstitute = nullptr;
+    // A cite that opens a citation or follows a full stop: a term it starts with is
+    // capitalised.
+    bool capitalizeLeadingTerm = false;
+    // Where set, each name written is noted here.
+    std::vector<ShownName>* shownNames = nullptr;
+};
+
 // Renders one cite or bibliography entry of one item through a section's layout into marked
 // text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
 class Renderer {
 public:
     Renderer(const Style& style, const Locale& locale, const Section& section, bool bibliography);
 
-    void begin(const CiteRef& cite, const Disambiguation& dis);
-    QString renderEntry(const CiteRef& cite, const Disambiguation& dis);
+    QString renderEntry(const CiteRef& cite, const Disambiguation& dis,
+                        const RenderRequest& request = {});
     // For second-field-align: the layout's first rendered child, and the rest.
-    std::pair<QString, QString> renderSplit(const CiteRef& cite, const Disambiguation& dis);
-    // Skips the first names element: cites grouped under one author, or suppress-author.
-    bool skipFirstNames = false;
-    // Writes this instead of the first names element's names: subsequent-author-substitute.
-    const QString* substituteFirstNames = nullptr;
-    // Where set, each name written is noted here: its variable and its place in the list.
-    std::vector<std::pair<QString, int>>* shownNames = nullptr;
+    std::pair<QString, QString> renderSplit(const CiteRef& cite, const Disambiguation& dis,
+                                            const RenderRequest& request = {});
     // The layout without its affixes and delimiter, as disambiguation compares cites.
-    QString renderBody(const CiteRef& cite, const Disambiguation& dis);
+    QString renderBody(const CiteRef& cite, const Disambiguation& dis,
+                       const RenderRequest& request = {});
+    // Text joined from several bodies, in the layout's affixes and formatting.
+    QString inLayout(QString body) { return decorate(section_.layout, std::move(body)); }
     // A sort key: the variable's or macro's value, with names in sort order and dates and
     // numbers made to compare as text.
     QString sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis);
     // The names of the first names element the layout renders, without their labels, for
     // subsequent-author-substitute and for grouping cites by author.
-    QString firstNames(const CiteRef& cite, const Disambiguation& dis);
+    QString firstNames(const CiteRef& cite, const Disambiguation& dis,
+                       const RenderRequest& request = {});
     // The same, of the rendering just done.
     const QString& notedFirstNames() const { return firstNamesText_; }
     // How many cites or entries, and how many sort keys, this renderer has rendered.
     long long layoutsRendered() const { return layoutsRendered_; }
     long long sortKeysRendered() const { return sortKeysRendered_; }
 
+private:
+    void begin(const CiteRef& cite, const Disambiguation& dis, const RenderRequest& request);
     // Renderers for each kind of node, shared by the files that implement them.
     QString render(const Node& node);
     QString renderChildren(const Node& node, const QString& delimiter);
@@ -135,9 +155,6 @@ public:
     int nodesRendered_ = 0;
     bool yearSuffixDone_ = false;
     bool anyOutput_ = false;
-    // Set for a cite that opens a citation or follows a full stop: a term it starts with
-    // is capitalised.
-    bool capitalizeLeadingTerm = false;
     QHash<QString, QString> terms_;
     // Name options by name element, whether the cite is a subsequent one, and sort overrides.
     struct NameOptionsKey {
@@ -156,6 +173,9 @@ public:
     std::unordered_map<NameOptionsKey, NameOptions, NameOptionsHash> nameOptions_;
     NameOptions resolveNameOptions(const Node* nameNode) const;
     QString initials(const QString& given, const NameOptions& o);
+    // One name, written as the options and disambiguation say.
+    QString formatName(const PersonName& n, const NameOptions& o, bool inverted, int givenLevel);
+    RenderRequest request_;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);
