@@ -120,7 +120,7 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
         if (dis_ && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_
             && !sortMode_) {
             yearSuffixDone_ = true;
-            text += variableText(QStringLiteral("year-suffix"), {});
+            text += variableText({Variable::YearSuffix, nameOf(Variable::YearSuffix)}, {});
         }
     } else if (level == 1) {
         const int month = ymd[1];
@@ -159,7 +159,7 @@ QString Renderer::renderDate(const Node& node)
     ++variableCalls;
     if (isSuppressed(node.variable))
         return {};
-    const DateValue* found = item_->dates.find(node.variable);
+    const DateValue* found = item_->dates.find(node.variable.name);
     if (!found)
         return {};
     const DateValue& d = *found;

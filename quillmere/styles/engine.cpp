@@ -28,10 +28,13 @@ bool reaches(const Style& style, const Node& node, const Test& test, std::vector
 
 bool readsCitationNumber(const Node& node)
 {
-    const QString number = QStringLiteral("citation-number");
-    return node.variable == number
-           || std::any_of(node.conditions.begin(), node.conditions.end(),
-                          [&](const Condition& c) { return c.values.contains(number); });
+    return node.variable == Variable::CitationNumber
+           || std::any_of(node.conditions.begin(), node.conditions.end(), [](const Condition& c) {
+                  return std::any_of(c.variables.begin(), c.variables.end(),
+                                     [](const VariableRef& v) {
+                                         return v == Variable::CitationNumber;
+                                     });
+              });
 }
 
 bool testsPosition(const Node& node)
@@ -68,7 +71,7 @@ bool sortReadsCitationNumber(const Style& style)
 {
     std::vector<bool> seen(style.macros.size(), false);
     for (const SortKey& key : style.bibliography.sort) {
-        if (key.variable == u"citation-number")
+        if (key.variable == Variable::CitationNumber)
             return true;
         if (key.macro >= 0 && size_t(key.macro) < style.macros.size()
             && reaches(style, style.macros[size_t(key.macro)].layout, readsCitationNumber, seen))
@@ -88,7 +91,7 @@ Engine::Engine(const Style& style, Locale locale)
     sortReadsCitationNumber_ = sortReadsCitationNumber(style_);
     readsCitationNumber_ = sortReadsCitationNumber_ || writesCitationNumber(style_);
     for (const SortKey& key : style_.bibliography.sort)
-        sortsByCitationNumber_ = sortsByCitationNumber_ || key.variable == u"citation-number";
+        sortsByCitationNumber_ = sortsByCitationNumber_ || key.variable == Variable::CitationNumber;
     citeDependsOnPosition_ = citeDependsOnPosition(style_);
     std::vector<bool> seen(style_.macros.size(), false);
     entryShowsDisambiguation_ =

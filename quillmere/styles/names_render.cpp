@@ -142,15 +142,6 @@ QString Renderer::formatName(const PersonName& n, const NameOptions& o, bool inv
     return out;
 }
 
-QStringList Renderer::namesVariables(const QString& variables)
-{
-    // By the text, not the element: sort keys render names through elements made on the spot.
-    auto it = namesVariables_.constFind(variables);
-    if (it == namesVariables_.constEnd())
-        it = namesVariables_.insert(variables, variables.split(u' ', Qt::SkipEmptyParts));
-    return *it;
-}
-
 QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
 {
     const Node* nameNode = nullptr;
@@ -191,29 +182,29 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));
 
-    const QStringList variables = namesVariables(node.variable);
     struct List {
-        QString variable;
+        VariableRef variable;
+        QString term;  // of its label
         const std::vector<PersonName>* names;
     };
     std::vector<List> lists;
-    for (const QString& v : variables) {
+    for (const VariableRef& v : node.nameVariables) {
         // A variable a substitute used up counts as empty for the group around it.
         ++variableCalls;
         if (isSuppressed(v))
             continue;
-        const auto it = item_->names.find(v);
+        const auto it = item_->names.find(v.name);
         if (it != item_->names.end() && !it->second.empty())
-            lists.push_back({v, &it->second});
+            lists.push_back({v, v.name, &it->second});
     }
     // An editor who also translated is named once, as both.
     if (lists.size() >= 2) {
         for (size_t i = 0; i + 1 < lists.size(); ++i) {
             for (size_t j = i + 1; j < lists.size(); ++j) {
-                const bool pair = (sameText(lists[i].variable, u"editor")
-                                   && sameText(lists[j].variable, u"translator"))
-                                  || (sameText(lists[i].variable, u"translator")
-                                      && sameText(lists[j].variable, u"editor"));
+                const bool pair = (lists[i].variable == Variable::Editor
+                                   && lists[j].variable == Variable::Translator)
+                                  || (lists[i].variable == Variable::Translator
+                                      && lists[j].variable == Variable::Editor);
                 const QString labelForm = labelNode && !labelNode->form.isEmpty()
                                               ? labelNode->form
                                               : QStringLiteral("long");
@@ -221,7 +212,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                     !labelNode
                     || !locale_.text(QStringLiteral("editortranslator"), labelForm).isEmpty();
                 if (pair && termExists && namesEqual(*lists[i].names, *lists[j].names)) {
-                    lists[i].variable = QStringLiteral("editortranslator");
+                    lists[i].term = QStringLiteral("editortranslator");
                     lists.erase(lists.begin() + std::ptrdiff_t(j));
                     break;
                 }
@@ -233,8 +224,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         if (!substitute)
             return {};
         for (const Node& c : substitute->children) {
-            QStringList used;
-            QStringList* outer = renderedVariables_;
+            std::vector<VariableRef> used;
+            std::vector<VariableRef>* outer = renderedVariables_;
             renderedVariables_ = &used;
             ++substituting_;
             QString out = c.kind == NodeKind::Names ? renderNames(c, &node) : render(c);
@@ -248,7 +239,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             }
             if (out.isEmpty())
                 continue;
-            for (const QString& v : used) {
+            for (const VariableRef& v : used) {
                 suppress(v);
                 if (outer)
                     outer->push_back(v);
@@ -289,7 +280,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             continue;
         const std::vector<int>* levels = nullptr;
         if (dis_) {
-            const auto it = dis_->givenLevels.find(list.variable);
+            const auto it = dis_->givenLevels.find(list.variable.name);
             if (it != dis_->givenLevels.end())
                 levels = &it->second;
         }
@@ -302,7 +293,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 level = std::max(level, (*levels)[size_t(i)]);
             formatted << looksOfName(formatName(names[size_t(i)], o, inverted, level));
             if (request_.shownNames)
-                request_.shownNames->push_back({list.variable, i});
+                request_.shownNames->push_back({list.variable.name, i});
         }
         QString out;
         const bool piq = locale_.punctuationInQuote;
@@ -321,7 +312,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             int level = dis_ ? dis_->globalGivenLevel : 0;
             out += looksOfName(formatName(names.back(), o, inverted, level));
             if (request_.shownNames)
-                request_.shownNames->push_back({list.variable, count - 1});
+                request_.shownNames->push_back({list.variable.name, count - 1});
         } else {
             for (int i = 0; i < formatted.size(); ++i) {
                 if (i > 0) {
@@ -379,7 +370,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
             const bool plural = sameText(labelNode->pluralRule, u"always")
                                 || (!sameText(labelNode->pluralRule, u"never") && count > 1);
-            QString label = decorate(*labelNode, term(list.variable, form, plural));
+            QString label = decorate(*labelNode, term(list.term, form, plural));
             out = labelFirst ? label + out : out + label;
         }
         rendered << out;

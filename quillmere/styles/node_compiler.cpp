@@ -184,6 +184,43 @@ QStringList wordsOf(const QString& value)
     return value.split(u' ', Qt::SkipEmptyParts);
 }
 
+PositionTest positionTestOf(QStringView word)
+{
+    return word == u"first"               ? PositionTest::First
+           : word == u"subsequent"        ? PositionTest::Subsequent
+           : word == u"ibid"              ? PositionTest::Ibid
+           : word == u"ibid-with-locator" ? PositionTest::IbidWithLocator
+           : word == u"near-note"         ? PositionTest::NearNote
+                                          : PositionTest::None;
+}
+
+// A test read into what its words name: variables, positions, the value asked for.
+Condition readCondition(Condition::Kind kind, const QString& value)
+{
+    Condition c{kind, {}, {}, {}, false};
+    const QStringList words = wordsOf(value);
+    switch (kind) {
+    case Condition::Type:
+    case Condition::Locator:
+        c.words = words;
+        break;
+    case Condition::Variable:
+    case Condition::IsNumeric:
+    case Condition::IsUncertainDate:
+        for (const QString& w : words)
+            c.variables.push_back(variableNamed(w));
+        break;
+    case Condition::Position:
+        for (const QString& w : words)
+            c.positions.push_back(positionTestOf(w));
+        break;
+    case Condition::Disambiguate:
+        c.disambiguate = value == u"true";
+        break;
+    }
+    return c;
+}
+
 }  // namespace
 
 void NodeCompiler::fail(const QString& text, int line)
@@ -261,7 +298,12 @@ Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
             node.stripPeriods = value == u"true";
             break;
         case Attribute::Variable:
-            node.variable = value;
+            if (node.kind == NodeKind::Names) {
+                for (const QString& word : value.split(u' ', Qt::SkipEmptyParts))
+                    node.nameVariables.push_back(variableNamed(word));
+            } else {
+                node.variable = variableNamed(value);
+            }
             // On if and else-if it is a test as well.
             tests[size_t(Condition::Variable)] = value;
             break;
@@ -308,7 +350,7 @@ Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
     if (branch) {
         for (size_t kind = 0; kind < tests.size(); ++kind)
             if (!tests[kind].isEmpty())
-                node.conditions.push_back({Condition::Kind(kind), wordsOf(tests[kind])});
+                node.conditions.push_back(readCondition(Condition::Kind(kind), tests[kind]));
         node.match = match == u"any" ? Match::Any : match == u"none" ? Match::None : Match::All;
         if (!node.isElse && node.conditions.empty())
             fail(QStringLiteral("<%1> without a condition").arg(name), line);

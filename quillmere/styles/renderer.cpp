@@ -16,21 +16,6 @@ constexpr int kMaxRenderDepth = 200;
 // nodes than any real style stops there.
 constexpr int kMaxNodesPerEntry = 200000;
 
-QString positionName(Position p)
-{
-    switch (p) {
-    case Position::First:
-        return QStringLiteral("first");
-    case Position::Subsequent:
-        return QStringLiteral("subsequent");
-    case Position::Ibid:
-        return QStringLiteral("ibid");
-    case Position::IbidWithLocator:
-        return QStringLiteral("ibid-with-locator");
-    }
-    return {};
-}
-
 // A label made of the authors' names and the year: "Doe65", "RoNo78", "BaFoGa99".
 QString trigraph(const Item& item)
 {
@@ -66,18 +51,22 @@ bool opensWithPunctuation(const QString& text)
 }
 
 // The number variables other than pages, whose ranges take the range delimiter.
-bool isNumberVariable(const QString& variable)
+bool isNumberVariable(Variable variable)
 {
-    static const QStringList numbers = {QStringLiteral("chapter-number"),
-                                        QStringLiteral("collection-number"),
-                                        QStringLiteral("issue"),
-                                        QStringLiteral("number"),
-                                        QStringLiteral("number-of-volumes"),
-                                        QStringLiteral("part-number"),
-                                        QStringLiteral("printing-number"),
-                                        QStringLiteral("supplement-number"),
-                                        QStringLiteral("volume")};
-    return numbers.contains(variable);
+    switch (variable) {
+    case Variable::ChapterNumber:
+    case Variable::CollectionNumber:
+    case Variable::Issue:
+    case Variable::Number:
+    case Variable::NumberOfVolumes:
+    case Variable::PartNumber:
+    case Variable::PrintingNumber:
+    case Variable::SupplementNumber:
+    case Variable::Volume:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -170,12 +159,12 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     QString out;
     if (key.macro >= 0) {
         out = renderChildren(style_.macros[size_t(key.macro)].layout, {});
-    } else if (item_->names.count(key.variable)) {
+    } else if (item_->names.count(key.variable.name)) {
         Node names;
         names.kind = NodeKind::Names;
-        names.variable = key.variable;
+        names.nameVariables = {key.variable};
         out = renderNames(names);
-    } else if (item_->dates.contains(key.variable)) {
+    } else if (item_->dates.contains(key.variable.name)) {
         Node date;
         date.kind = NodeKind::Date;
         date.variable = key.variable;
@@ -336,11 +325,12 @@ QString Renderer::term(const QString& name, const QString& form, bool plural)
     return *terms_.insert(key, markInput(locale_.text(name, form, plural)));
 }
 
-QString Renderer::variableText(const QString& variable, const QString& form)
+QString Renderer::variableText(const VariableRef& variable, const QString& form)
 {
-    if (sameText(variable, u"citation-number"))
+    const Variable id = variable.id;
+    if (id == Variable::CitationNumber)
         return cite_->citationNumber > 0 ? QString::number(cite_->citationNumber) : QString();
-    if (sameText(variable, u"locator")) {
+    if (id == Variable::Locator) {
         const QString format = sameText(cite_->label, u"page") ? pageRangeFormat_ : QString();
         QString locator = formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter());
         // "213 & 235" joins its numbers with the locale's own ampersand, where it has one.
@@ -352,7 +342,7 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         }
         return markInput(locator);
     }
-    if (sameText(variable, u"year-suffix")) {
+    if (id == Variable::YearSuffix) {
         if (dis_->yearSuffix <= 0)
             return {};
         QString s;
@@ -360,36 +350,36 @@ QString Renderer::variableText(const QString& variable, const QString& form)
             s.prepend(QChar(u'a' + (n - 1) % 26));
         return s;
     }
-    if (sameText(variable, u"citation-label")) {
-        QString label = item_->field(variable);
+    if (id == Variable::CitationLabel) {
+        QString label = item_->field(variable.name);
         if (label.isEmpty())
             label = trigraph(*item_);
         if (!label.isEmpty() && dis_->yearSuffix > 0 && !style_.rendersYearSuffix
             && !yearSuffixDone_) {
             yearSuffixDone_ = true;
-            label += variableText(QStringLiteral("year-suffix"), {});
+            label += variableText({Variable::YearSuffix, nameOf(Variable::YearSuffix)}, {});
         }
         return markInput(label);
     }
-    if (sameText(variable, u"first-reference-note-number"))
+    if (id == Variable::FirstReferenceNoteNumber)
         return cite_->firstNoteNumber > 0 ? QString::number(cite_->firstNoteNumber) : QString();
     QString value;
     if (sameText(form, u"short")) {
-        value = item_->field(variable + QStringLiteral("-short"));
+        value = item_->field(variable.name + QStringLiteral("-short"));
     }
     if (value.isEmpty())
-        value = item_->field(variable);
-    if (value.isEmpty() && sameText(variable, u"page-first"))
+        value = item_->field(variable.name);
+    if (value.isEmpty() && id == Variable::PageFirst)
         value = rawValue(variable);
     if (value.isEmpty())
         return {};
-    if (sameText(variable, u"page") || sameText(variable, u"page-first")) {
+    if (id == Variable::Page || id == Variable::PageFirst) {
         return markInput(formatPageRange(value, pageRangeFormat_, rangeDelimiter()));
     }
     // A range of issues or volumes reads as one: "3–4".
-    if (isNumberVariable(variable) && looksNumeric(value))
+    if (isNumberVariable(id) && looksNumeric(value))
         return markInput(formatPageRange(value, {}, rangeDelimiter()));
-    if (sameText(variable, u"URL") || sameText(variable, u"DOI"))
+    if (id == Variable::Url || id == Variable::Doi)
         return value;
     return markInput(value);
 }
@@ -408,7 +398,7 @@ QString Renderer::renderText(const Node& node)
             ++variableHits;
         return decorate(node, out);
     }
-    if (!node.variable.isEmpty()) {
+    if (node.variable.isSet()) {
         // A variable a substitute used up counts as empty for the group around it.
         if (isSuppressed(node.variable)) {
             ++variableCalls;
@@ -416,7 +406,7 @@ QString Renderer::renderText(const Node& node)
         }
         QString value = variableText(node.variable, node.form);
         // A year suffix that disambiguation did not need leaves its group standing.
-        if (!sameText(node.variable, u"year-suffix") || !value.isEmpty())
+        if (node.variable != Variable::YearSuffix || !value.isEmpty())
             ++variableCalls;
         if (value.isEmpty())
             return {};
@@ -433,18 +423,18 @@ QString Renderer::renderText(const Node& node)
     return decorate(node, node.value);
 }
 
-QString Renderer::rawValue(const QString& variable) const
+QString Renderer::rawValue(const VariableRef& variable) const
 {
-    if (sameText(variable, u"locator"))
+    if (variable == Variable::Locator)
         return cite_->locator;
-    if (sameText(variable, u"page-first") && !item_->fields.contains(variable)) {
+    if (variable == Variable::PageFirst && !item_->fields.contains(variable.name)) {
         static const QRegularExpression separator(QStringLiteral("[-\u2013,& ]"));
         return item_->field(QStringLiteral("page")).section(separator, 0, 0);
     }
-    return item_->field(variable);
+    return item_->field(variable.name);
 }
 
-bool Renderer::isNumericValue(const QString& variable)
+bool Renderer::isNumericValue(const VariableRef& variable)
 {
     const QString v = rawValue(variable);
     return !v.isEmpty() && looksNumeric(v);
@@ -468,7 +458,7 @@ QString Renderer::renderNumber(const Node& node)
     }
     // A gendered ordinal follows the noun it counts.
     const Term* noun =
-        locale_.term(sameText(node.variable, u"locator") ? cite_->label : node.variable);
+        locale_.term(node.variable == Variable::Locator ? cite_->label : node.variable.name);
     const QString gender = noun ? noun->gender : QString();
     QString text = markInput(formatNumber(value, node.form, locale_, gender, rangeDelimiter()));
     if (sortMode_)
@@ -502,8 +492,8 @@ bool Renderer::startsWithLocatorTerm(const QString& locator) const
 
 QString Renderer::renderLabel(const Node& node)
 {
-    QString value, termName = node.variable;
-    if (sameText(node.variable, u"locator")) {
+    QString value, termName = node.variable.name;
+    if (node.variable == Variable::Locator) {
         value = cite_->locator;
         termName = cite_->label.isEmpty() ? QStringLiteral("page") : cite_->label;
         // "vol. 1, fol. 186" names its own parts: a label before it would say it twice.
@@ -518,8 +508,7 @@ QString Renderer::renderLabel(const Node& node)
     if (sameText(node.pluralRule, u"always"))
         plural = true;
     else if (!sameText(node.pluralRule, u"never")) {
-        if (sameText(node.variable, u"number-of-pages")
-            || sameText(node.variable, u"number-of-volumes"))
+        if (node.variable == Variable::NumberOfPages || node.variable == Variable::NumberOfVolumes)
             plural = value.toInt() > 1;
         else
             plural = looksPlural(value);
@@ -557,66 +546,97 @@ bool Renderer::test(const Node& branch)
     // Tests have no effects: the first that decides the match ends it. Styles list a dozen
     // types or variables where one is true, or none.
     const Match match = branch.match;
+    auto decides = [match](bool passed) {
+        return passed ? match != Match::All : match == Match::All;
+    };
     for (const Condition& c : branch.conditions) {
-        for (const QString& v : c.values) {
-            bool r = false;
-            switch (c.kind) {
-            case Condition::Type:
-                r = item_->type == v;
-                break;
-            case Condition::Variable:
-                if (sameText(v, u"locator"))
-                    r = !cite_->locator.isEmpty();
-                else if (sameText(v, u"citation-number"))
-                    r = cite_->citationNumber > 0;
-                else if (sameText(v, u"year-suffix"))
-                    r = dis_->yearSuffix > 0;
-                else if (sameText(v, u"first-reference-note-number"))
-                    r = cite_->firstNoteNumber > 0;
-                else if (sameText(v, u"citation-label"))
-                    r = true;
-                else
-                    r = !isSuppressed(v) && item_->has(v);
-                break;
-            case Condition::IsNumeric:
-                r = isNumericValue(v);
-                break;
-            case Condition::IsUncertainDate: {
-                const DateValue* date = item_->dates.find(v);
-                r = date && date->circa;
-                break;
+        switch (c.kind) {
+        case Condition::Type:
+            for (const QString& type : c.words)
+                if (decides(item_->type == type))
+                    return match == Match::Any;
+            break;
+        case Condition::Locator:
+            for (const QString& label : c.words)
+                if (decides(locatorIs(label)))
+                    return match == Match::Any;
+            break;
+        case Condition::Variable:
+            for (const VariableRef& v : c.variables)
+                if (decides(hasValue(v)))
+                    return match == Match::Any;
+            break;
+        case Condition::IsNumeric:
+            for (const VariableRef& v : c.variables)
+                if (decides(isNumericValue(v)))
+                    return match == Match::Any;
+            break;
+        case Condition::IsUncertainDate:
+            for (const VariableRef& v : c.variables) {
+                const DateValue* date = item_->dates.find(v.name);
+                if (decides(date && date->circa))
+                    return match == Match::Any;
             }
-            case Condition::Locator:
-                r = cite_->label == v
-                    || (cite_->label.isEmpty() && !cite_->locator.isEmpty() && sameText(v, u"page"))
-                    || (sameText(v, u"sub-verbo") && sameText(cite_->label, u"sub verbo"));
-                break;
-            case Condition::Position:
-                if (bibliography_ || sortMode_) {
-                    r = false;
-                } else if (sameText(v, u"near-note")) {
-                    r = cite_->nearNote;
-                } else if (sameText(v, u"first")) {
-                    r = cite_->position == Position::First;
-                } else if (sameText(v, u"subsequent")) {
-                    r = cite_->position != Position::First;
-                } else if (sameText(v, u"ibid")) {
-                    r = cite_->position == Position::Ibid
-                        || cite_->position == Position::IbidWithLocator;
-                } else {
-                    r = positionName(cite_->position) == v;
-                }
-                break;
-            case Condition::Disambiguate:
-                r = dis_->condition == (sameText(v, u"true"));
-                break;
-            }
-            if (r ? match != Match::All : match == Match::All)
+            break;
+        case Condition::Position:
+            for (const PositionTest p : c.positions)
+                if (decides(positionIs(p)))
+                    return match == Match::Any;
+            break;
+        case Condition::Disambiguate:
+            if (decides(dis_->condition == c.disambiguate))
                 return match == Match::Any;
+            break;
         }
     }
     // Every test passed for all, none passed for any or none.
     return match != Match::Any;
+}
+
+bool Renderer::hasValue(const VariableRef& v) const
+{
+    switch (v.id) {
+    case Variable::Locator:
+        return !cite_->locator.isEmpty();
+    case Variable::CitationNumber:
+        return cite_->citationNumber > 0;
+    case Variable::YearSuffix:
+        return dis_->yearSuffix > 0;
+    case Variable::FirstReferenceNoteNumber:
+        return cite_->firstNoteNumber > 0;
+    case Variable::CitationLabel:
+        return true;
+    default:
+        return !isSuppressed(v) && item_->has(v.name);
+    }
+}
+
+bool Renderer::locatorIs(const QString& label) const
+{
+    return cite_->label == label
+           || (cite_->label.isEmpty() && !cite_->locator.isEmpty() && sameText(label, u"page"))
+           || (sameText(label, u"sub-verbo") && sameText(cite_->label, u"sub verbo"));
+}
+
+bool Renderer::positionIs(PositionTest test) const
+{
+    if (bibliography_ || sortMode_)
+        return false;
+    switch (test) {
+    case PositionTest::NearNote:
+        return cite_->nearNote;
+    case PositionTest::First:
+        return cite_->position == Position::First;
+    case PositionTest::Subsequent:
+        return cite_->position != Position::First;
+    case PositionTest::Ibid:
+        return cite_->position == Position::Ibid || cite_->position == Position::IbidWithLocator;
+    case PositionTest::IbidWithLocator:
+        return cite_->position == Position::IbidWithLocator;
+    case PositionTest::None:
+        return false;
+    }
+    return false;
 }
 
 }  // namespace quillmere::styles

@@ -78,7 +78,7 @@ private:
     QString renderChildren(const Node& node, const QString& delimiter);
     QString decorate(const Node& node, QString content, bool applyCase = true,
                      bool withAffixes = true);
-    QString variableText(const QString& variable, const QString& form);
+    QString variableText(const VariableRef& variable, const QString& form);
     QString term(const QString& name, const QString& form, bool plural);
     const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
@@ -88,15 +88,16 @@ private:
     bool startsWithLocatorTerm(const QString& locator) const;
     QString renderDate(const Node& node);
     QString renderNames(const Node& node, const Node* inheritFrom = nullptr);
-    // A names element's variables, split once.
-    QStringList namesVariables(const QString& variables);
-    QHash<QString, QStringList> namesVariables_;
     QString renderGroup(const Node& node);
     QString renderChoose(const Node& node);
     bool test(const Node& branch);
-    bool isNumericValue(const QString& variable);
+    // Whether the cite has a value for the variable, as a variable test asks.
+    bool hasValue(const VariableRef& variable) const;
+    bool locatorIs(const QString& label) const;
+    bool positionIs(PositionTest test) const;
+    bool isNumericValue(const VariableRef& variable);
     // A number variable's text: the cite's locator, or the item's field.
-    QString rawValue(const QString& variable) const;
+    QString rawValue(const VariableRef& variable) const;
     const NameOptions& nameOptions(const Node* nameNode);
 
     // Counters for the rule that a group whose variables are all empty vanishes.
@@ -127,20 +128,21 @@ private:
         firstNamesNoted_ = true;
     }
     // Variables a substitute used up: a few at most, so a list searched in turn.
-    std::vector<QString> suppressed_;
-    bool isSuppressed(const QString& variable) const
+    std::vector<VariableRef> suppressed_;
+    bool isSuppressed(const VariableRef& variable) const
     {
-        return std::find(suppressed_.begin(), suppressed_.end(), variable) != suppressed_.end();
+        return std::any_of(suppressed_.begin(), suppressed_.end(),
+                           [&](const VariableRef& v) { return v.sameAs(variable); });
     }
-    void suppress(const QString& variable)
+    void suppress(const VariableRef& variable)
     {
         if (!isSuppressed(variable))
             suppressed_.push_back(variable);
     }
-    QStringList* renderedVariables_ = nullptr;
+    std::vector<VariableRef>* renderedVariables_ = nullptr;
     // Inside a substitute, a variable once rendered is used up for the rest of the entry.
     int substituting_ = 0;
-    void noteRendered(const QString& variable)
+    void noteRendered(const VariableRef& variable)
     {
         if (renderedVariables_)
             renderedVariables_->push_back(variable);

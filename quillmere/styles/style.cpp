@@ -25,7 +25,7 @@ StyleResult loadStyleText(const QByteArray& text, const QString& fileName, const
 
 bool callsYearSuffix(const Node& node)
 {
-    if (node.variable == u"year-suffix" && node.kind == NodeKind::Text)
+    if (node.variable == Variable::YearSuffix && node.kind == NodeKind::Text)
         return true;
     for (const Node& c : node.children)
         if (callsYearSuffix(c))
@@ -75,7 +75,7 @@ std::vector<SortKey> compileSort(const XmlElement& sort, const NodeCompiler& com
         if (k.name != u"key")
             continue;
         SortKey key;
-        key.variable = k.attribute(u"variable");
+        key.variable = variableNamed(k.attribute(u"variable"));
         key.macro = compiler.findMacro(k.attribute(u"macro"));
         key.descending = k.attribute(u"sort") == u"descending";
         for (const char16_t* name : {u"names-min", u"names-use-first", u"names-use-last"}) {
@@ -83,7 +83,7 @@ std::vector<SortKey> compileSort(const XmlElement& sort, const NodeCompiler& com
             if (!v.isEmpty())
                 key.nameOptions.insert(QString::fromUtf16(name), v);
         }
-        if (key.variable.isEmpty() && key.macro < 0)
+        if (!key.variable.isSet() && key.macro < 0)
             continue;
         keys.push_back(key);
     }

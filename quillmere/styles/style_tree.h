@@ -1,5 +1,6 @@
 #pragma once
 
+#include "variables.h"
 #include "xml_tree.h"
 
 #include <QHash>
@@ -57,7 +58,10 @@ struct Formatting {
 
 enum class Match : std::uint8_t { All, Any, None };
 
-// One test of an if or else-if; `values` are the attribute's space-separated words.
+// What a position test asks of a cite.
+enum class PositionTest : std::uint8_t { First, Subsequent, Ibid, IbidWithLocator, NearNote, None };
+
+// One test of an if or else-if, with the words of its attribute read into what they name.
 struct Condition {
     enum Kind : std::uint8_t {
         Type,
@@ -68,7 +72,10 @@ struct Condition {
         Position,
         Disambiguate
     } kind;
-    QStringList values;
+    QStringList words;  // Type: item types; Locator: locator labels
+    std::vector<VariableRef> variables;  // Variable, IsNumeric, IsUncertainDate
+    std::vector<PositionTest> positions;
+    bool disambiguate = false;  // the value a Disambiguate test asks for
 };
 
 struct Node {
@@ -83,7 +90,8 @@ struct Node {
     bool hasAffixes = false;
 
     // Text: one of these is set
-    QString variable;  // also Number, Label, Date, Names (space separated)
+    VariableRef variable;  // also Number, Label, Date
+    std::vector<VariableRef> nameVariables;  // Names, as listed
     QString term, value, form;  // value marked; a date part's name in value
     int macro = -1;  // index into Style::macros
     bool plural = false;  // term plural="true"; Label's plural="always"
@@ -109,7 +117,7 @@ struct Macro {
 using Options = QHash<QString, QString>;
 
 struct SortKey {
-    QString variable;
+    VariableRef variable;
     int macro = -1;
     bool descending = false;
     Options nameOptions;  // names-min, names-use-first, names-use-last
