@@ -8,10 +8,7 @@
 namespace quillmere::styles {
 namespace {
 
-int levelOf(const QString& part)
-{
-    return sameText(part, u"year") ? 0 : sameText(part, u"month") ? 1 : 2;
-}
+int levelOf(DatePartName part) { return int(part); }
 
 // A part shows when the date has it: no day without a month, no month without a year.
 bool hasPart(const std::array<int, 3>& ymd, int season, int level)
@@ -62,28 +59,28 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
     if (found != dateParts_.end())
         return found->second;
     std::vector<Node> parts;
-    const bool localized = sameText(date.form, u"text") || sameText(date.form, u"numeric");
+    const bool localized = date.form == Form::Text || date.form == Form::Numeric;
     const std::optional<Node>& format =
-        sameText(date.form, u"text") ? locale_.dateText : locale_.dateNumeric;
+        date.form == Form::Text ? locale_.dateText : locale_.dateNumeric;
     if (localized && format) {
         QString wanted = date.attribute(QStringLiteral("date-parts"));
         if (wanted.isEmpty())
             wanted = QStringLiteral("year-month-day");
         const int deepest = sameText(wanted, u"year") ? 0 : sameText(wanted, u"year-month") ? 1 : 2;
         for (const Node& p : format->children) {
-            if (p.kind != NodeKind::DatePart || levelOf(p.value) > deepest)
+            if (p.kind != NodeKind::DatePart || levelOf(p.datePart) > deepest)
                 continue;
             Node part = p;
             // The style may restyle a localized part, but not move or affix it.
             for (const Node& own : date.children) {
-                if (own.value != p.value)
+                if (own.kind != NodeKind::DatePart || own.datePart != p.datePart)
                     continue;
                 for (const auto& [key, value] : own.attributes) {
                     if (sameText(key, u"prefix") || sameText(key, u"suffix"))
                         continue;
                     part.attributes.insert(key, value);
                 }
-                if (!own.form.isEmpty())
+                if (own.form != Form::None)
                     part.form = own.form;
                 if (own.textCase != TextCase::None)
                     part.textCase = own.textCase;
@@ -104,44 +101,43 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
 
 QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd, int season)
 {
-    const int level = levelOf(part.value);
-    const QString& form = part.form;
+    const int level = levelOf(part.datePart);
+    const Form form = part.form;
     QString text;
     if (level == 0) {
         const int year = ymd[0];
-        if (sameText(form, u"short"))
+        if (form == Form::Short)
             text = QStringLiteral("%1").arg(std::abs(year) % 100, 2, 10, QLatin1Char('0'));
         else if (year < 0)
-            text = QString::number(-year) + u' ' + term(QStringLiteral("bc"), {}, false);
+            text = QString::number(-year) + u' ' + term(QStringLiteral("bc"), Form::Long, false);
         else if (year > 0 && year < 1000)
-            text = QString::number(year) + u' ' + term(QStringLiteral("ad"), {}, false);
+            text = QString::number(year) + u' ' + term(QStringLiteral("ad"), Form::Long, false);
         else
             text = QString::number(year);
         if (dis_ && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_
             && !sortMode_) {
             yearSuffixDone_ = true;
-            text += variableText({Variable::YearSuffix, nameOf(Variable::YearSuffix)}, {});
+            text += variableText({Variable::YearSuffix, nameOf(Variable::YearSuffix)}, Form::None);
         }
     } else if (level == 1) {
         const int month = ymd[1];
         if (month <= 0 || month > 12) {
             if (season <= 0)
                 return {};
-            text = term(QStringLiteral("season-0%1").arg(season), {}, false);
-        } else if (sameText(form, u"numeric")) {
+            text = term(QStringLiteral("season-0%1").arg(season), Form::Long, false);
+        } else if (form == Form::Numeric) {
             text = QString::number(month);
-        } else if (sameText(form, u"numeric-leading-zeros")) {
+        } else if (form == Form::NumericLeadingZeros) {
             text = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
         } else {
             text = term(QStringLiteral("month-%1").arg(month, 2, 10, QLatin1Char('0')),
-                        sameText(form, u"short") ? QStringLiteral("short") : QStringLiteral("long"),
-                        false);
+                        form == Form::Short ? Form::Short : Form::Long, false);
         }
     } else {
         const int day = ymd[2];
-        if (sameText(form, u"numeric-leading-zeros"))
+        if (form == Form::NumericLeadingZeros)
             text = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
-        else if (sameText(form, u"ordinal") && (!locale_.limitDayOrdinalsToDay1 || day == 1))
+        else if (form == Form::Ordinal && (!locale_.limitDayOrdinalsToDay1 || day == 1))
             text = QString::number(day) + markInput(locale_.ordinalSuffix(day, [&] {
                        const Term* t = locale_.term(
                            QStringLiteral("month-%1").arg(ymd[1], 2, 10, QLatin1Char('0')));
@@ -168,13 +164,13 @@ QString Renderer::renderDate(const Node& node)
         ++variableHits;
         if (!d.hasYear)
             return d.literal;
-        if (node.form.isEmpty() && node.children.empty())
+        if (node.form == Form::None && node.children.empty())
             return sortableDate(d);
         // A macro's date sorts by the parts it shows.
         DateValue shownParts = d;
         std::array<bool, 3> kept{};
         for (const Node& p : datePartsOf(node))
-            kept[size_t(levelOf(p.value))] = true;
+            kept[size_t(levelOf(p.datePart))] = true;
         for (size_t level = 0; level < 3; ++level)
             if (!kept[level])
                 shownParts.from[level] = shownParts.to[level] = 0;
@@ -186,15 +182,15 @@ QString Renderer::renderDate(const Node& node)
     }
 
     const std::vector<Node>& parts = datePartsOf(node);
-    const bool localized = sameText(node.form, u"text") || sameText(node.form, u"numeric");
+    const bool localized = node.form == Form::Text || node.form == Form::Numeric;
     const std::optional<Node>& format =
-        sameText(node.form, u"text") ? locale_.dateText : locale_.dateNumeric;
+        node.form == Form::Text ? locale_.dateText : locale_.dateNumeric;
     const QString delimiter = localized && format ? format->delimiter : node.delimiter;
     const bool piq = locale_.punctuationInQuote;
 
     std::vector<const Node*> shown;
     for (const Node& p : parts)
-        if (hasPart(d.from, d.season, levelOf(p.value)))
+        if (hasPart(d.from, d.season, levelOf(p.datePart)))
             shown.push_back(&p);
 
     int diff = -1;
@@ -202,7 +198,7 @@ QString Renderer::renderDate(const Node& node)
         for (int level = 0; level < 3 && diff < 0; ++level) {
             bool displayed = false;
             for (const Node* p : shown)
-                displayed = displayed || levelOf(p->value) == level;
+                displayed = displayed || levelOf(p->datePart) == level;
             const bool differs = d.from[size_t(level)] != d.to[size_t(level)]
                                  || (level == 1 && d.season != d.endSeason);
             if (displayed && differs)
@@ -216,7 +212,7 @@ QString Renderer::renderDate(const Node& node)
     } else {
         int first = -1, last = -1;
         for (int i = 0; i < int(shown.size()); ++i) {
-            if (levelOf(shown[size_t(i)]->value) >= diff) {
+            if (levelOf(shown[size_t(i)]->datePart) >= diff) {
                 if (first < 0)
                     first = i;
                 last = i;
@@ -224,7 +220,7 @@ QString Renderer::renderDate(const Node& node)
         }
         QString rangeDelimiter = QStringLiteral("\u2013");
         for (const Node* p : shown)
-            if (levelOf(p->value) == diff
+            if (levelOf(p->datePart) == diff
                 && p->attributes.contains(QStringLiteral("range-delimiter")))
                 rangeDelimiter = p->attribute(QStringLiteral("range-delimiter"));
         for (int i = 0; i < first; ++i)

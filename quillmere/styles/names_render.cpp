@@ -205,12 +205,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                                    && lists[j].variable == Variable::Translator)
                                   || (lists[i].variable == Variable::Translator
                                       && lists[j].variable == Variable::Editor);
-                const QString labelForm = labelNode && !labelNode->form.isEmpty()
-                                              ? labelNode->form
-                                              : QStringLiteral("long");
                 const bool termExists =
                     !labelNode
-                    || !locale_.text(QStringLiteral("editortranslator"), labelForm).isEmpty();
+                    || !locale_
+                            .text(QStringLiteral("editortranslator"), termFormName(labelNode->form))
+                            .isEmpty();
                 if (pair && termExists && namesEqual(*lists[i].names, *lists[j].names)) {
                     lists[i].term = QStringLiteral("editortranslator");
                     lists.erase(lists.begin() + std::ptrdiff_t(j));
@@ -335,7 +334,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 const QString termName = etAlNode && !etAlNode->term.isEmpty()
                                              ? etAlNode->term
                                              : QStringLiteral("et-al");
-                QString etAlText = term(termName, {}, false);
+                QString etAlText = term(termName, Form::Long, false);
                 if (!etAlText.isEmpty()) {
                     if (etAlNode)
                         etAlText = decorate(*etAlNode, etAlText);
@@ -366,8 +365,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         }
         bare << out;
         if (labelNode && !sortMode_) {
-            const QString form =
-                labelNode->form.isEmpty() ? QStringLiteral("long") : labelNode->form;
+            const Form form = labelNode->form;
             const bool plural = sameText(labelNode->pluralRule, u"always")
                                 || (!sameText(labelNode->pluralRule, u"never") && count > 1);
             QString label = decorate(*labelNode, term(list.term, form, plural));

@@ -184,6 +184,31 @@ QStringList wordsOf(const QString& value)
     return value.split(u' ', Qt::SkipEmptyParts);
 }
 
+struct FormName {
+    QStringView name;
+    Form form;
+};
+constexpr FormName kForms[] = {
+    {u"long", Form::Long},
+    {u"short", Form::Short},
+    {u"verb", Form::Verb},
+    {u"verb-short", Form::VerbShort},
+    {u"symbol", Form::Symbol},
+    {u"numeric", Form::Numeric},
+    {u"ordinal", Form::Ordinal},
+    {u"long-ordinal", Form::LongOrdinal},
+    {u"roman", Form::Roman},
+    {u"text", Form::Text},
+    {u"numeric-leading-zeros", Form::NumericLeadingZeros},
+    {u"count", Form::Count},
+};
+
+Form formOf(QStringView value)
+{
+    const FormName* row = findRow(kForms, value);
+    return row ? row->form : Form::Other;
+}
+
 PositionTest positionTestOf(QStringView word)
 {
     return word == u"first"               ? PositionTest::First
@@ -222,6 +247,25 @@ Condition readCondition(Condition::Kind kind, const QString& value)
 }
 
 }  // namespace
+
+const QString& termFormName(Form form)
+{
+    static const QString names[] = {QStringLiteral("long"), QStringLiteral("short"),
+                                    QStringLiteral("verb"), QStringLiteral("verb-short"),
+                                    QStringLiteral("symbol")};
+    switch (form) {
+    case Form::Short:
+        return names[1];
+    case Form::Verb:
+        return names[2];
+    case Form::VerbShort:
+        return names[3];
+    case Form::Symbol:
+        return names[4];
+    default:
+        return names[0];
+    }
+}
 
 void NodeCompiler::fail(const QString& text, int line)
 {
@@ -311,16 +355,17 @@ Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
             node.term = value;
             break;
         case Attribute::Value:
-            // A date part's name is kept in `value` instead.
             if (node.kind != NodeKind::DatePart)
                 node.value = markInput(value);
             break;
         case Attribute::Name:
             if (node.kind == NodeKind::DatePart)
-                node.value = value;
+                node.datePart = value == u"year"    ? DatePartName::Year
+                                : value == u"month" ? DatePartName::Month
+                                                    : DatePartName::Day;
             break;
         case Attribute::Form:
-            node.form = value;
+            node.form = formOf(value);
             break;
         case Attribute::Plural:
             node.pluralRule = value;

@@ -120,7 +120,7 @@ QString toRoman(int n)
     return out;
 }
 
-QString formatNumber(const QString& value, const QString& form, const Locale& locale,
+QString formatNumber(const QString& value, Form form, const Locale& locale,
                      const QString& genderForm, const QString& rangeDelimiter)
 {
     // A number and the letters stuck to it ("2nd", "12a", "L2") are one token.
@@ -128,11 +128,11 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
         R"([^\s,&\x{2013}-]*\d[^\s,&\x{2013}-]*|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
     auto written = [&](const QString& t) {
         const int n = t.toInt();
-        if (form == u"ordinal")
+        if (form == Form::Ordinal)
             return QString::number(n) + locale.ordinalSuffix(n, genderForm);
-        if (form == u"long-ordinal")
+        if (form == Form::LongOrdinal)
             return locale.longOrdinal(n, genderForm);
-        if (form == u"roman")
+        if (form == Form::Roman)
             return toRoman(n);
         return t.size() > 1 && t.startsWith(u'0') ? t : QString::number(n);
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "style_tree.h"
+
 #include <QString>
 
 namespace quillmere::styles {
@@ -11,7 +13,7 @@ bool looksNumeric(const QString& value);
 // Whether it names more than one: a range or a list.
 bool looksPlural(const QString& value);
 // A number's value as cs:number renders it: numeric, ordinal, long-ordinal or roman.
-QString formatNumber(const QString& value, const QString& form, const Locale& locale,
+QString formatNumber(const QString& value, Form form, const Locale& locale,
                      const QString& genderForm, const QString& rangeDelimiter);
 // A page range shortened as page-range-format says; hyphens become en dashes.
 QString formatPageRange(const QString& value, const QString& format, const QString& delimiter);

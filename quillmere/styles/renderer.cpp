@@ -170,7 +170,7 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
         date.variable = key.variable;
         out = renderDate(date);
     } else {
-        out = variableText(key.variable, {});
+        out = variableText(key.variable, Form::None);
         bool number = false;
         const int n = out.toInt(&number);
         if (number)
@@ -312,20 +312,21 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
     return mark::wrap(node.display, content);
 }
 
-QString Renderer::term(const QString& name, const QString& form, bool plural)
+QString Renderer::term(const QString& name, Form form, bool plural)
 {
     // Terms are looked up and marked once per renderer: the locale does not change.
+    const QString& formName = termFormName(form);
     QString key = name;
     key += u'|';
-    key += form;
+    key += formName;
     key += plural ? u'p' : u's';
     const auto it = terms_.constFind(key);
     if (it != terms_.constEnd())
         return *it;
-    return *terms_.insert(key, markInput(locale_.text(name, form, plural)));
+    return *terms_.insert(key, markInput(locale_.text(name, formName, plural)));
 }
 
-QString Renderer::variableText(const VariableRef& variable, const QString& form)
+QString Renderer::variableText(const VariableRef& variable, Form form)
 {
     const Variable id = variable.id;
     if (id == Variable::CitationNumber)
@@ -357,14 +358,14 @@ QString Renderer::variableText(const VariableRef& variable, const QString& form)
         if (!label.isEmpty() && dis_->yearSuffix > 0 && !style_.rendersYearSuffix
             && !yearSuffixDone_) {
             yearSuffixDone_ = true;
-            label += variableText({Variable::YearSuffix, nameOf(Variable::YearSuffix)}, {});
+            label += variableText({Variable::YearSuffix, nameOf(Variable::YearSuffix)}, Form::None);
         }
         return markInput(label);
     }
     if (id == Variable::FirstReferenceNoteNumber)
         return cite_->firstNoteNumber > 0 ? QString::number(cite_->firstNoteNumber) : QString();
     QString value;
-    if (sameText(form, u"short")) {
+    if (form == Form::Short) {
         value = item_->field(variable.name + QStringLiteral("-short"));
     }
     if (value.isEmpty())
@@ -513,8 +514,7 @@ QString Renderer::renderLabel(const Node& node)
         else
             plural = looksPlural(value);
     }
-    const QString form = node.form.isEmpty() ? QStringLiteral("long") : node.form;
-    return decorate(node, term(termName, form, plural));
+    return decorate(node, term(termName, node.form, plural));
 }
 
 QString Renderer::renderGroup(const Node& node)

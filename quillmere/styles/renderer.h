@@ -78,8 +78,8 @@ private:
     QString renderChildren(const Node& node, const QString& delimiter);
     QString decorate(const Node& node, QString content, bool applyCase = true,
                      bool withAffixes = true);
-    QString variableText(const VariableRef& variable, const QString& form);
-    QString term(const QString& name, const QString& form, bool plural);
+    QString variableText(const VariableRef& variable, Form form);
+    QString term(const QString& name, Form form, bool plural);
     const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
     QString renderNumber(const Node& node);

@@ -58,6 +58,31 @@ struct Formatting {
 
 enum class Match : std::uint8_t { All, Any, None };
 
+// The form attribute of any element, read once. Terms and labels take Long to Symbol, numbers
+// Numeric to Roman, dates Text or Numeric, date parts Long, Short, Numeric to Ordinal.
+enum class Form : std::uint8_t {
+    None,  // not given
+    Long,
+    Short,
+    Verb,
+    VerbShort,
+    Symbol,
+    Numeric,
+    Ordinal,
+    LongOrdinal,
+    Roman,
+    Text,
+    NumericLeadingZeros,
+    Count,
+    Other,  // a value no element takes
+};
+
+// The name of a term form as locales write it; a form no term takes is the long one.
+const QString& termFormName(Form form);
+
+// Which part a cs:date-part is, in the order dates compare them.
+enum class DatePartName : std::uint8_t { Year, Month, Day };
+
 // What a position test asks of a cite.
 enum class PositionTest : std::uint8_t { First, Subsequent, Ibid, IbidWithLocator, NearNote, None };
 
@@ -92,7 +117,9 @@ struct Node {
     // Text: one of these is set
     VariableRef variable;  // also Number, Label, Date
     std::vector<VariableRef> nameVariables;  // Names, as listed
-    QString term, value, form;  // value marked; a date part's name in value
+    QString term, value;  // value marked
+    Form form = Form::None;
+    DatePartName datePart = DatePartName::Day;
     int macro = -1;  // index into Style::macros
     bool plural = false;  // term plural="true"; Label's plural="always"
     QString pluralRule;  // Label: contextual, always, never
