@@ -109,6 +109,20 @@ std::vector<bool> placedPositions(const BibliographyDocument& document)
 
 }  // namespace
 
+SourceLosses sourceLosses(const SourceSlot& slot, int position)
+{
+    // A structure file's own sources lose nothing but what a user added beyond their fields,
+    // and characters: it keeps their places as they are.
+    if (slot.holdsWholeItem())
+        return lossesOf(slot, position, false);
+    SourceLosses losses;
+    losses.position = position;
+    losses.kind = slot.kind();
+    losses.title = slot.item().value(u"title").toString().simplified();
+    noteChangedTexts(slot, losses);
+    return losses;
+}
+
 StructureLosses structureLosses(const BibliographyDocument& document)
 {
     StructureLosses result;
@@ -120,18 +134,8 @@ StructureLosses structureLosses(const BibliographyDocument& document)
         if (!source)
             continue;
         const SourceSlot& slot = document.slot(*source);
-        // A structure file's own sources lose nothing but what a user added beyond their
-        // fields, and characters: it keeps their places as they are.
-        const bool dropped = !ownForm && !placed[std::size_t(p)];
-        if (ownForm && !slot.holdsWholeItem()) {
-            SourceLosses losses{.position = p, .kind = slot.kind()};
-            losses.title = slot.item().value(u"title").toString().simplified();
-            noteChangedTexts(slot, losses);
-            if (!losses.empty())
-                result.sources.push_back(std::move(losses));
-            continue;
-        }
-        SourceLosses losses = lossesOf(slot, p, dropped);
+        SourceLosses losses =
+            ownForm ? sourceLosses(slot, p) : lossesOf(slot, p, !placed[std::size_t(p)]);
         if (!losses.empty())
             result.sources.push_back(std::move(losses));
     }
