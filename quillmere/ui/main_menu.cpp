@@ -56,6 +56,8 @@ MainMenu buildMainMenu(QMenuBar* bar)
     QMenu* edit = menu(bar, QStringLiteral("MnEdit"), QStringLiteral("&Edit"));
     result.copy = entry(edit, QStringLiteral("MnCopy"), QStringLiteral("&Copy"), Qt::Key_C);
     addWholeListEntries(file, edit, result);
+    result.sourceDetails = entry(edit, QStringLiteral("MnSourceDetails"),
+                                 QStringLiteral("Source Detai&ls\u2026"), Qt::Key_D);
     return result;
 }
 

@@ -19,11 +19,12 @@ struct MainMenu {
     QAction* copyWholeBibliography = nullptr;  // Ctrl+Shift+C
     QAction* copyInTextCitation = nullptr;  // Ctrl+Shift+I
     QAction* importSources = nullptr;
+    QAction* sourceDetails = nullptr;  // Ctrl+D
     QMenu* openRecent = nullptr;
 
     QList<QAction*> withAccelerators() const
     {
-        return {load, save, exit, copy, copyWholeBibliography, copyInTextCitation};
+        return {load, save, exit, copy, copyWholeBibliography, copyInTextCitation, sourceDetails};
     }
 };
 

@@ -11,6 +11,7 @@
 #include "style_menu.h"
 #include "window_fonts.h"
 
+#include "quillmere/ui/details/source_details.h"
 #include "quillmere/ui/export/bibliography_export.h"
 #include "quillmere/ui/export/current_source_export.h"
 #include "quillmere/ui/export/style_choice.h"
@@ -124,6 +125,8 @@ void MainWindow::wireMenu()
     connect(menu.copyInTextCitation, &QAction::triggered, this,
             [this] { m_wholeList->copyInTextCitation(); });
     connect(menu.importSources, &QAction::triggered, this, [this] { m_import->importSources(); });
+    connect(menu.sourceDetails, &QAction::triggered, this,
+            [this] { showSourceDetails(m_document, this, [this] { showDocument(); }); });
     m_recent =
         new RecentMenu(menu.openRecent, [this](const QString& path) { openStructureFile(path); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());

@@ -1,0 +1,138 @@
+#include "fields_editor.h"
+
+#include "details_draft.h"
+
+#include "quillmere/document/csl_variables.h"
+#include "quillmere/document/typed_date.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quillmere {
+
+FieldsEditor::FieldsEditor(DetailsDraft& draft, QWidget* parent)
+    : QWidget(parent)
+    , m_draft(draft)
+    , m_choices(new QComboBox(this))
+{
+    auto* rows = new QWidget;
+    m_form = new QFormLayout(rows);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (int i = 0; i < int(m_draft.fields().size()); ++i)
+        addRow(i);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("FieldsArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(rows);
+
+    m_choices->setObjectName(QStringLiteral("FieldChoices"));
+    m_choices->setAccessibleName(QStringLiteral("Field to add"));
+    fillChoices();
+    auto* add = new QPushButton(QStringLiteral("Add &Field"), this);
+    add->setObjectName(QStringLiteral("AddField"));
+    add->setAutoDefault(false);
+    auto* adding = new QHBoxLayout;
+    adding->addWidget(m_choices, 1);
+    adding->addWidget(add);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    layout->addLayout(adding);
+    connect(add, &QPushButton::clicked, this, &FieldsEditor::addChosen);
+}
+
+QLineEdit* FieldsEditor::box(const QString& variable) const
+{
+    const std::vector<DetailField>& fields = m_draft.fields();
+    for (int i = 0; i < int(fields.size()); ++i) {
+        if (fields[std::size_t(i)].variable == variable)
+            return m_boxes.value(i);
+    }
+    return nullptr;
+}
+
+void FieldsEditor::addChosen()
+{
+    const std::optional<int> index = m_draft.addField(m_choices->currentData().toString());
+    if (!index)
+        return;
+    if (*index == int(m_boxes.size())) {
+        addRow(*index);
+        fillChoices();
+    }
+    QLineEdit* added = m_boxes.at(*index);
+    added->setFocus();
+    // The new row is at the end, below what the area shows.
+    if (auto* scroll = findChild<QScrollArea*>())
+        scroll->ensureWidgetVisible(added);
+}
+
+void FieldsEditor::addRow(int index)
+{
+    const DetailField& field = m_draft.fields()[std::size_t(index)];
+    auto* box = new QLineEdit(field.text);
+    box->setObjectName(QStringLiteral("Field-") + field.variable);
+    box->setAccessibleName(field.label);
+    m_boxes << box;
+    connect(box, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+        m_draft.setFieldText(index, text);
+        showReading(index);
+        emit changed();
+    });
+    auto* label = new QLabel(field.label + u':');
+    label->setBuddy(box);
+    QLabel* reading = nullptr;
+    if (field.isDate) {
+        box->setPlaceholderText(QStringLiteral("2019-03-14, Spring 2004, 1998/2001"));
+        reading = new QLabel;
+        reading->setObjectName(QStringLiteral("Reading-") + field.variable);
+        reading->setMinimumWidth(220);
+        auto* row = new QHBoxLayout;
+        row->addWidget(box, 1);
+        row->addWidget(reading, 1);
+        m_form->addRow(label, row);
+    } else {
+        m_form->addRow(label, box);
+    }
+    m_readings << reading;
+    showReading(index);
+    // A row added to a form already shown is not shown with it.
+    for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(box),
+                            static_cast<QWidget*>(reading)}) {
+        if (widget)
+            widget->show();
+    }
+}
+
+void FieldsEditor::fillChoices()
+{
+    m_choices->clear();
+    for (const QString& variable : m_draft.addableFields())
+        m_choices->addItem(variableLabel(variable).toString(), variable);
+    m_choices->model()->sort(0);
+    m_choices->setCurrentIndex(0);
+}
+
+void FieldsEditor::showReading(int index)
+{
+    QLabel* reading = m_readings.value(index);
+    if (!reading)
+        return;
+    const std::optional<QJsonObject> date =
+        readTypedDate(m_draft.fields()[std::size_t(index)].text);
+    if (!date)
+        reading->clear();
+    else if (date->contains(u"date-parts"))
+        reading->setText(QStringLiteral("Read as: ") + spokenDate(*date));
+    else
+        reading->setText(spokenDate(*date));
+}
+
+}  // namespace quillmere
