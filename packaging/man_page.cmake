@@ -5,6 +5,7 @@
 #   HELP2MAN, GZIP                        the tools
 #   COMMANDS  ON for a program with subcommands: a section for each, from `NAME CMD --help`
 #   SEE_ALSO  optional roff for the SEE ALSO section
+#   SECTIONS  optional file of further sections in help2man's include form ("[KEYS]" ...)
 # The programs are started by their bare name from their own folder, so that the "Usage:" line
 # Qt prints names the command and not the build path, and on the offscreen platform, so that
 # a window program answers --help on a build machine without a display.
@@ -79,6 +80,10 @@ if(COMMANDS)
     if(NOT listed)
         message(FATAL_ERROR "'${NAME} --help' lists no commands")
     endif()
+endif()
+if(SECTIONS)
+    file(READ "${SECTIONS}" sections)
+    string(APPEND include "${sections}")
 endif()
 if(SEE_ALSO)
     string(APPEND include "[SEE ALSO]\n${SEE_ALSO}\n")

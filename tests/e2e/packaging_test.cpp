@@ -102,7 +102,10 @@ TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileTyp
         return renderedManPage(root.filePath(
             QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1StringView(program))));
     };
-    EXPECT_TRUE(page("quillmere").contains("quillmere [options] [FILE.QMF]"));
+    const QByteArray quillmere = page("quillmere");
+    EXPECT_TRUE(quillmere.contains("quillmere [options] [FILE.QMF]"));
+    EXPECT_TRUE(quillmere.contains("\nKEYS\n")) << quillmere.toStdString();
+    EXPECT_TRUE(quillmere.contains("Edit > Source Details...:"));
     EXPECT_TRUE(page("vistrel").contains("--server <URL>"));
     const QByteArray qmf = page("qmf");
     EXPECT_TRUE(qmf.contains("\nNAME\n       qmf - ")) << qmf.toStdString();
