@@ -74,8 +74,16 @@ ContributorsEditor::ContributorsEditor(DetailsDraft& draft, QWidget* parent)
     m_table->setHorizontalHeaderLabels({QStringLiteral("Role"), QStringLiteral("Family name"),
                                         QStringLiteral("Given names"),
                                         QStringLiteral("Institution")});
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(kRole, QHeaderView::ResizeToContents);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    // The role column fits the longest role, so that its list is read whole while chosen from.
+    int roleWidth = 0;
+    for (const CslVariableDef& def : cslVariables()) {
+        if (def.value == CslValue::Name)
+            roleWidth = std::max(roleWidth, fontMetrics().horizontalAdvance(def.label.toString()));
+    }
+    header->setSectionResizeMode(kRole, QHeaderView::Fixed);
+    header->resizeSection(kRole, roleWidth + 40);
     m_table->verticalHeader()->setVisible(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
