@@ -1,6 +1,7 @@
 // Dates typed as people type them: what each reads as in CSL, how it is spoken back, and that
 // the text shown for a stored date reads back as that same date.
 #include "quillmere/document/typed_date.h"
+#include "support/json_text.h"
 #include "support/printers.h"
 
 #include <QJsonDocument>
@@ -10,14 +11,6 @@
 namespace {
 
 using namespace quillmere;
-
-QJsonObject json(const char* text)
-{
-    QJsonParseError error;
-    const QJsonObject object = QJsonDocument::fromJson(text, &error).object();
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
-    return object;
-}
 
 QString compact(const QJsonObject& object)
 {
@@ -73,7 +66,7 @@ TEST(TypedDate, ReadsWhatUsersTypeAndSpeaksItBack)
         const QString typed = QString::fromUtf8(c.typed);
         const std::optional<QJsonObject> date = readTypedDate(typed);
         ASSERT_TRUE(date) << c.typed;
-        EXPECT_EQ(compact(*date), compact(json(c.csl))) << c.typed;
+        EXPECT_EQ(compact(*date), compact(jsonObject(c.csl))) << c.typed;
         EXPECT_EQ(spokenDate(*date), QString::fromUtf8(c.spoken)) << c.typed;
         // What is shown for the stored date reads back as the same date.
         EXPECT_EQ(readTypedDate(typedDateText(*date)), date) << c.typed;
@@ -98,8 +91,8 @@ TEST(TypedDate, StoredDatesShowAsTheyWouldBeTyped)
         {R"({})", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(typedDateText(json(c.csl)), QString::fromUtf8(c.typed)) << c.csl;
-    EXPECT_EQ(spokenDate(json(R"({"raw":"2019-03-14"})")), u"14 March 2019"_qs);
+        EXPECT_EQ(typedDateText(jsonObject(c.csl)), QString::fromUtf8(c.typed)) << c.csl;
+    EXPECT_EQ(spokenDate(jsonObject(R"({"raw":"2019-03-14"})")), u"14 March 2019"_qs);
     EXPECT_EQ(typedDateText(QJsonValue(2019)), QString());
 }
 

@@ -82,6 +82,12 @@ QJsonObject nameOf(const Contributor& row)
     return editedName(wasInstitution ? QJsonObject() : row.original, {row.family, row.given});
 }
 
+bool isOffered(QStringView variable)
+{
+    return std::find(std::begin(kNotOffered), std::end(kNotOffered), variable)
+           == std::end(kNotOffered);
+}
+
 bool isNameVariable(const QString& variable)
 {
     const CslVariableDef* def = findCslVariable(variable);
@@ -125,11 +131,7 @@ DetailsDraft::DetailsDraft(QJsonObject item)
 
 void DetailsDraft::addFieldOf(const QString& variable)
 {
-    const bool seen = std::any_of(m_fields.begin(), m_fields.end(),
-                                  [&](const DetailField& f) { return f.variable == variable; });
-    if (seen
-        || std::find(std::begin(kNotOffered), std::end(kNotOffered), variable)
-               != std::end(kNotOffered))
+    if (fieldIndex(variable) || !isOffered(variable))
         return;
     const CslVariableDef* def = findCslVariable(variable);
     const bool isDate = def && def->value == CslValue::Date;
@@ -180,6 +182,13 @@ std::optional<int> DetailsDraft::moveContributor(int row, int by)
     return to;
 }
 
+std::optional<int> DetailsDraft::fieldIndex(QStringView variable) const
+{
+    const auto found = std::find_if(m_fields.begin(), m_fields.end(),
+                                    [&](const DetailField& f) { return f.variable == variable; });
+    return found == m_fields.end() ? std::nullopt : std::optional(int(found - m_fields.begin()));
+}
+
 void DetailsDraft::setFieldText(int index, const QString& text)
 {
     if (index >= 0 && index < int(m_fields.size()))
@@ -190,13 +199,8 @@ QStringList DetailsDraft::addableFields() const
 {
     QStringList result;
     for (const CslVariableDef& def : cslVariables()) {
-        const bool offered = def.value != CslValue::Name && !m_item.contains(def.name)
-                             && std::find(std::begin(kNotOffered), std::end(kNotOffered), def.name)
-                                    == std::end(kNotOffered);
-        const bool hasBox =
-            std::any_of(m_fields.begin(), m_fields.end(),
-                        [&](const DetailField& f) { return f.variable == def.name; });
-        if (offered && !hasBox)
+        if (def.value != CslValue::Name && !m_item.contains(def.name) && isOffered(def.name)
+            && !fieldIndex(def.name))
             result << def.name.toString();
     }
     return result;
@@ -204,12 +208,8 @@ QStringList DetailsDraft::addableFields() const
 
 std::optional<int> DetailsDraft::addField(const QString& variable)
 {
-    const auto has = [&] {
-        return std::find_if(m_fields.begin(), m_fields.end(),
-                            [&](const DetailField& f) { return f.variable == variable; });
-    };
-    if (auto found = has(); found != m_fields.end())
-        return int(found - m_fields.begin());
+    if (const std::optional<int> own = fieldIndex(variable))
+        return own;
     if (!addableFields().contains(variable))
         return std::nullopt;
     addFieldOf(variable);

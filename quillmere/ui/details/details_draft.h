@@ -56,6 +56,8 @@ public:
     std::optional<int> moveContributor(int row, int by);
 
     const std::vector<DetailField>& fields() const { return m_fields; }
+    // The index of the box of `variable`; nothing when it has none.
+    std::optional<int> fieldIndex(QStringView variable) const;
     void setFieldText(int index, const QString& text);
     // The variables addField() takes: those with no box yet that the reference holds no value
     // of, not even one of a shape no box shows.

@@ -50,12 +50,8 @@ FieldsEditor::FieldsEditor(DetailsDraft& draft, QWidget* parent)
 
 QLineEdit* FieldsEditor::box(const QString& variable) const
 {
-    const std::vector<DetailField>& fields = m_draft.fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        if (fields[std::size_t(i)].variable == variable)
-            return m_boxes.value(i);
-    }
-    return nullptr;
+    const std::optional<int> index = m_draft.fieldIndex(variable);
+    return index ? m_boxes.value(*index) : nullptr;
 }
 
 void FieldsEditor::addChosen()

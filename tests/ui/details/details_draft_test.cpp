@@ -2,24 +2,16 @@
 // exactly as it was (unknown variables, particles, numbers, odd shapes), and each edit changes
 // only its own part.
 #include "quillmere/ui/details/details_draft.h"
+#include "support/json_text.h"
 #include "support/printers.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace quillmere;
-
-QJsonObject json(const char* text)
-{
-    QJsonParseError error;
-    const QJsonObject object = QJsonDocument::fromJson(text, &error).object();
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
-    return object;
-}
 
 const char* const kReference = R"({"id":7,"type":"chapter","title":"Letters",
     "author":[{"family":"Gogh","non-dropping-particle":"van","given":"Vincent"},
@@ -29,20 +21,18 @@ const char* const kReference = R"({"id":7,"type":"chapter","title":"Letters",
     "issued":{"date-parts":[[2009,10]],"raw":"October 2009"},
     "volume":3,"citation-key":"vangogh2009","custom":{"stars":5},"abstract":["odd"]})";
 
+// The index of the box of `variable`, which the test expects to have one.
 int fieldIndex(const DetailsDraft& draft, const QString& variable)
 {
-    const std::vector<DetailField>& fields = draft.fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        if (fields[std::size_t(i)].variable == variable)
-            return i;
-    }
-    return -1;
+    const std::optional<int> index = draft.fieldIndex(variable);
+    EXPECT_TRUE(index) << variable.toStdString();
+    return index.value_or(-1);
 }
 
 TEST(DetailsDraft, ShowsTheReferenceAndGivesBackWhatWasLeftAlone)
 {
-    const DetailsDraft draft(json(kReference));
-    EXPECT_EQ(draft.item(), json(kReference));
+    const DetailsDraft draft(jsonObject(kReference));
+    EXPECT_EQ(draft.item(), jsonObject(kReference));
     EXPECT_EQ(draft.type(), u"chapter"_qs);
 
     ASSERT_EQ(draft.contributors().size(), 3u);
@@ -54,8 +44,8 @@ TEST(DetailsDraft, ShowsTheReferenceAndGivesBackWhatWasLeftAlone)
     EXPECT_EQ(draft.contributors()[2].given, u"Leo Jr."_qs);
 
     const auto text = [&](const char* variable) {
-        const int i = fieldIndex(draft, QString::fromLatin1(variable));
-        return i < 0 ? u"(no box)"_qs : draft.fields()[std::size_t(i)].text;
+        const std::optional<int> i = draft.fieldIndex(QString::fromLatin1(variable));
+        return i ? draft.fields()[std::size_t(*i)].text : u"(no box)"_qs;
     };
     EXPECT_EQ(text("id"), u"7"_qs);
     EXPECT_EQ(text("volume"), u"3"_qs);
@@ -71,7 +61,7 @@ TEST(DetailsDraft, ShowsTheReferenceAndGivesBackWhatWasLeftAlone)
 
 TEST(DetailsDraft, EachEditChangesItsOwnPart)
 {
-    DetailsDraft draft(json(kReference));
+    DetailsDraft draft(jsonObject(kReference));
     draft.setType(u"book"_qs);
     draft.setNamePart(0, NamePart::Given, u"Vincent Willem"_qs);  // the particle stays
     draft.setRole(2, u"translator"_qs);  // the odd translator value gives way to a real one
@@ -84,17 +74,17 @@ TEST(DetailsDraft, EachEditChangesItsOwnPart)
     draft.setFieldText(fieldIndex(draft, u"id"_qs), u" vangogh "_qs);
     draft.setFieldText(*draft.addField(u"archive"_qs), u"Amsterdam"_qs);
 
-    QJsonObject expected = json(kReference);
+    QJsonObject expected = jsonObject(kReference);
     expected.insert(u"type"_qs, u"book"_qs);
-    expected.insert(u"author"_qs, json(R"({"a":[{"literal":"Van Gogh Museum"},
+    expected.insert(u"author"_qs, jsonObject(R"({"a":[{"literal":"Van Gogh Museum"},
         {"family":"Gogh","non-dropping-particle":"van","given":"Vincent Willem"},
         {"family":"Doe"}]})")
                                       .value(u"a"));
     expected.remove(u"editor"_qs);
-    expected
-        .insert(u"translator"_qs,
-                json(R"({"t":[{"family":"Jansen","given":"Leo","suffix":"Jr."}]})").value(u"t"));
-    expected.insert(u"issued"_qs, json(R"({"date-parts":[[2009]],"season":1})"));
+    expected.insert(u"translator"_qs,
+                    jsonObject(R"({"t":[{"family":"Jansen","given":"Leo","suffix":"Jr."}]})")
+                        .value(u"t"));
+    expected.insert(u"issued"_qs, jsonObject(R"({"date-parts":[[2009]],"season":1})"));
     expected.remove(u"volume"_qs);
     expected.insert(u"id"_qs, u"vangogh"_qs);
     expected.insert(u"archive"_qs, u"Amsterdam"_qs);
@@ -103,7 +93,7 @@ TEST(DetailsDraft, EachEditChangesItsOwnPart)
 
 TEST(DetailsDraft, TellsWhatKeepsItFromBeingTaken)
 {
-    DetailsDraft draft(json(kReference));
+    DetailsDraft draft(jsonObject(kReference));
     EXPECT_EQ(draft.problem({u"7"_qs}), std::nullopt);  // its own key, left as it was
     draft.setNamePart(1, NamePart::Family, u"Museum"_qs);
     EXPECT_EQ(draft.problem({}), u"Contributor 2 has a person's name and an institution's: keep "

@@ -6,6 +6,7 @@
 #include "quillmere/ui/details/source_details.h"
 #include "quillmere/ui/details/source_details_dialog.h"
 #include "quillmere/ui/main_window.h"
+#include "support/json_text.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
 #include "support/wait_until.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +26,6 @@
 namespace {
 
 using namespace quillmere;
-
-QJsonObject json(const char* text)
-{
-    QJsonParseError error;
-    const QJsonObject object = QJsonDocument::fromJson(text, &error).object();
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
-    return object;
-}
 
 const char* const kBook = R"({"id":"miller1998","type":"book","title":"Rivers",
     "author":[{"family":"Miller","given":"Ann"},{"family":"Chen","given":"Bo"}],
@@ -64,7 +56,7 @@ protected:
         document().setForm(form);
         window.addSource(SourceKind::Book);
         if (item)
-            document().setItem(*document().currentSource(), json(item));
+            document().setItem(*document().currentSource(), jsonObject(item));
         window.showDocument();
     }
     // Opens the dialog as a user does, with Ctrl+D from inside the frame's first field.
@@ -157,8 +149,8 @@ TEST_F(SourceDetailsTest, AContributorMovedUpBecomesTheFirstAuthorAndTheFrameFol
 
     press(dialog, QDialogButtonBox::Ok);
     ASSERT_TRUE(closed());
-    QJsonObject expected = json(kBook);
-    expected.insert(u"author"_qs, json(R"({"a":[{"family":"Chen","given":"Bo Wen"},
+    QJsonObject expected = jsonObject(kBook);
+    expected.insert(u"author"_qs, jsonObject(R"({"a":[{"family":"Chen","given":"Bo Wen"},
         {"family":"Miller","given":"Ann"}]})")
                                       .value(u"a"));
     EXPECT_EQ(current().item(), expected);
@@ -213,9 +205,10 @@ TEST_F(SourceDetailsTest, ADateTypedIsStoredAsCslAndShownAsRead)
 
     press(dialog, QDialogButtonBox::Ok);
     ASSERT_TRUE(closed());
-    EXPECT_EQ(current().item().value(u"issued"), json(R"({"date-parts":[[2004]],"season":1})"));
+    EXPECT_EQ(current().item().value(u"issued"),
+              jsonObject(R"({"date-parts":[[2004]],"season":1})"));
     EXPECT_EQ(current().item().value(u"original-date"),
-              json(R"({"date-parts":[[1850]],"circa":true})"));
+              jsonObject(R"({"date-parts":[[1850]],"circa":true})"));
     EXPECT_EQ(frameField("BookPY")->text(), u"2004"_qs);
 }
 
