@@ -26,9 +26,9 @@ const QString kLocales = QStringLiteral("/usr/share/citation-style-language/loca
 
 QJsonObject person(int n)
 {
-    static const char* const families[] = {"Miller", "Chen", "García", "Nguyen", "Kowalski",
-                                           "Okafor", "Müller", "Rossi", "Tanaka", "Dubois"};
-    static const char* const givens[] = {"Anna", "Wei", "José", "Linh", "Piotr",
+    static const char* const families[] = {"Miller", "Chen",   "García", "Nguyen", "Kowalski",
+                                           "Okafor", "Müller", "Rossi",  "Tanaka", "Dubois"};
+    static const char* const givens[] = {"Anna",   "Wei",    "José",   "Linh", "Piotr",
                                          "Chioma", "Jürgen", "Giulia", "Yuki", "Claire"};
     return {{QStringLiteral("family"), QString::fromUtf8(families[n % 10])},
             {QStringLiteral("given"), QString::fromUtf8(givens[(n / 10) % 10])}};
@@ -47,7 +47,8 @@ QJsonObject item(int n)
         {QStringLiteral("title"), QStringLiteral("On the measurement of thing number %1").arg(n)},
         {QStringLiteral("author"), authors},
         {QStringLiteral("issued"),
-         QJsonObject{{QStringLiteral("date-parts"), QJsonArray{QJsonArray{1950 + n % 70, 1 + n % 12}}}}},
+         QJsonObject{
+             {QStringLiteral("date-parts"), QJsonArray{QJsonArray{1950 + n % 70, 1 + n % 12}}}}},
         {QStringLiteral("container-title"), QStringLiteral("Journal of Things %1").arg(n % 50)},
         {QStringLiteral("volume"), 1 + n % 40},
         {QStringLiteral("page"), QStringLiteral("%1-%2").arg(n % 300).arg(n % 300 + 12)},
@@ -101,7 +102,8 @@ void Save10000(benchmark::State& state)
     const SlotRef edited = *document.sourceAt(kSources / 2);
     int round = 0;
     for (auto _ : state) {
-        document.setFieldText(edited, 0, (++round % 2) ? QStringLiteral("Ng") : QStringLiteral("Ngo"));
+        document.setFieldText(edited, 0,
+                              (++round % 2) ? QStringLiteral("Ng") : QStringLiteral("Ngo"));
         if (!file.save(document).saved())
             state.SkipWithError("the save failed");
     }
@@ -123,7 +125,8 @@ void KeystrokeToApaEntry10000(benchmark::State& state)
     const SlotRef edited = *document.currentSource();
     int round = 0;
     for (auto _ : state) {
-        document.setFieldText(edited, 0, (++round % 2) ? QStringLiteral("Ng") : QStringLiteral("Ngo"));
+        document.setFieldText(edited, 0,
+                              (++round % 2) ? QStringLiteral("Ng") : QStringLiteral("Ngo"));
         benchmark::DoNotOptimize(apa.list->currentEntry(document));
     }
 }
@@ -135,6 +138,7 @@ int main(int argc, char** argv)
 {
     const PrivateHome home;
     return runBenchmarksWithBudgets(argc, argv,
-                                    {{"Load10000", 500}, {"Save10000", 500},
+                                    {{"Load10000", 500},
+                                     {"Save10000", 500},
                                      {"KeystrokeToApaEntry10000", 4}});
 }

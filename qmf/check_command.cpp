@@ -11,7 +11,10 @@ void addCheckOptions(QCommandLineParser& parser) { addStructureFileOptions(parse
 ExitStatus runCheck(const QCommandLineParser& parser, Console& console)
 {
     return withStructureFile(parser, console, [&](const QString&, const LoadedStructure& loaded) {
-        const QString ok = QStringLiteral("ok: %1 sources\n").arg(loaded.document.count());
+        const bool cslJson = loaded.document.form() == quillmere::DocumentForm::CslJson;
+        const QString ok = (cslJson ? QStringLiteral("ok: a CSL-JSON bibliography of %1 sources\n")
+                                    : QStringLiteral("ok: %1 sources\n"))
+                               .arg(loaded.document.count());
         return console.deliver(outputPath(parser), ok.toUtf8());
     });
 }

@@ -10,8 +10,9 @@ namespace qmf {
 namespace {
 
 constexpr QStringView kProgramDescription =
-    u"The companion of Quillmere: the whole reference list of a structure file (.QMF) at once, "
-    u"CSL-JSON to and from reference managers, and a check of a damaged file.";
+    u"The companion of Quillmere: the whole reference list of a structure file (.QMF) or a "
+    u"CSL-JSON bibliography at once, CSL-JSON to and from reference managers, and a check of a "
+    u"damaged file.";
 
 // The "Usage:" line Qt writes names the executable as it was started; ours names the command.
 QString helpWith(const QCommandLineParser& parser, const QString& usage)

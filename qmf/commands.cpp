@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "bibliography_input.h"
+
 #include "quillmere/styles/style_catalogue.h"
 
 #include <QCommandLineParser>
@@ -10,35 +12,43 @@ namespace {
 // clang-format off
 constexpr Command kCommands[] = {
     {u"export",
-     u"FILE.QMF [--format F] [--order file|author] [--current] [--style STYLE] [--locale xx-XX] "
+     u"FILE [--format F] [--order file|author] [--current] [--style STYLE] [--locale xx-XX] "
      u"[-o FILE] [--force]",
-     u"Writes the citation of every source of FILE.QMF, as Quillmere's preview shows it, in "
-     u"position order or sorted by author. CSL-JSON and the reference managers' formats carry "
-     u"the fields instead, for reference managers and pandoc.",
+     u"Writes the citation of every source of FILE, a structure file or a CSL-JSON "
+     u"bibliography, as Quillmere's preview shows it, in position order or sorted by author. "
+     u"CSL-JSON and the reference managers' formats carry every source whole instead, its "
+     u"citation key its id, for reference managers and pandoc. With --style, FILE may be in "
+     u"any format qmf import reads.",
      addExportOptions, runExport},
-    {u"import", u"IN -o OUT.QMF [--from FORMAT] [--force]",
-     u"Makes a new structure file from the sources of IN: CSL-JSON items as reference managers "
-     u"export them, or BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS or Word 2007 XML, known "
-     u"by the extension or named with --from.",
+    {u"import", u"IN [-o OUT] [--to qmf|csl-json] [--keep-first] [--from FORMAT] [--force]",
+     u"Makes a bibliography of the sources of IN: CSL-JSON items as reference managers export "
+     u"them, or BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS or Word 2007 XML, known by the "
+     u"content or the extension or named with --from. A CSL-JSON file (.json) keeps every "
+     u"source whole. A structure file keeps 15 sources of a kind, each as its frame shows it: "
+     u"what it cannot keep is told first, source by source, as Quillmere's save tells it, and "
+     u"nothing is written when sources would be left out, unless --keep-first is given.",
      addImportOptions, runImport},
-    {u"check", u"FILE.QMF [-o FILE] [--force]",
-     u"Says whether Quillmere can load FILE.QMF, and lists every problem with its record.",
+    {u"check", u"FILE [-o FILE] [--force]",
+     u"Says whether Quillmere can load FILE, a structure file or a CSL-JSON bibliography, and "
+     u"lists every problem with its record.",
      addCheckOptions, runCheck},
-    {u"dump", u"FILE.QMF [-o FILE] [--force]",
-     u"Writes the whole document of FILE.QMF as JSON, every field of every slot, and whether "
-     u"the file carries the extension records (kept, outdated or absent) that hold the "
-     u"electronic periodical's title and pages and the CD-ROM's pages. Older readers ignore "
-     u"those records, so files stay exchangeable both ways.",
+    {u"dump", u"FILE [-o FILE] [--force]",
+     u"Writes the whole document of FILE as JSON. For a structure file: every field of every "
+     u"slot, and whether the file carries the extension records (kept, outdated or absent) "
+     u"that hold the electronic periodical's title and pages and the CD-ROM's pages; older "
+     u"readers ignore those records, so files stay exchangeable both ways. For a CSL-JSON "
+     u"bibliography: each source in order with its kind, its fields and its whole item.",
      addDumpOptions, runDump},
     {u"convert", u"IN --to FORMAT [--from FORMAT] [-o FILE] [--force]",
      u"Converts a bibliography between CSL-JSON, BibTeX, BibLaTeX, RIS, EndNote, MEDLINE, MODS "
      u"and Word 2007 XML, keeping every author and identifier, without a structure file.",
      addConvertOptions, runConvert},
     {u"render",
-     u"ITEMS.json --style STYLE [--locale xx-XX] [--format text|rtf|html] [--cite ID[,ID...]] "
-     u"[-o FILE] [--force]",
-     u"Writes the bibliography of CSL-JSON items in a citation style, one entry a line as "
-     u"text, or one in-text citation of the items --cite names.",
+     u"IN --style STYLE [--locale xx-XX] [--format text|rtf|html] [--cite ID[,ID...]] "
+     u"[--from FORMAT] [-o FILE] [--force]",
+     u"Writes the bibliography of IN in a citation style, one entry a line as text, or one "
+     u"in-text citation of the items --cite names. IN is CSL-JSON, any format qmf import "
+     u"reads, or a structure file.",
      addRenderOptions, runRender},
     {u"styles", u"[WORD] [-o FILE] [--force]",
      u"Lists the installed citation styles as id and title, those with WORD in either.",
@@ -75,24 +85,46 @@ std::optional<QString> styleFileArgument(const QString& style, Console& console)
 
 void addStructureFileOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("FILE.QMF"), QStringLiteral("The structure file."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A structure file (.QMF) or a CSL-JSON "
+                                                "bibliography (.json)."));
     addOutputOptions(parser);
 }
 
-ExitStatus withStructureFile(
-    const QCommandLineParser& parser, Console& console,
-    const std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>& use,
-    const QStringList& otherInputs)
+namespace {
+
+ExitStatus withInput(const QCommandLineParser& parser, Console& console, const DocumentUse& use,
+                     const QStringList& otherInputs,
+                     const std::function<std::optional<LoadedStructure>(const QString&)>& read)
 {
     const auto path = singleFileArgument(parser, console);
     if (!path)
         return WrongUsage;
     if (const ExitStatus refused = checkOutput(parser, QStringList{*path} + otherInputs, console))
         return refused;
-    const auto loaded = readStructureFile(*path, console);
+    const auto loaded = read(*path);
     if (!loaded)
         return FileUnusable;
     return use(*path, *loaded);
+}
+
+}  // namespace
+
+ExitStatus withStructureFile(const QCommandLineParser& parser, Console& console,
+                             const DocumentUse& use, const QStringList& otherInputs)
+{
+    return withInput(parser, console, use, otherInputs,
+                     [&](const QString& path) { return readStructureFile(path, console); });
+}
+
+ExitStatus withAnyBibliography(const QCommandLineParser& parser, Console& console,
+                               const DocumentUse& use, const QStringList& otherInputs)
+{
+    return withInput(parser, console, use, otherInputs,
+                     [&](const QString& path) -> std::optional<LoadedStructure> {
+                         const auto input = readBibliography(path, nullptr, console);
+                         return input ? bibliographyDocument(*input, console) : std::nullopt;
+                     });
 }
 
 }  // namespace qmf

@@ -54,15 +54,19 @@ std::optional<QString> singleFileArgument(const QCommandLineParser& parser, Cons
 // error reported) when it names neither.
 std::optional<QString> styleFileArgument(const QString& style, Console& console);
 
-// FILE.QMF, -o FILE and --force.
+// FILE, -o FILE and --force.
 void addStructureFileOptions(QCommandLineParser& parser);
 
-// Runs `use` on the structure file that the one FILE argument names, once Quillmere's loader
-// has taken it; a wrong command line, an output the rule refuses (the structure file and
-// `otherInputs` are the inputs) or a file the loader refuses ends the command before.
-ExitStatus withStructureFile(
-    const QCommandLineParser& parser, Console& console,
-    const std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>& use,
-    const QStringList& otherInputs = {});
+// What a command does with the document of its input, given the input's path.
+using DocumentUse = std::function<ExitStatus(const QString& path, const LoadedStructure& loaded)>;
+
+// Runs `use` on the structure file or CSL-JSON bibliography that the one FILE argument names,
+// once Quillmere's loader has taken it; a wrong command line, an output the rule refuses (the
+// file and `otherInputs` are the inputs) or a file the loader refuses ends the command before.
+ExitStatus withStructureFile(const QCommandLineParser& parser, Console& console,
+                             const DocumentUse& use, const QStringList& otherInputs = {});
+// The same for a bibliography in any format that qmf import reads.
+ExitStatus withAnyBibliography(const QCommandLineParser& parser, Console& console,
+                               const DocumentUse& use, const QStringList& otherInputs = {});
 
 }  // namespace qmf

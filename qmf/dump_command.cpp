@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "quillmere/document/bibliography_document.h"
+#include "quillmere/document/csl_items.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -83,6 +84,29 @@ QJsonObject dumpObject(const LoadedStructure& loaded)
     };
 }
 
+// A CSL-JSON bibliography has no records and no fixed places: each of its sources in order, the
+// kind and slot it is shown in, its frame's fields and its whole item as the file holds it.
+QJsonObject cslJsonDumpObject(const quillmere::BibliographyDocument& document)
+{
+    QJsonArray sources;
+    for (int position = 0; position < document.count(); ++position) {
+        const std::optional<quillmere::SlotRef> source = document.sourceAt(position);
+        if (!source)
+            continue;
+        sources.append(QJsonObject{
+            {QStringLiteral("kind"), quillmere::kindDef(source->kind).prefix.toString()},
+            {QStringLiteral("slot"), source->slot},
+            {QStringLiteral("fields"), slotObject(document.slot(*source))},
+            {QStringLiteral("item"), *quillmere::cslItemAt(document, position)},
+        });
+    }
+    return QJsonObject{
+        {QStringLiteral("form"), QStringLiteral("csl-json")},
+        {QStringLiteral("count"), document.count()},
+        {QStringLiteral("sources"), sources},
+    };
+}
+
 }  // namespace
 
 void addDumpOptions(QCommandLineParser& parser) { addStructureFileOptions(parser); }
@@ -90,7 +114,9 @@ void addDumpOptions(QCommandLineParser& parser) { addStructureFileOptions(parser
 ExitStatus runDump(const QCommandLineParser& parser, Console& console)
 {
     return withStructureFile(parser, console, [&](const QString&, const LoadedStructure& loaded) {
-        const QByteArray json = QJsonDocument(dumpObject(loaded)).toJson(QJsonDocument::Indented);
+        const bool cslJson = loaded.document.form() == quillmere::DocumentForm::CslJson;
+        const QJsonObject dump = cslJson ? cslJsonDumpObject(loaded.document) : dumpObject(loaded);
+        const QByteArray json = QJsonDocument(dump).toJson(QJsonDocument::Indented);
         return console.deliver(outputPath(parser), json);
     });
 }

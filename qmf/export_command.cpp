@@ -95,7 +95,7 @@ ExitStatus exportStyled(const QCommandLineParser& parser, Console& console)
                                                      : (text.plain + u'\n').toUtf8();
         return console.deliver(outputPath(parser), bytes);
     };
-    return withStructureFile(parser, console, write, {*path});
+    return withAnyBibliography(parser, console, write, {*path});
 }
 
 }  // namespace
@@ -104,8 +104,8 @@ void addExportOptions(QCommandLineParser& parser)
 {
     addStructureFileOptions(parser);
     parser.addOption({kFormat,
-                      QStringLiteral("One of %1 (default text). The formats after csl-json carry "
-                                     "the fields for reference managers.")
+                      QStringLiteral("One of %1 (default text). csl-json and the formats after it "
+                                     "carry each source whole, for reference managers.")
                           .arg(helpList(formatNames())),
                       QStringLiteral("F"), QStringLiteral("text")});
     parser.addOption({kOrder,

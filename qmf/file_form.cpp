@@ -180,17 +180,16 @@ QString notAStructureFile(const FileIdentity& identity)
 {
     const QString notOne = QStringLiteral(", not a structure file");
     switch (identity.form) {
-    case FileForm::CslJson:
-        return QStringLiteral("is CSL-JSON") + notOne
-               + QStringLiteral(": qmf import makes one of it, and qmf render styles it");
     case FileForm::Bibliography:
         return QStringLiteral("is %1").arg(spokenName(*identity.format)) + notOne
-               + QStringLiteral(": qmf import makes one of it, and qmf convert reads it");
+               + QStringLiteral(": qmf import makes one of it, and qmf render and qmf convert "
+                                "read it");
     case FileForm::Json:
         return QStringLiteral("is JSON but not CSL-JSON") + notOne;
     case FileForm::Xml:
         return QStringLiteral("is XML of no format qmf reads") + notOne;
     case FileForm::Structure:
+    case FileForm::CslJson:  // Quillmere's loader takes it
     case FileForm::Unknown:
         break;
     }

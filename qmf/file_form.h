@@ -31,8 +31,8 @@ FileIdentity identifyBytes(QByteArrayView bytes);
 FileIdentity identifyFile(const QString& path);
 
 // "is BibTeX, not a structure file: qmf import makes one of it, ...": why a file of another
-// form is not used as a structure file, and which command reads it. Empty for Structure and
-// Unknown.
+// form is not used as a structure file, and which command reads it. Empty for Structure,
+// CslJson (which Quillmere loads as a bibliography) and Unknown.
 QString notAStructureFile(const FileIdentity& identity);
 
 }  // namespace qmf

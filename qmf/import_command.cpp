@@ -1,137 +1,121 @@
+#include "bibliography_input.h"
 #include "commands.h"
-#include "structure_input.h"
 
-#include "quillmere/document/frame_view.h"
-#include "quillmere/interchange/interchange.h"
+#include "quillmere/structure/csl_json_form.h"
+#include "quillmere/structure/structure_losses.h"
 #include "quillmere/structure/structure_writer.h"
+#include "quillmere/ui/layout/loss_description.h"
 #include "quillmere/ui/layout/slot_layout.h"
 
 #include <QCommandLineParser>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
-#include <map>
+#include <algorithm>
 
 namespace qmf {
 namespace {
 
-namespace interchange = quillmere::interchange;
+using quillmere::BibliographyDocument;
+using quillmere::DocumentForm;
 
-const QString kFrom = QStringLiteral("from");
+const QString kTo = QStringLiteral("to");
+const QString kKeepFirst = QStringLiteral("keep-first");
 
-// Reference managers export a few megabytes for thousands of items; anything far beyond is
-// not a list of references.
-constexpr qint64 kMaxItemsFileSize = 64 * 1024 * 1024;
+// The names --to takes.
+constexpr QStringView kStructureName = u"qmf";
+constexpr QStringView kCslJsonName = u"csl-json";
 
-// How messages name an item: its number in the input and its id, where it has one.
-QString itemName(int number, const QJsonObject& item)
+QString formName(DocumentForm form)
 {
-    const QString id = item.value(QStringLiteral("id")).toVariant().toString();
-    return id.isEmpty() ? QStringLiteral("item %1").arg(number)
-                        : QStringLiteral("item %1 (\"%2\")").arg(number).arg(id);
+    return (form == DocumentForm::Structure ? kStructureName : kCslJsonName).toString();
 }
 
-struct SlotKey {
-    quillmere::SourceKind kind;
-    int slot;
-    auto operator<=>(const SlotKey&) const = default;
-};
-
-// The document the items make, and which item went into which slot.
-struct ImportedDocument {
-    quillmere::BibliographyDocument document;
-    std::map<SlotKey, QString> itemOfSlot;
-};
-
-std::optional<ImportedDocument> documentFromItems(const QString& path, const QJsonArray& items,
-                                                  Console& console)
+// The form of the output: the one its name's extension asks for, else the one --to names,
+// else a structure file, as import has always made.
+std::optional<DocumentForm> targetForm(const QCommandLineParser& parser, Console& console)
 {
-    ImportedDocument imported;
-    quillmere::BibliographyDocument& document = imported.document;
-    for (int i = 0; i < items.size(); ++i) {
-        const QJsonObject item = items.at(i).toObject();
-        const QString name = itemName(i + 1, item);
-        const auto kind = quillmere::kindForItem(item);
-        if (!kind) {
-            console.message(path, QStringLiteral("%1: no kind of source fits type \"%2\", skipped")
-                                      .arg(name, item.value(QStringLiteral("type")).toString()));
-            continue;
-        }
-        const int slotNumber = document.usedSlots(*kind);
-        if (document.addSource(*kind) != quillmere::BibliographyDocument::AddResult::Added) {
-            console.message(path, QStringLiteral("%1: a structure file holds %2 sources of "
-                                                 "each kind, and this is one more; nothing written")
-                                      .arg(name)
-                                      .arg(quillmere::kSlotsPerKind));
-            return std::nullopt;
-        }
-        quillmere::SourceSlot& slot = *document.slot(*kind, slotNumber);
-        for (const QString& note : quillmere::fillSlot(item, slot))
-            console.message(path, name + QStringLiteral(": ") + note);
-        imported.itemOfSlot[{*kind, slotNumber}] = name;
+    const QString out = outputPath(parser);
+    const bool toFile = !out.isEmpty() && out != u"-";
+    const std::optional<DocumentForm> named = quillmere::formOfName(out);
+    if (!parser.isSet(kTo))
+        return toFile && named ? *named : DocumentForm::Structure;
+    const QString to = parser.value(kTo);
+    if (to != kStructureName && to != kCslJsonName) {
+        console.usageError(QStringLiteral("unknown format '%1', expected %2|%3")
+                               .arg(to, kStructureName, kCslJsonName));
+        return std::nullopt;
     }
-    // Quillmere opens the file at its first source.
-    document.setCurrentPosition(0);
-    return imported;
+    const DocumentForm asked =
+        to == kStructureName ? DocumentForm::Structure : DocumentForm::CslJson;
+    if (toFile && named && *named != asked) {
+        console.usageError(QStringLiteral("%1 names a %2 file, but --to asks for %3")
+                               .arg(out, formName(*named), to));
+        return std::nullopt;
+    }
+    return asked;
 }
 
-// A text too long for its record refuses the whole import; characters outside the file's
-// code page are kept as '?' and said so.
-void reportUnstorable(const QString& path, const ImportedDocument& imported,
-                      const quillmere::UnstorableTexts& texts, Console& console)
+// Where the source in `ref` stands in the document; -1 when at none.
+int positionOf(const BibliographyDocument& document, quillmere::SlotRef ref)
+{
+    for (int position = 0; position < document.count(); ++position) {
+        if (document.sourceAt(position) == ref)
+            return position;
+    }
+    return -1;
+}
+
+// A text longer than its record is cut to fit, as the window's import cuts it, and told by
+// the source the user knows; the first fifteen of a kind have the same slots in the whole
+// document as in the file.
+void reportCutTexts(const QString& path, const BibliographyDocument& document,
+                    const quillmere::UnstorableTexts& texts, Console& console)
 {
     for (const quillmere::UnstorableText& text : texts) {
-        const auto item = imported.itemOfSlot.find({text.field.kind, text.slot});
-        const QString name = item == imported.itemOfSlot.end() ? QString() : item->second;
-        const QString field = quillmere::describeField(text.field, text.slot);
-        if (text.reason == quillmere::UnstorableText::Reason::TooLong) {
-            console.message(path, QStringLiteral("%1: %2 is longer than a structure file "
-                                                 "can hold (124 bytes); nothing written")
-                                      .arg(name, field));
-        } else {
-            console.message(path, QStringLiteral("%1: %2 holds characters outside Windows-1252, "
-                                                 "stored as ?")
-                                      .arg(name, field));
-        }
+        if (text.reason != quillmere::UnstorableText::Reason::TooLong)
+            continue;
+        const quillmere::SlotRef ref{text.field.kind, text.slot};
+        const QString title =
+            document.slot(ref).item().value(QStringLiteral("title")).toString().simplified();
+        console.message(path,
+                        QStringLiteral("%1: %2 cut to %3 characters")
+                            .arg(quillmere::describeSource(positionOf(document, ref),
+                                                           document.count(),
+                                                           quillmere::kindName(ref.kind), title),
+                                 quillmere::fieldLabel(text.field, text.slot))
+                            .arg(quillmere::kMaxTextBytes));
     }
 }
 
-std::optional<QJsonArray> cslJsonItems(const QString& path, const QByteArray& bytes,
-                                       Console& console)
+// What a structure file keeps of the document, each loss told as the window's save question
+// tells it. Sources beyond fifteen of a kind are left out only with --keep-first, since which
+// fifteen to keep is the user's choice; a source of a type the file has no kind for is left
+// out, and told, as import always has.
+ExitStatus writeStructure(const QCommandLineParser& parser, const QString& path,
+                          const BibliographyDocument& document, Console& console)
 {
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
-    if (json.isNull()) {
-        console.message(path, QStringLiteral("not JSON: %1 at byte %2")
-                                  .arg(error.errorString())
-                                  .arg(error.offset));
-        return std::nullopt;
+    const quillmere::StructureLosses losses = quillmere::structureLosses(document);
+    for (const QString& line : quillmere::describeLosses(losses))
+        console.message(path, line);
+    const auto dropped = std::count_if(losses.sources.begin(), losses.sources.end(),
+                                       [](const quillmere::SourceLosses& s) {
+                                           return s.dropped && quillmere::isStructureKind(s.kind);
+                                       });
+    if (dropped > 0 && !parser.isSet(kKeepFirst)) {
+        console.message(path, QStringLiteral("a structure file holds %1 sources of a kind, and "
+                                             "%2 of these would be left out; nothing written "
+                                             "(--keep-first keeps the first %1 of each kind, and "
+                                             "a CSL-JSON file keeps them all)")
+                                  .arg(quillmere::kSlotsPerKind)
+                                  .arg(dropped));
+        return FileUnusable;
     }
-    if (!json.isArray()) {
-        console.message(path, QStringLiteral("not CSL-JSON: expected an array of items"));
-        return std::nullopt;
-    }
-    return json.array();
-}
-
-// A file whose extension names no other format is read as CSL-JSON, as it always was.
-std::optional<QJsonArray> readItems(const QString& path, const interchange::InterchangeFormat* from,
-                                    Console& console)
-{
-    const auto bytes = readWholeFile(path, kMaxItemsFileSize, console);
-    if (!bytes)
-        return std::nullopt;
-    if (!from)
-        from = interchange::formatForFile(path, *bytes);
-    if (!from || from->engine == interchange::Engine::CslJson)
-        return cslJsonItems(path, *bytes, console);
-    const interchange::ReadItems read = interchange::readItems(*bytes, *from);
-    for (const interchange::InterchangeProblem& problem : read.problems)
-        console.message(path, interchange::describeProblem(problem));
-    if (!read.readable)
-        return std::nullopt;
-    return read.items;
+    // The staging array of a new file: nothing of another file's is carried into it.
+    quillmere::StagingArray staging;
+    const quillmere::EncodedStructure encoded =
+        quillmere::encodeDocument(quillmere::structureProjection(document), staging,
+                                  quillmere::OverLongTexts::Shorten);
+    reportCutTexts(path, document, encoded.unstorable, console);
+    return console.deliver(outputPath(parser), encoded.image);
 }
 
 }  // namespace
@@ -139,14 +123,21 @@ std::optional<QJsonArray> readItems(const QString& path, const interchange::Inte
 void addImportOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("IN"),
-                                 QStringLiteral("The bibliography to read: CSL-JSON, or a format "
-                                                "its extension names."));
-    addOutputOptions(parser, QStringLiteral("The structure file to make (required); - for "
-                                            "standard output when it is not a terminal."));
-    parser.addOption({kFrom,
-                      QStringLiteral("The format of IN, when its extension does not say it: %1.")
-                          .arg(helpList(interchange::formatNames(false))),
-                      QStringLiteral("FORMAT")});
+                                 QStringLiteral("The bibliography to read: CSL-JSON, a format "
+                                                "its content or extension shows, or a "
+                                                "structure file."));
+    addOutputOptions(parser, QStringLiteral("The file to make, in the form its extension "
+                                            "names (.json CSL-JSON, .QMF a structure file) or "
+                                            "--to names; - or none for standard output, a "
+                                            "structure file only when it is not a terminal."));
+    parser.addOption({kTo,
+                      QStringLiteral("The form of an output whose name does not say it: qmf (a "
+                                     "structure file, the default) or csl-json."),
+                      QStringLiteral("FORM")});
+    parser.addOption({kKeepFirst, QStringLiteral("Make a structure file of the first 15 sources "
+                                                 "of each kind, telling which are left out, "
+                                                 "rather than nothing.")});
+    addFromOption(parser);
 }
 
 ExitStatus runImport(const QCommandLineParser& parser, Console& console)
@@ -154,30 +145,25 @@ ExitStatus runImport(const QCommandLineParser& parser, Console& console)
     const auto in = singleFileArgument(parser, console);
     if (!in)
         return WrongUsage;
-    const QString out = outputPath(parser);
-    if (out.isEmpty())
-        return console.usageError(QStringLiteral("import needs -o OUT.QMF"));
-    const interchange::InterchangeFormat* from = interchange::formatNamed(parser.value(kFrom));
-    if (parser.isSet(kFrom) && (!from || !from->readable())) {
-        return console.usageError(QStringLiteral("unknown format '%1', expected %2")
-                                      .arg(parser.value(kFrom), interchange::formatNames(false)));
-    }
-    if (const ExitStatus refused = checkStructureOutput(parser, {*in}, console))
+    const auto from = fromOption(parser, console);
+    if (!from)
+        return WrongUsage;
+    const auto form = targetForm(parser, console);
+    if (!form)
+        return WrongUsage;
+    const bool structure = *form == DocumentForm::Structure;
+    if (const ExitStatus refused = structure ? checkStructureOutput(parser, {*in}, console)
+                                             : checkOutput(parser, {*in}, console))
         return refused;
-    const auto items = readItems(*in, from, console);
-    if (!items)
+    const auto input = readBibliography(*in, *from, console);
+    if (!input)
         return FileUnusable;
-    const auto imported = documentFromItems(*in, *items, console);
-    if (!imported)
+    const auto loaded = bibliographyDocument(*input, console);
+    if (!loaded)
         return FileUnusable;
-    // The staging array of a new file: nothing of another file's is carried into it.
-    quillmere::StagingArray staging;
-    const quillmere::EncodedStructure encoded =
-        quillmere::encodeDocument(imported->document, staging, quillmere::OverLongTexts::Refuse);
-    reportUnstorable(*in, *imported, encoded.unstorable, console);
-    if (encoded.image.isEmpty())
-        return FileUnusable;
-    return console.deliver(out, encoded.image);
+    if (structure)
+        return writeStructure(parser, *in, loaded->document, console);
+    return console.deliver(outputPath(parser), quillmere::writeCslJsonDocument(loaded->document));
 }
 
 }  // namespace qmf

@@ -1,5 +1,8 @@
+#include "bibliography_input.h"
 #include "commands.h"
-#include "structure_input.h"
+
+#include "quillmere/document/csl_items.h"
+#include "quillmere/interchange/interchange_format.h"
 
 #include "quillmere/styles/engine.h"
 #include "quillmere/styles/locale_loader.h"
@@ -17,7 +20,6 @@ const QString kLocale = QStringLiteral("locale");
 const QString kFormat = QStringLiteral("format");
 const QString kCite = QStringLiteral("cite");
 
-constexpr qint64 kMaxItemsFileBytes = 64 * 1024 * 1024;
 constexpr int kHangingIndentTwips = 720;  // half an inch, as style guides ask
 constexpr int kLineTwips = 240;
 
@@ -68,12 +70,35 @@ QByteArray written(const QStringList& entries, const Engine& engine, const QStri
     return out.toUtf8();
 }
 
+// The items of the bibliography: CSL-JSON straight into the engine, any other format (and a
+// structure file) through the document it makes, every source whole. Nothing, the reason
+// told, when there are none to render.
+std::optional<ItemsResult> itemsOf(const BibliographyInput& input, Console& console)
+{
+    ItemsResult items;
+    if (input.format && input.format->engine == quillmere::interchange::Engine::CslJson) {
+        items = readItemsJson(input.bytes);
+    } else {
+        const std::optional<LoadedStructure> loaded = bibliographyDocument(input, console);
+        if (!loaded)
+            return std::nullopt;
+        items = readItems(quillmere::cslItems(loaded->document));
+    }
+    if (!items.error.isEmpty()) {
+        console.message(input.path, items.error);
+        return std::nullopt;
+    }
+    return items;
+}
+
 }  // namespace
 
 void addRenderOptions(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("ITEMS.json"),
-                                 QStringLiteral("CSL-JSON items, as Zotero or pandoc write them."));
+    parser.addPositionalArgument(QStringLiteral("IN"),
+                                 QStringLiteral("The bibliography: CSL-JSON items as Zotero or "
+                                                "pandoc write them, any format qmf import reads, "
+                                                "or a structure file."));
     parser.addOption({kStyle,
                       QStringLiteral("An installed style's id (see qmf styles) or a .csl file."),
                       QStringLiteral("STYLE")});
@@ -86,6 +111,7 @@ void addRenderOptions(QCommandLineParser& parser)
                       QStringLiteral("One in-text citation of these items instead of the "
                                      "bibliography."),
                       QStringLiteral("ID[,ID...]")});
+    addFromOption(parser);
     addOutputOptions(parser);
 }
 
@@ -93,6 +119,9 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
 {
     const auto path = singleFileArgument(parser, console);
     if (!path)
+        return WrongUsage;
+    const auto from = fromOption(parser, console);
+    if (!from)
         return WrongUsage;
     const QString format = parser.value(kFormat);
     if (format != u"text" && format != u"rtf" && format != u"html")
@@ -112,15 +141,13 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         return FileUnusable;
     }
 
-    const auto bytes = readWholeFile(*path, kMaxItemsFileBytes, console);
-    if (!bytes)
+    const auto input = readBibliography(*path, *from, console);
+    if (!input)
         return FileUnusable;
-    ItemsResult items = readItemsJson(*bytes);
-    if (!items.error.isEmpty()) {
-        console.message(*path, items.error);
+    std::optional<ItemsResult> items = itemsOf(*input, console);
+    if (!items)
         return FileUnusable;
-    }
-    for (const QString& warning : items.warnings)
+    for (const QString& warning : items->warnings)
         console.message(*path, warning);
 
     QStringList warnings;
@@ -128,7 +155,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
                                             defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
-    engine.setItems(std::move(items.items));
+    engine.setItems(std::move(items->items));
 
     QStringList entries;
     const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;

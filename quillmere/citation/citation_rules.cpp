@@ -99,6 +99,17 @@ constexpr CitationSegment kEmailLine[] = {
     literal(u"). [E-mail to "), field(u"EmailRF"), literal(u" "), field(u"EmailRL"),
     literal(u"], [On-Line]. Available E-mail: "), field(u"EmailRA")};
 
+// Every other type: author, year, title, then what holds it and who published it.
+constexpr CitationSegment kOtherLine[] = {
+    field(u"OtherAL"), literal(u", "), field(u"OtherAG"), literal(u". ("), field(u"OtherPY"),
+    literal(u"). "), field(u"OtherT"), literal(u". "), field(u"OtherCT"), literal(u", "),
+    field(u"OtherV"), literal(u"("), field(u"OtherI"), literal(u"), "), field(u"OtherP"),
+    literal(u". "), field(u"OtherPC"), literal(u": "), field(u"OtherPN"), literal(u". "),
+    field(u"OtherDU")};
+constexpr CitationSegment kOtherSearch[] = {field(u"OtherT")};
+constexpr CitationRule kOtherRule{SourceKind::OtherType, kOtherLine, kOtherSearch,
+                                  RunStyle::Italic};
+
 constexpr CitationRule kRules[] = {
     {SourceKind::Book,                   kBookLine,      kBookSearch,      RunStyle::Italic},
     {SourceKind::WebPage,                kWebLine,       {},               RunStyle::Plain},
@@ -127,6 +138,9 @@ static_assert(isKindTable(kRules, [](const CitationRule& rule) {
 
 }  // namespace
 
-const CitationRule& citationRule(SourceKind kind) { return kRules[kindIndex(kind)]; }
+const CitationRule& citationRule(SourceKind kind)
+{
+    return kind == SourceKind::OtherType ? kOtherRule : kRules[kindIndex(kind)];
+}
 
 }  // namespace quillmere

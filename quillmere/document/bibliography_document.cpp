@@ -186,7 +186,7 @@ std::optional<SlotRef> BibliographyDocument::sourceAt(int position) const
 {
     if (!isPosition(position))
         return std::nullopt;
-    const std::optional<SourceKind> kind = sourceKind(m_kinds[std::size_t(position)]);
+    const std::optional<SourceKind> kind = frameKind(m_kinds[std::size_t(position)]);
     const int slotNumber = m_slots[std::size_t(position)];
     if (!kind || !isSlot(*kind, slotNumber))
         return std::nullopt;

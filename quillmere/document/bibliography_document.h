@@ -147,10 +147,11 @@ private:
     int m_count = 0;
     int m_current = 0;
     bool m_started = false;  // an operation or a load has run
-    std::array<int, kKindCount> m_used{};
+    std::array<int, kFrameKindCount> m_used{};
     std::vector<int> m_kinds;  // by position: a kind code, 0 for none
     std::vector<int> m_slots;  // by position: a slot number of that kind
-    std::array<std::vector<SourceSlot>, kKindCount> m_slotStore;  // 15 or more a kind
+    // 15 or more a kind; the kind of every other type has none until its first source
+    std::array<std::vector<SourceSlot>, kFrameKindCount> m_slotStore;
 };
 
 }  // namespace quillmere

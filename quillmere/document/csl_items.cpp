@@ -16,6 +16,8 @@ QJsonObject withId(QJsonObject item, const QString& id)
 
 }  // namespace
 
+QString positionId(int position) { return QStringLiteral("source%1").arg(position + 1); }
+
 QJsonObject cslItem(const SourceSlot& slot, const QString& id) { return withId(slot.item(), id); }
 
 std::optional<QJsonObject> cslItemAt(const BibliographyDocument& document, int position)
@@ -26,7 +28,7 @@ std::optional<QJsonObject> cslItemAt(const BibliographyDocument& document, int p
     QJsonObject item = document.slot(*source).item();
     const QJsonValue own = item.value(kId);
     const bool hasId = (own.isString() && !own.toString().isEmpty()) || own.isDouble();
-    return hasId ? item : withId(std::move(item), QStringLiteral("source%1").arg(position + 1));
+    return hasId ? item : withId(std::move(item), positionId(position));
 }
 
 QJsonArray cslItems(const BibliographyDocument& document)

@@ -15,6 +15,9 @@ class SourceSlot;
 // its id.
 QJsonObject cslItem(const SourceSlot& slot, const QString& id);
 
+// The id of a source without one of its own: "source" and the number of its position.
+QString positionId(int position);
+
 // The item of the source at `position` with its own id, the citation key it came with; a
 // source without one (every source a structure file holds) is "source" and the position's
 // number, which stays put when a list is sorted or cut to one. Nothing when the position holds

@@ -50,6 +50,10 @@ consteval CslVariable fixed(QStringView variable, QStringView constant)
 {
     return {.variable = variable, .shape = Fixed, .constant = constant};
 }
+consteval CslVariable doiOrUrl(QStringView field)
+{
+    return {.variable = u"DOI", .shape = DoiOrUrl, .first = fieldRef(field)};
+}
 
 // clang-format off
 constexpr CslVariable kBook[] = {
@@ -134,6 +138,20 @@ constexpr CslVariable kEmail[] = {
     text(u"note", u"EmailRA"),                // CSL has no variable for an e-mail address
 };
 
+constexpr CslVariable kOtherType[] = {
+    name(u"author", u"OtherAL", u"OtherAG"),
+    date(u"issued", u"OtherPY"),
+    text(u"title", u"OtherT"),
+    text(u"container-title", u"OtherCT"),
+    text(u"publisher", u"OtherPN"),
+    text(u"publisher-place", u"OtherPC"),
+    text(u"volume", u"OtherV"),
+    text(u"issue", u"OtherI"),
+    text(u"page", u"OtherP"),
+    doiOrUrl(u"OtherDU"),
+};
+constexpr CslKind kOtherKind{SourceKind::OtherType, u"document", kOtherType};
+
 constexpr CslKind kKinds[] = {
     {SourceKind::Book, u"book",                   kBook},
     {SourceKind::WebPage, u"webpage",                kWebPage},
@@ -175,7 +193,10 @@ constexpr TypeAlias kAliases[] = {
 
 std::span<const CslKind> cslKinds() { return kKinds; }
 
-const CslKind& cslKind(SourceKind kind) { return kKinds[kindIndex(kind)]; }
+const CslKind& cslKind(SourceKind kind)
+{
+    return kind == SourceKind::OtherType ? kOtherKind : kKinds[kindIndex(kind)];
+}
 
 QStringView canonicalCslType(QStringView type)
 {

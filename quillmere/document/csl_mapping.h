@@ -18,6 +18,7 @@ enum class CslShape {
     Place,  // publisher-place from a city field and a state field, "City, ST"
     Pages,  // a page field; the second field is the "More Than One Page" check box
     Fixed,  // a constant value that marks the kind, no field at all
+    DoiOrUrl,  // one field for the DOI where the item has one, else its URL
 };
 
 struct CslVariable {
@@ -37,6 +38,8 @@ struct CslKind {
 
 // The ten kinds in kind order.
 std::span<const CslKind> cslKinds();
+// Any kind's, the kind of every other type included: its type is the one a new source of it
+// takes when nothing else is said.
 const CslKind& cslKind(SourceKind kind);
 
 // A CSL type that other programs use for what one of our types means (a blog post is a web

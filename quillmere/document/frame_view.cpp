@@ -12,12 +12,40 @@
 namespace quillmere {
 namespace {
 
+const QString kUrl = QStringLiteral("URL");
+
+bool holds(const QJsonObject& item, const QString& key)
+{
+    const QJsonValue value = item.value(key);
+    return !value.isUndefined() && !value.isNull();
+}
+
+// The item's key a variable of the table shows: the DOI where the item has one, else its URL,
+// for the field that shows either; the variable's own for every other.
+QString shownKey(const CslVariable& variable, const QJsonObject& item)
+{
+    const QString key = variable.variable.toString();
+    return variable.shape == CslShape::DoiOrUrl && !holds(item, key) ? kUrl : key;
+}
+
 bool keeps(const CslVariable& variable, const QJsonObject& item)
 {
     const QJsonValue value = item.value(variable.variable);
     if (variable.shape == CslShape::Fixed)
         return value.toString().compare(variable.constant, Qt::CaseInsensitive) == 0;
-    return !value.isUndefined() && !value.isNull();
+    return holds(item, shownKey(variable, item));
+}
+
+// Whether a text typed into the DOI-or-URL field is a DOI: "10.1000/xyz", "doi:10.1000/xyz"
+// or a doi.org address.
+bool isDoi(const QString& text)
+{
+    for (const QStringView lead : {u"doi:", u"https://doi.org/", u"http://doi.org/", u""}) {
+        if (text.startsWith(lead, Qt::CaseInsensitive)
+            && QStringView(text).mid(lead.size()).startsWith(u"10."))
+            return true;
+    }
+    return false;
 }
 
 // A text variable may come as a string or, for volumes, issues and pages, as a number.
@@ -91,6 +119,9 @@ std::optional<QString> fillVariable(const CslVariable& variable, const QJsonValu
         setField(slot, variable.third, date.day);
         break;
     }
+    case CslShape::DoiOrUrl:
+        setField(slot, variable.first, textOf(value));
+        break;
     case CslShape::Fixed:
         break;
     }
@@ -154,10 +185,22 @@ QJsonValue variableValue(const CslVariable& variable, const SourceSlot& slot)
         parts.removeAll(QString());
         return parts.isEmpty() ? QJsonValue() : QJsonValue(parts.join(QStringLiteral(", ")));
     }
+    case CslShape::DoiOrUrl: {
+        const QString text = filledText(slot, variable.first);
+        return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+    }
     case CslShape::Fixed:
         return variable.constant.toString();
     }
     return {};
+}
+
+// The key the frame's value of `variable` goes under.
+QString frameKey(const CslVariable& variable, const QJsonValue& value)
+{
+    if (variable.shape == CslShape::DoiOrUrl && !isDoi(value.toString()))
+        return kUrl;
+    return variable.variable.toString();
 }
 
 // The first name of a name list after an edit of its fields: the part that changed is taken
@@ -210,22 +253,22 @@ QJsonValue editedDate(const QJsonObject& old, const QJsonObject& fromFrame,
 
 std::optional<SourceKind> kindForItem(const QJsonObject& item)
 {
-    const QStringView type = canonicalCslType(item.value(QStringLiteral("type")).toString());
+    // The item's own text outlives the view of it that canonicalCslType may hand back.
+    const QString given = item.value(QStringLiteral("type")).toString();
+    const QStringView type = canonicalCslType(given);
     return bestKind(item, [type](const CslKind& kind) { return kind.type == type; });
 }
 
 SourceKind nearestKindForItem(const QJsonObject& item)
 {
-    if (const std::optional<SourceKind> kind = kindForItem(item))
-        return *kind;
-    return *bestKind(item, [](const CslKind&) { return true; });
+    return kindForItem(item).value_or(SourceKind::OtherType);
 }
 
 QStringList fillSlot(const QJsonObject& item, SourceSlot& slot)
 {
     QStringList notes;
     for (const CslVariable& variable : cslKind(slot.kind()).variables) {
-        const QJsonValue value = item.value(variable.variable);
+        const QJsonValue value = item.value(shownKey(variable, item));
         if (value.isUndefined() || value.isNull())
             continue;
         if (const auto note = fillVariable(variable, value, slot))
@@ -241,7 +284,7 @@ QJsonObject frameItem(const SourceSlot& slot)
     for (const CslVariable& variable : kind.variables) {
         const QJsonValue value = variableValue(variable, slot);
         if (!value.isNull())
-            item.insert(variable.variable, value);
+            item.insert(frameKey(variable, value), value);
     }
     return item;
 }
@@ -254,6 +297,13 @@ QJsonObject withFieldEdit(QJsonObject whole, const SourceSlot& slot, int fieldIn
             continue;
         const QString key = variable.variable.toString();
         const QJsonValue fromFrame = variableValue(variable, slot);
+        if (variable.shape == CslShape::DoiOrUrl) {
+            // What the field showed is replaced by what was typed, under the key it asks for.
+            whole.remove(shownKey(variable, whole));
+            if (!fromFrame.isNull())
+                whole.insert(frameKey(variable, fromFrame), fromFrame);
+            continue;
+        }
         QJsonValue merged = fromFrame;
         if (variable.shape == CslShape::Name)
             merged = editedNames(whole.value(key).toArray(), variable, slot);

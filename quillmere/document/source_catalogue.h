@@ -25,22 +25,37 @@ enum class SourceKind : int {
     CdRom = 8,
     Interview = 9,
     Email = 10,
+    // Every other CSL type (a thesis, a report, a dataset…) in one frame of the fields most
+    // types have. A structure file has no record for it.
+    OtherType = 11,
 };
 
+// The ten kinds a structure file holds, each with its own frame and add button.
 inline constexpr int kKindCount = 10;
+// Those and the kind of every other type.
+inline constexpr int kFrameKindCount = kKindCount + 1;
 inline constexpr int kSlotsPerKind = 15;
 
-// The code a kind has in the position list and in files, 1..10.
+// The code a kind has in the position list and in files, 1..10 (11 in memory only).
 constexpr int kindCode(SourceKind kind) { return static_cast<int>(kind); }
-// Index 0..9 of a kind in kind order.
+// Index 0..10 of a kind in kind order.
 constexpr int kindIndex(SourceKind kind) { return kindCode(kind) - 1; }
-// The kind a code names; nothing for 0 (no source) and anything outside 1..10.
+// The kind a code of a file names; nothing for 0 (no source) and anything outside 1..10.
 constexpr std::optional<SourceKind> sourceKind(int code)
 {
     if (code < 1 || code > kKindCount)
         return std::nullopt;
     return static_cast<SourceKind>(code);
 }
+// The kind a code of the document's position list names, 1..11.
+constexpr std::optional<SourceKind> frameKind(int code)
+{
+    if (code == kindCode(SourceKind::OtherType))
+        return SourceKind::OtherType;
+    return sourceKind(code);
+}
+// Whether a structure file has records for the kind: all but the kind of every other type.
+constexpr bool isStructureKind(SourceKind kind) { return kind != SourceKind::OtherType; }
 
 enum class InputType { TextBox, CheckBox };
 
@@ -133,6 +148,13 @@ inline constexpr FieldDef kEmail[] = {
     {.code = u"AL"}, {.code = u"AF", .limit = 1}, {.code = u"Y"}, {.code = u"M"},
     {.code = u"D"}, {.code = u"RL"}, {.code = u"RF"}, {.code = u"RA"},
 };
+// The fields most types have: author and given names, year, title, container, publisher and
+// place, volume, issue, pages, and a DOI or URL.
+inline constexpr FieldDef kOther[] = {
+    {.code = u"AL"}, {.code = u"AG"}, {.code = u"PY"}, {.code = u"T"}, {.code = u"CT"},
+    {.code = u"PN"}, {.code = u"PC"}, {.code = u"V"}, {.code = u"I"}, {.code = u"P"},
+    {.code = u"DU"},
+};
 
 inline constexpr KindDef kKinds[] = {
     {SourceKind::Book,                   u"Book",      kBook},
@@ -150,6 +172,8 @@ inline constexpr KindDef kKinds[] = {
 
 static_assert(isKindTable(kKinds, [](const KindDef&) { return true; }));
 
+inline constexpr KindDef kOtherKind{SourceKind::OtherType, u"Other", kOther};
+
 // Whether `name` is `prefix` followed by `code`.
 constexpr bool isControlName(QStringView name, QStringView prefix, QStringView code)
 {
@@ -163,24 +187,32 @@ constexpr bool isControlName(QStringView name, QStringView prefix, QStringView c
     return true;
 }
 
-constexpr std::optional<FieldRef> findField(QStringView controlName)
+constexpr std::optional<FieldRef> findFieldOf(const KindDef& kind, QStringView controlName)
 {
-    for (const KindDef& kind : kKinds) {
-        for (int i = 0; i < int(kind.fields.size()); ++i) {
-            if (isControlName(controlName, kind.prefix, kind.fields[i].code))
-                return FieldRef{kind.kind, i};
-        }
+    for (int i = 0; i < int(kind.fields.size()); ++i) {
+        if (isControlName(controlName, kind.prefix, kind.fields[i].code))
+            return FieldRef{kind.kind, i};
     }
     return std::nullopt;
 }
 
+constexpr std::optional<FieldRef> findField(QStringView controlName)
+{
+    for (const KindDef& kind : kKinds) {
+        if (const std::optional<FieldRef> found = findFieldOf(kind, controlName))
+            return found;
+    }
+    return findFieldOf(kOtherKind, controlName);
+}
+
 }  // namespace catalogue_data
 
-// All ten kinds in code order.
+// The ten kinds a structure file holds, in code order.
 constexpr std::span<const KindDef> allKinds() { return catalogue_data::kKinds; }
 constexpr const KindDef& kindDef(SourceKind kind)
 {
-    return catalogue_data::kKinds[kindIndex(kind)];
+    return kind == SourceKind::OtherType ? catalogue_data::kOtherKind
+                                         : catalogue_data::kKinds[kindIndex(kind)];
 }
 constexpr const FieldDef& fieldDef(FieldRef field)
 {

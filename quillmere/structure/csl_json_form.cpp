@@ -40,7 +40,11 @@ CslJsonRead readCslJsonDocument(QByteArrayView bytes)
     }
     if (!json.isArray())
         return {std::nullopt, QStringLiteral("it is not a list of CSL-JSON items")};
-    const QJsonArray items = json.array();
+    return cslJsonDocument(json.array());
+}
+
+CslJsonRead cslJsonDocument(const QJsonArray& items)
+{
     BibliographyDocument document;
     document.setForm(DocumentForm::CslJson);
     for (qsizetype i = 0; i < items.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QJsonArray>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,8 @@ struct CslJsonRead {
 // The document the bytes hold: every item, in order, each shown in the kind that fits its type
 // (the nearest kind where none does); the first source is current. All or nothing.
 CslJsonRead readCslJsonDocument(QByteArrayView bytes);
+// The same for items read already, as from a reference manager's other formats.
+CslJsonRead cslJsonDocument(const QJsonArray& items);
 
 // The document's sources as a CSL-JSON array, pretty-printed UTF-8, in position order. Every
 // variable that was read and not changed goes back as it was read.

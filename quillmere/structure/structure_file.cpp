@@ -56,7 +56,7 @@ StructureSave StructureFile::write(const BibliographyDocument& document, OverLon
 {
     // A structure file's own document goes in as it stands, its every place kept; any other is
     // cut to what the file holds first.
-    const bool ownForm = document.form() == DocumentForm::Structure;
+    const bool ownForm = structureTakesAsItStands(document);
     const BibliographyDocument projected =
         ownForm ? BibliographyDocument() : structureProjection(document);
     const BibliographyDocument& stored = ownForm ? document : projected;

@@ -1,5 +1,6 @@
 #include "structure_losses.h"
 
+#include "quillmere/document/csl_items.h"
 #include "quillmere/document/csl_mapping.h"
 #include "quillmere/document/csl_name.h"
 #include "quillmere/document/csl_variables.h"
@@ -72,7 +73,9 @@ void noteChangedTexts(const SourceSlot& slot, SourceLosses& losses)
     }
 }
 
-SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
+// `stored` is where the source stands in the structure file, whose sources read back with the
+// id of that position: a key that is that id is not lost.
+SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dropped)
 {
     const QJsonObject whole = slot.item();
     SourceLosses losses;
@@ -80,13 +83,17 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
     losses.kind = slot.kind();
     losses.title = whole.value(u"title").toString().simplified();
     losses.dropped = dropped;
+    if (!isStructureKind(slot.kind()))
+        losses.type = whole.value(kType).toString();
     if (!dropped) {
         const QJsonObject framed = frameItem(slot);
         const QString type = whole.value(kType).toString();
         if (canonicalCslType(type) != cslKind(slot.kind()).type)
             losses.type = type;
         const QJsonValue id = whole.value(kId);
-        losses.key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        const QString key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        if (key != positionId(stored))
+            losses.key = key;
         noteVariables(whole, framed, losses);
         noteChangedTexts(slot, losses);
     }
@@ -98,23 +105,41 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, bool dropped)
 std::vector<bool> placedPositions(const BibliographyDocument& document)
 {
     std::vector<bool> placed(std::size_t(std::max(document.count(), 0)), false);
-    std::array<int, kKindCount> taken{};
+    std::array<int, kFrameKindCount> taken{};
     for (int p = 0; p < document.count(); ++p) {
         const std::optional<SlotRef> source = document.sourceAt(p);
-        if (source && taken[std::size_t(kindIndex(source->kind))]++ < kSlotsPerKind)
+        if (source && isStructureKind(source->kind)
+            && taken[std::size_t(kindIndex(source->kind))]++ < kSlotsPerKind)
             placed[std::size_t(p)] = true;
     }
     return placed;
 }
 
-}  // namespace
-
-SourceLosses sourceLosses(const SourceSlot& slot, int position)
+// For each position, where the structure file keeps its source: its own place in a document
+// the file takes as it stands, else its place among the sources kept; -1 for one left out.
+std::vector<int> storedPositions(const BibliographyDocument& document, bool ownForm)
 {
-    // A structure file's own sources lose nothing but what a user added beyond their fields,
-    // and characters: it keeps their places as they are.
-    if (slot.holdsWholeItem())
-        return lossesOf(slot, position, false);
+    const std::vector<bool> placed = placedPositions(document);
+    std::vector<int> stored(placed.size(), -1);
+    int kept = 0;
+    for (int p = 0; p < document.count(); ++p) {
+        if (!document.sourceAt(p))
+            continue;
+        if (ownForm)
+            stored[std::size_t(p)] = p;
+        else if (placed[std::size_t(p)])
+            stored[std::size_t(p)] = kept++;
+    }
+    return stored;
+}
+
+// What the structure file loses of `slot`, the source at `position`, kept at `stored` (-1: left
+// out). A structure file's own sources lose nothing but what a user added beyond their fields,
+// and characters: it keeps their places as they are.
+SourceLosses lossesAt(const SourceSlot& slot, int position, bool ownForm, int stored)
+{
+    if (!ownForm || slot.holdsWholeItem())
+        return lossesOf(slot, position, stored, stored < 0);
     SourceLosses losses;
     losses.position = position;
     losses.kind = slot.kind();
@@ -123,28 +148,49 @@ SourceLosses sourceLosses(const SourceSlot& slot, int position)
     return losses;
 }
 
+}  // namespace
+
+bool structureTakesAsItStands(const BibliographyDocument& document)
+{
+    if (document.form() != DocumentForm::Structure)
+        return false;
+    for (int p = 0; p < document.count(); ++p) {
+        const std::optional<SlotRef> source = document.sourceAt(p);
+        if (source && !isStructureKind(source->kind))
+            return false;
+    }
+    return true;
+}
+
 StructureLosses structureLosses(const BibliographyDocument& document)
 {
     StructureLosses result;
     result.count = document.count();
-    const bool ownForm = document.form() == DocumentForm::Structure;
-    const std::vector<bool> placed = placedPositions(document);
+    const bool ownForm = structureTakesAsItStands(document);
+    const std::vector<int> stored = storedPositions(document, ownForm);
     for (int p = 0; p < document.count(); ++p) {
         const std::optional<SlotRef> source = document.sourceAt(p);
         if (!source)
             continue;
-        const SourceSlot& slot = document.slot(*source);
-        SourceLosses losses =
-            ownForm ? sourceLosses(slot, p) : lossesOf(slot, p, !placed[std::size_t(p)]);
+        SourceLosses losses = lossesAt(document.slot(*source), p, ownForm, stored[std::size_t(p)]);
         if (!losses.empty())
             result.sources.push_back(std::move(losses));
     }
     return result;
 }
 
+SourceLosses sourceLosses(const BibliographyDocument& document, int position,
+                          const SourceSlot& slot)
+{
+    const bool ownForm = structureTakesAsItStands(document);
+    const std::vector<int> stored = storedPositions(document, ownForm);
+    const bool inList = position >= 0 && position < int(stored.size());
+    return lossesAt(slot, position, ownForm, inList ? stored[std::size_t(position)] : -1);
+}
+
 BibliographyDocument structureProjection(const BibliographyDocument& document)
 {
-    if (document.form() == DocumentForm::Structure)
+    if (structureTakesAsItStands(document))
         return document;
     BibliographyDocument projected;
     const std::vector<bool> placed = placedPositions(document);

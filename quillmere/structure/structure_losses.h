@@ -30,7 +30,9 @@ struct SourceLosses {
     int position = 0;
     SourceKind kind = SourceKind::Book;
     QString title;  // the source's title, as its item gives it
-    bool dropped = false;  // no place for the whole source: its kind's fifteen are taken
+    // No place for the whole source: its kind's fifteen are taken, or the file has no record for
+    // its kind.
+    bool dropped = false;
     QString type;  // a CSL type other than its kind's, which the file cannot tell
     QString key;  // the citation key it came with
     QString givenName;  // the first author's given name, of which the file keeps the initial
@@ -59,9 +61,18 @@ SourceLosses sourceLosses(const SourceSlot& slot, int position);
 // structure file holds whole.
 StructureLosses structureLosses(const BibliographyDocument& document);
 
-// The document a structure file can hold: a structure file's own document as it stands; a
-// bibliography of another form with its sources in order, up to fifteen a kind, each its
-// frame's fields alone.
+// What saving `document` to a structure file would lose of its source at `position`, were that
+// source `slot`, of the same kind: what an edit not made yet would lose.
+SourceLosses sourceLosses(const BibliographyDocument& document, int position,
+                          const SourceSlot& slot);
+
+// Whether a structure file takes the document as it stands, every place of it kept: a
+// structure file's own document with no source of a kind the file has no record for.
+bool structureTakesAsItStands(const BibliographyDocument& document);
+
+// The document a structure file can hold: the document itself where the file takes it as it
+// stands; else its sources in order, up to fifteen of each kind the file has records for,
+// each its frame's fields alone.
 BibliographyDocument structureProjection(const BibliographyDocument& document);
 
 }  // namespace quillmere

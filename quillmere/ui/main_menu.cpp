@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringView>
 
 namespace quillmere {
 namespace {
@@ -21,6 +22,45 @@ QAction* entry(QMenu* menu, const QString& name, const QString& caption, Qt::Key
     if (key != Qt::Key_unknown)
         action->setShortcut(QKeySequence(Qt::CTRL | key));
     return action;
+}
+
+struct AddSourceEntry {
+    SourceKind kind;
+    QStringView caption;
+    Qt::Key key;
+};
+
+// clang-format off
+constexpr AddSourceEntry kAddSourceEntries[] = {
+    {SourceKind::Book,                   u"&Book",                   Qt::Key_1},
+    {SourceKind::WebPage,                u"&Web Page",               Qt::Key_2},
+    {SourceKind::Newspaper,              u"&Newspaper",              Qt::Key_3},
+    {SourceKind::MonthlyMagazine,        u"Monthly &Magazine",       Qt::Key_4},
+    {SourceKind::ElectronicEncyclopedia, u"&Electronic Encyclopedia", Qt::Key_5},
+    {SourceKind::PrintedEncyclopedia,    u"&Printed Encyclopedia",   Qt::Key_6},
+    {SourceKind::ElectronicPeriodical,   u"Electronic Peri&odical",  Qt::Key_7},
+    {SourceKind::CdRom,                  u"&CD-ROM",                 Qt::Key_8},
+    {SourceKind::Interview,              u"&Interview",              Qt::Key_9},
+    {SourceKind::Email,                  u"E-Mai&l",                 Qt::Key_0},
+};
+// clang-format on
+
+// Edit > Add Source, for the keyboard as much as the Add panel is for the mouse: every kind
+// with a key of its own, and the kind of every other type.
+void addAddSourceEntries(QMenu* edit, MainMenu& result)
+{
+    QMenu* add = edit->addMenu(QStringLiteral("A&dd Source"));
+    add->setObjectName(QStringLiteral("MnAddSource"));
+    for (const AddSourceEntry& entry : kAddSourceEntries) {
+        QAction* action = add->addAction(entry.caption.toString());
+        action->setObjectName(QStringLiteral("MnAdd%1").arg(kindDef(entry.kind).prefix));
+        action->setShortcut(QKeySequence(Qt::CTRL | entry.key));
+        result.addSource.append({action, entry.kind});
+    }
+    add->addSeparator();
+    result.addOtherType = add->addAction(QStringLiteral("Other &Type\u2026"));
+    result.addOtherType->setObjectName(QStringLiteral("MnAddOtherType"));
+    result.addOtherType->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 }
 
 // The commands that hand out every source at once, after the entries of old.
@@ -56,6 +96,7 @@ MainMenu buildMainMenu(QMenuBar* bar)
     QMenu* edit = menu(bar, QStringLiteral("MnEdit"), QStringLiteral("&Edit"));
     result.copy = entry(edit, QStringLiteral("MnCopy"), QStringLiteral("&Copy"), Qt::Key_C);
     addWholeListEntries(file, edit, result);
+    addAddSourceEntries(edit, result);
     result.sourceDetails = entry(edit, QStringLiteral("MnSourceDetails"),
                                  QStringLiteral("Source Detai&ls\u2026"), Qt::Key_D);
     return result;

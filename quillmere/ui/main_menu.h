@@ -1,6 +1,9 @@
 #pragma once
 
+#include "quillmere/document/source_catalogue.h"
+
 #include <QList>
+#include <QPair>
 
 class QAction;
 class QMenu;
@@ -21,10 +24,18 @@ struct MainMenu {
     QAction* importSources = nullptr;
     QAction* sourceDetails = nullptr;  // Ctrl+D
     QMenu* openRecent = nullptr;
+    // Edit > Add Source: each of the ten kinds (Ctrl+1 … Ctrl+0), then Other Type…
+    QList<QPair<QAction*, SourceKind>> addSource;
+    QAction* addOtherType = nullptr;  // Ctrl+Shift+T
 
     QList<QAction*> withAccelerators() const
     {
-        return {load, save, exit, copy, copyWholeBibliography, copyInTextCitation, sourceDetails};
+        QList<QAction*> actions{
+            load, save, exit, copy, copyWholeBibliography, copyInTextCitation, addOtherType,
+            sourceDetails};
+        for (const auto& [action, kind] : addSource)
+            actions << action;
+        return actions;
     }
 };
 

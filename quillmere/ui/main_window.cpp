@@ -11,6 +11,8 @@
 #include "style_menu.h"
 #include "window_fonts.h"
 
+#include "quillmere/document/csl_variables.h"
+#include "quillmere/document/frame_view.h"
 #include "quillmere/ui/details/source_details.h"
 #include "quillmere/ui/export/bibliography_export.h"
 #include "quillmere/ui/export/current_source_export.h"
@@ -18,6 +20,7 @@
 #include "quillmere/ui/files/save_before_loading.h"
 #include "quillmere/ui/files/source_import_operations.h"
 #include "toolkit/accelerator_precedence.h"
+#include "toolkit/item_choice.h"
 #include "toolkit/message_box.h"
 #include "toolkit/rich_text_box.h"
 #include "toolkit/timer.h"
@@ -125,6 +128,9 @@ void MainWindow::wireMenu()
     connect(menu.copyInTextCitation, &QAction::triggered, this,
             [this] { m_wholeList->copyInTextCitation(); });
     connect(menu.importSources, &QAction::triggered, this, [this] { m_import->importSources(); });
+    for (const auto& [action, kind] : menu.addSource)
+        connect(action, &QAction::triggered, this, [this, kind] { addSource(kind); });
+    connect(menu.addOtherType, &QAction::triggered, this, &MainWindow::addSourceOfOtherType);
     connect(menu.sourceDetails, &QAction::triggered, this,
             [this] { showSourceDetails(m_document, this, [this] { showDocument(); }); });
     m_recent =
@@ -166,6 +172,24 @@ void MainWindow::showChooser()
 }
 
 void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }
+
+void MainWindow::addSourceOfOtherType()
+{
+    // The types no kind of the Add panel takes.
+    QStringList labels;
+    QList<QStringView> types;
+    for (const CslTypeDef& type : cslTypes()) {
+        if (!kindForItem(QJsonObject{{QStringLiteral("type"), type.name.toString()}})) {
+            labels << type.label.toString();
+            types << type.name;
+        }
+    }
+    const std::optional<int> chosen =
+        toolkit::chooseItem(this, QStringLiteral("Type of the new source:"), labels);
+    if (chosen)
+        m_editor->addSource(SourceKind::OtherType,
+                            QJsonObject{{QStringLiteral("type"), types[*chosen].toString()}});
+}
 
 void MainWindow::loadStructure() { loadAfterAskingToSave(*m_files, this); }
 

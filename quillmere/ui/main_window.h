@@ -36,6 +36,9 @@ public:
 
     // What an add button runs: a new source of `kind`, or the message that the kind is full.
     void addSource(SourceKind kind);
+    // Edit > Add Source > Other Type…: asks for the type, then adds a source of it in the frame
+    // of every other type.
+    void addSourceOfOtherType();
 
     // Load Structure, exactly as the "Load Structure" button runs it, asking first whether to
     // save a changed bibliography; for other windows.

@@ -1,5 +1,6 @@
 #include "slot_frame.h"
 
+#include "quillmere/document/csl_variables.h"
 #include "quillmere/document/source_slot.h"
 #include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/twips.h"
@@ -117,6 +118,11 @@ void SlotFrame::bind(const SourceSlot* values, int slot)
 {
     m_values = values;
     m_slot = slot;
+    // The frame of every other type names the type of the source it shows: "(Thesis Source)".
+    if (m_kind.kind == SourceKind::OtherType && values) {
+        const QString type = values->item().value(u"type").toString();
+        setTitle(QStringLiteral("(%1 Source)").arg(typeLabel(type)));
+    }
     for (const auto& [label, index] : m_slotLabels)
         label->setText(m_kind.fields[std::size_t(index)].labelForSlot(slot).toString());
     for (int i = 0; i < m_inputs.size(); ++i) {

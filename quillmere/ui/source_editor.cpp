@@ -41,9 +41,11 @@ SourceEditor::SourceEditor(BibliographyDocument& document, QWidget* parent)
     showDocument();
 }
 
-void SourceEditor::addSource(SourceKind kind)
+void SourceEditor::addSource(SourceKind kind, const QJsonObject& item)
 {
-    if (m_document.addSource(kind) == BibliographyDocument::AddResult::KindFull) {
+    const BibliographyDocument::AddResult added =
+        item.isEmpty() ? m_document.addSource(kind) : m_document.addSource(kind, item);
+    if (added == BibliographyDocument::AddResult::KindFull) {
         toolkit::showMessage(window(), kKindFullMessage.toString());
         return;
     }

@@ -3,6 +3,7 @@
 #include "quillmere/document/source_catalogue.h"
 
 #include <QGroupBox>
+#include <QJsonObject>
 
 #include <array>
 
@@ -28,9 +29,9 @@ class SourceEditor : public QGroupBox {
 public:
     SourceEditor(BibliographyDocument& document, QWidget* parent);
 
-    // Adds a source of `kind` and puts the focus on its first field; a full kind is told in a
-    // message box and changes nothing.
-    void addSource(SourceKind kind);
+    // Adds a source of `kind` (being `item`, when one is given) and puts the focus on its first
+    // field; a full kind is told in a message box and changes nothing.
+    void addSource(SourceKind kind, const QJsonObject& item = {});
     void removeCurrent();
     // Shows the document as it stands: after a load, or any operation run elsewhere.
     void showDocument();
@@ -49,7 +50,7 @@ private:
     SlotFrame* frameFor(SourceKind kind);
 
     BibliographyDocument& m_document;
-    std::array<SlotFrame*, kKindCount> m_frames{};
+    std::array<SlotFrame*, kFrameKindCount> m_frames{};
     QScrollBar* m_scroll;
     QLabel* m_position;
 };

@@ -100,14 +100,26 @@ TEST(WholeItem, NamesKeepTheirParticlesAndInstitutionsWhileTheFrameShowsThem)
               jsonObject(R"({"a":[{"family":"Chan","given":"Margaret"}]})").value(u"a"));
 }
 
-TEST(WholeItem, AnItemOfATypeNoKindTakesStillGetsTheNearestKind)
+TEST(WholeItem, AnItemOfATypeNoKindTakesGoesToTheKindOfEveryOtherType)
 {
     EXPECT_EQ(nearestKindForItem(jsonObject(R"({"type":"thesis","title":"T","publisher":"MIT"})")),
-              SourceKind::Book);
-    EXPECT_EQ(nearestKindForItem(jsonObject(R"({"type":"dataset","URL":"https://d.example/",
-        "accessed":{"date-parts":[[2020]]}})")),
-              SourceKind::WebPage);
+              SourceKind::OtherType);
+    EXPECT_EQ(nearestKindForItem(jsonObject(R"({"title":"no type"})")), SourceKind::OtherType);
     EXPECT_EQ(nearestKindForItem(jsonObject(R"({"type":"webpage"})")), SourceKind::WebPage);
+
+    // Its frame shows the fields most types have; the DOI where there is one, else the URL.
+    SourceSlot thesis(SourceKind::OtherType);
+    thesis.setItem(jsonObject(R"({"type":"thesis","title":"Ice","publisher":"MIT",
+        "author":[{"family":"Lee","given":"Min-ho"}],"URL":"https://t.example/",
+        "DOI":"10.1/ice"})"));
+    EXPECT_EQ(thesis.text(fieldRef(u"OtherAG")), u"Min-ho"_qs);  // given names in full
+    EXPECT_EQ(thesis.text(fieldRef(u"OtherDU")), u"10.1/ice"_qs);
+    thesis.setText(fieldRef(u"OtherDU"), u"https://other.example/"_qs);
+    EXPECT_EQ(thesis.item(), jsonObject(R"({"type":"thesis","title":"Ice","publisher":"MIT",
+        "author":[{"family":"Lee","given":"Min-ho"}],"URL":"https://other.example/"})"));
+    thesis.setText(fieldRef(u"OtherDU"), u"doi:10.2/x"_qs);
+    EXPECT_EQ(thesis.item().value(u"DOI"), u"doi:10.2/x"_qs);
+    EXPECT_FALSE(thesis.item().contains(u"URL"));  // what the field showed was typed over
 }
 
 class FormTest : public ::testing::Test {

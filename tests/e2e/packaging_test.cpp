@@ -110,9 +110,9 @@ TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileTyp
     const QByteArray qmf = page("qmf");
     EXPECT_TRUE(qmf.contains("\nNAME\n       qmf - ")) << qmf.toStdString();
     for (const char* section :
-         {"QMF EXPORT\n       qmf export FILE.QMF [--format",
-          "QMF IMPORT\n       qmf import IN -o OUT.QMF", "QMF CHECK\n       qmf check FILE.QMF",
-          "QMF DUMP\n       qmf dump FILE.QMF"})
+         {"QMF EXPORT\n       qmf export FILE [--format",
+          "QMF IMPORT\n       qmf import IN [-o OUT]", "QMF CHECK\n       qmf check FILE",
+          "QMF DUMP\n       qmf dump FILE"})
         EXPECT_TRUE(qmf.contains(section)) << section << " in\n" << qmf.toStdString();
     EXPECT_TRUE(
         qmf.contains("--force\n              Replace FILE also when it is a structure file."));

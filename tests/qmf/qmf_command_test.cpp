@@ -77,7 +77,10 @@ TEST_F(QmfCommandTest, WrongUsageGivesStatusTwoAndSaysWhy)
         {{u"export"_qs, file, u"--order"_qs, u"title"_qs},
          "qmf: unknown order 'title', expected file|author (see qmf --help)\n"},
         {{u"export"_qs, file, u"--bogus"_qs}, "qmf: Unknown option 'bogus' (see qmf --help)\n"},
-        {{u"import"_qs, file}, "qmf: import needs -o OUT.QMF (see qmf --help)\n"},
+        {{u"import"_qs, file, u"--to"_qs, u"ris"_qs},
+         "qmf: unknown format 'ris', expected qmf|csl-json (see qmf --help)\n"},
+        {{u"import"_qs, file, u"-o"_qs, u"list.json"_qs, u"--to"_qs, u"qmf"_qs},
+         "qmf: list.json names a csl-json file, but --to asks for qmf (see qmf --help)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -100,8 +103,8 @@ TEST_F(QmfCommandTest, HelpAndVersion)
     EXPECT_TRUE(help.out.contains("  command        export, import, check, dump, convert, render "
                                   "or styles\n"));
     for (const char* command :
-         {"qmf export FILE.QMF", "qmf import IN -o OUT.QMF", "qmf check FILE.QMF",
-          "qmf dump FILE.QMF", "qmf convert IN", "qmf render ITEMS.json", "qmf styles [WORD]"})
+         {"qmf export FILE", "qmf import IN [-o OUT]", "qmf check FILE", "qmf dump FILE",
+          "qmf convert IN", "qmf render IN", "qmf styles [WORD]"})
         EXPECT_TRUE(help.out.contains(command)) << command;
     const QString said = QString::fromUtf8(help.out).simplified();
     EXPECT_TRUE(said.contains(u"an output that is one of its inputs is refused, an existing "
@@ -111,7 +114,7 @@ TEST_F(QmfCommandTest, HelpAndVersion)
 
     const QmfRun exportHelp = qmf({u"export"_qs, u"--help"_qs});
     EXPECT_EQ(exportHelp.status, 0);
-    EXPECT_TRUE(exportHelp.out.startsWith("Usage: qmf export FILE.QMF [--format"));
+    EXPECT_TRUE(exportHelp.out.startsWith("Usage: qmf export FILE [--format"));
     EXPECT_TRUE(exportHelp.out.contains("--current"));
     EXPECT_TRUE(help.out.endsWith("\nExit status: 0 success, 1 a file qmf cannot use, "
                                   "2 wrong usage.\n"));
@@ -343,6 +346,8 @@ TEST_F(QmfCommandTest, DumpNamesEverythingTheFileHolds)
     EXPECT_TRUE(changed.value(u"unusedRecords").toObject().contains(u"1764"_qs));
 }
 
+// Nothing is written when no document can be made of the input, nor when a structure file
+// would leave sources out, unless --keep-first asks for the first fifteen of each kind.
 TEST_F(QmfCommandTest, ImportRefusesWhatAFileCannotHoldAndWritesNothing)
 {
     QByteArray sixteenBooks = "[";
@@ -350,34 +355,46 @@ TEST_F(QmfCommandTest, ImportRefusesWhatAFileCannotHoldAndWritesNothing)
         sixteenBooks += QByteArray(i ? "," : "") + R"({"type":"book","title":"B)"
                         + QByteArray::number(i) + R"("})";
     sixteenBooks += "]";
-    const QByteArray longTitle =
-        R"([{"type":"book","id":"long","title":")" + QByteArray(125, 'x') + R"("}])";
+    const QString leftOut =
+        u"source 16 of 16 (Book, 'B15'): left out: a structure file holds 15 sources of a kind\n"_qs;
     struct Case {
         QByteArray json;
-        const char* message;
+        QString message;
     };
     const Case cases[] = {
-        {sixteenBooks, ": item 16: a structure file holds 15 sources of each kind, and this "
-                       "is one more; nothing written\n"},
-        {longTitle, ": item 1 (\"long\"): Book 1, Book Title is longer than a structure file can "
-                    "hold (124 bytes); nothing written\n"},
-        {"{\"type\":\"book\"}", ": not CSL-JSON: expected an array of items\n"},
-        {"[{\"type\":", ": not JSON: "},
+        {sixteenBooks,
+         leftOut
+             + u"qmf: %1: a structure file holds 15 sources of a kind, and 1 of these would "
+               "be left out; nothing written (--keep-first keeps the first 15 of each kind, "
+               "and a CSL-JSON file keeps them all)\n"_qs},
+        {"{\"type\":\"book\"}",
+         u"it is not a CSL-JSON bibliography: it is not a list of CSL-JSON items\n"_qs},
+        {"[{\"type\":\"book\"}, 7]",
+         u"it is not a CSL-JSON bibliography: its item 2 is not a CSL-JSON item but a plain value\n"_qs},
+        {"[{\"type\":", u"it is not a CSL-JSON bibliography: it is not valid JSON ("_qs},
     };
     const QString out = path(u"out.QMF"_qs);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message.toStdString());
         const QString in = jsonFile(c.json.constData());
         const QmfRun run = qmf({u"import"_qs, in, u"-o"_qs, out});
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.startsWith(u"qmf: "_qs + in + QString::fromUtf8(c.message)))
+        EXPECT_TRUE(run.err.startsWith(u"qmf: "_qs + in + u": "_qs + c.message.arg(in)))
             << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(out));
     }
-    // Fifteen books fit.
+    // Fifteen books fit; of sixteen, --keep-first keeps the first fifteen.
     const QByteArray fifteen = sixteenBooks.left(sixteenBooks.lastIndexOf(",{")) + "]";
     EXPECT_EQ(qmf({u"import"_qs, jsonFile(fifteen.constData()), u"-o"_qs, out}).status, 0);
     EXPECT_EQ(qmf({u"check"_qs, out}).out, "ok: 15 sources\n");
+    const QString sixteen = jsonFile(sixteenBooks.constData());
+    const QmfRun kept =
+        qmf({u"import"_qs, sixteen, u"-o"_qs, out, u"--force"_qs, u"--keep-first"_qs});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_EQ(kept.err, u"qmf: "_qs + sixteen + u": "_qs + leftOut);
+    const QStringList titles = QString::fromUtf8(qmf({u"export"_qs, out}).out).split(u'\n');
+    EXPECT_EQ(titles.value(14), u", . (). B14. : ."_qs);
+    EXPECT_EQ(titles.value(15), QString());
 }
 
 // One rule for every command that writes: an output that is one of its inputs is refused, an
@@ -468,6 +485,8 @@ TEST_F(QmfCommandTest, ImportToStandardOutputWritesTheStructureFileButNotToATerm
     EXPECT_FALSE(QFileInfo::exists(u"-"_qs));
     ASSERT_EQ(qmf({u"import"_qs, in, u"-o"_qs, path(u"new.QMF"_qs)}).status, 0);
     EXPECT_EQ(piped.out, fileContents(path(u"new.QMF"_qs)));
+    // No -o is standard output too, as for every command.
+    EXPECT_EQ(qmf({u"import"_qs, in}).out, piped.out);
 
     // A terminal of our own: the other end of a pseudo-terminal.
     const int controller = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -482,8 +501,10 @@ TEST_F(QmfCommandTest, ImportToStandardOutputWritesTheStructureFileButNotToATerm
     EXPECT_EQ(status, 2);
     EXPECT_EQ(err.data(), "qmf: a structure file is not written to a terminal: give -o FILE or "
                           "redirect standard output (see qmf --help)\n");
-    // Text goes to a terminal as ever.
+    // Text goes to a terminal as ever, CSL-JSON too.
     EXPECT_EQ(qmf::runQmf({u"qmf"_qs, u"export"_qs, saved(everyKind())}, terminal, err), 0);
+    EXPECT_EQ(qmf::runQmf({u"qmf"_qs, u"import"_qs, in, u"--to"_qs, u"csl-json"_qs}, terminal, err),
+              0);
     ::close(controller);
 }
 
@@ -491,7 +512,8 @@ TEST_F(QmfCommandTest, ImportToStandardOutputWritesTheStructureFileButNotToATerm
 // command that reads it.
 TEST_F(QmfCommandTest, FileOfAnotherFormatIsToldInOneLine)
 {
-    const QString importIt = u": qmf import makes one of it, and qmf convert reads it\n"_qs;
+    const QString importIt =
+        u": qmf import makes one of it, and qmf render and qmf convert read it\n"_qs;
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -542,29 +564,43 @@ TEST_F(QmfCommandTest, FileOfAnotherFormatIsToldInOneLine)
     }
 }
 
+// Each loss is told by the source as the window names it: a source of a type the file has no
+// kind for is left out, and a text longer than its record is cut to fit.
 TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
 {
-    const QString in = jsonFile(R"([
-        {"id":"t","type":"thesis","title":"Skipped"},
+    const QString longTitle(125, u'x');
+    const QString in = jsonFile(QStringLiteral(R"([
         {"id":"b","type":"book","title":"Łódź","author":[{"family":"A"},{"family":"B"}]},
-        {"type":"article-journal","title":"Rain","container-title":"Science","page":"4-5"}
-    ])");
+        {"type":"article-journal","title":"Rain","container-title":"Science","page":"4-5"},
+        {"id":"source3","type":"book","title":"%1"},
+        {"id":"t","type":"thesis","title":"Left out"}
+    ])")
+                                    .arg(longTitle)
+                                    .toUtf8()
+                                    .constData());
     const QString out = path(u"warned.QMF"_qs);
     const QmfRun run = qmf({u"import"_qs, in, u"-o"_qs, out});
     EXPECT_EQ(run.status, 0);
     const QString prefix = u"qmf: "_qs + in + u": "_qs;
+    // "source3" is the key a structure file gives that source back with.
     EXPECT_EQ(run.err.split(u'\n', Qt::SkipEmptyParts),
               (QStringList{
-                  prefix + u"item 1 (\"t\"): no kind of source fits type \"thesis\", skipped"_qs,
-                  prefix + u"item 2 (\"b\"): only the first of 2 author names is kept"_qs,
                   prefix
-                      + u"item 2 (\"b\"): Book 1, Book Title holds characters outside "
-                        "Windows-1252, stored as ?"_qs,
+                      + u"source 1 of 4 (Book, 'Łódź'): 1 more author, citation key 'b'; "
+                        "'Łódź' → '?ód?'"_qs,
+                  prefix
+                      + u"source 4 of 4 (Thesis, 'Left out'): left out: a structure file has no "
+                        "place for its type (Thesis)"_qs,
+                  prefix
+                      + u"source 3 of 4 (Book, '%1'): Book Title cut to 124 characters"_qs.arg(
+                          longTitle),
               }));
     EXPECT_EQ(qmf({u"export"_qs, out}).out,
               "A, . (). ?\xc3\xb3"
               "d?. : .\n"  // ó is in Windows-1252, Ł and ź are not
-              ", . (,  ). Rain. Science, (). 4-5. Retrieved  ,  from http://\n");
+              ", . (,  ). Rain. Science, (). 4-5. Retrieved  ,  from http://\n"
+              ", . (). "
+                  + longTitle.left(124).toUtf8() + ". : .\n");
 }
 
 TEST_F(QmfCommandTest, OutputThatIsNotARegularFileIsRefusedAndKept)
@@ -827,10 +863,10 @@ TEST_F(QmfCommandTest, ImportTakesAReferenceManagersFileByExtensionOrByName)
     const QString out = path(u"ten.QMF"_qs);
     const QmfRun bib = qmf({u"import"_qs, interchangeData(u"ten_entries.bib"_qs), u"-o"_qs, out});
     ASSERT_EQ(bib.status, 0) << bib.err.toStdString();
-    EXPECT_TRUE(bib.err.contains(u"item 1 (\"mueller2019\"): only the first of 3 author names "
-                                 u"is kept\n"));
-    EXPECT_TRUE(bib.err.contains(u"item 5 (\"novak2018\"): no kind of source fits type "
-                                 u"\"thesis\", skipped\n"));
+    EXPECT_TRUE(bib.err.contains(u"source 1 of 10 (Electronic Periodical, 'Glacier Retreat in "
+                                 u"the Alps: A Twenty-Year Record'): 2 more authors, DOI, "));
+    EXPECT_TRUE(bib.err.contains(u"source 5 of 10 (Thesis, 'Rivers of the North'): left out: a "
+                                 u"structure file has no place for its type (Thesis)\n"));
     // Accents and braces arrive as the characters they stand for; the article is a periodical.
     const QStringList lines = QString::fromUtf8(qmf({u"export"_qs, out}).out).split(u'\n');
     EXPECT_TRUE(lines[0].startsWith(u"Müller, J. (2019, March ). Glacier Retreat in the Alps: A "

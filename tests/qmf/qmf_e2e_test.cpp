@@ -224,10 +224,81 @@ TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)
     const QString out = dir.filePath(u"books.QMF"_qs);
     const Finished run = qmf({u"import"_qs, in, u"-o"_qs, out});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains(u"item 16"_qs)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"source 16 of 16 (Book): left out"_qs)) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"books.json"_qs})
         << "no temporary file is left behind";
+}
+
+// A .bib made into a CSL-JSON document and into a structure file, each read back by another
+// program: Python's json for the one, the count of sources at record 1's byte offset for the
+// other.
+TEST_F(QmfEndToEnd, ImportOfABibIntoEitherForm)
+{
+    const QString bib = qEnvironmentVariable("QUILLMERE_SOURCE_DIR")
+                        + u"/tests/interchange/data/ten_entries.bib"_qs;
+    const QString json = dir.filePath(u"ten.json"_qs);
+    const Finished toJson = qmf({u"import"_qs, bib, u"-o"_qs, json});
+    ASSERT_EQ(toJson.status, 0) << toJson.err.toStdString();
+    EXPECT_EQ(toJson.err, QString());
+    const Finished read = runProgram(
+        u"python3"_qs,
+        {u"-c"_qs,
+         u"import json, sys; items = json.load(open(sys.argv[1], encoding='utf-8')); "
+         "print(len(items), [len(i.get('author', [])) for i in items], items[1]['ISBN'], "
+         "items[2]['editor'][0]['family'], items[4]['type'], items[0]['id'])"_qs,
+         json});
+    EXPECT_EQ(
+        QString::fromUtf8(read.out),
+        u"10 [3, 1, 1, 3, 1, 2, 2, 1, 1, 1] 978-3-16-148410-0 Lefèvre thesis mueller2019\n"_qs)
+        << read.err.toStdString();
+
+    const Finished toStructure = qmf({u"import"_qs, bib, u"-o"_qs, u"-"_qs});
+    ASSERT_EQ(toStructure.status, 0) << toStructure.err.toStdString();
+    // A line for each source: four of types a structure file has no kind for are left out.
+    EXPECT_EQ(toStructure.err.count(u'\n'), 10) << toStructure.err.toStdString();
+    EXPECT_EQ(toStructure.err.count(u"left out"_qs), 4) << toStructure.err.toStdString();
+    const Finished count =
+        runProgram(u"python3"_qs,
+                   {u"-c"_qs, u"import struct, sys; d = sys.stdin.buffer.read(); "
+                              "print(len(d), struct.unpack_from('<Hh', d, 128))"_qs},
+                   toStructure.out);
+    EXPECT_EQ(count.out, "256000 (2, 6)\n") << count.err.toStdString();
+}
+
+// A CSL-JSON document in a CSL style as pandoc's citeproc renders the same file: every author
+// of an eight-author paper, full given names where the style prints them.
+TEST_F(QmfEndToEnd, StyledExportOfACslJsonDocumentMatchesPandoc)
+{
+    const QString items = dir.filePath(u"items.json"_qs);
+    writeFile(items, R"([
+      {"id": "vaswani2017", "type": "paper-conference", "title": "Attention is all you need",
+       "container-title": "Advances in Neural Information Processing Systems", "volume": "30",
+       "page": "5998-6008", "issued": {"date-parts": [[2017]]},
+       "author": [{"family": "Vaswani", "given": "Ashish"}, {"family": "Shazeer", "given": "Noam"},
+                  {"family": "Parmar", "given": "Niki"}, {"family": "Uszkoreit", "given": "Jakob"},
+                  {"family": "Jones", "given": "Llion"}, {"family": "Gomez", "given": "Aidan N."},
+                  {"family": "Kaiser", "given": "Łukasz"},
+                  {"family": "Polosukhin", "given": "Illia"}]},
+      {"id": "erdos1947", "type": "article-journal", "title": "Some remarks on the theory of graphs",
+       "container-title": "Bulletin of the American Mathematical Society", "volume": "53",
+       "issue": "4", "page": "292-294", "issued": {"date-parts": [[1947]]},
+       "author": [{"family": "Erdős", "given": "Paul"}]}])");
+    for (const char* style : {"apa", "modern-language-association"}) {
+        SCOPED_TRACE(style);
+        const Finished ours = qmf({u"export"_qs, items, u"--style"_qs, QString::fromLatin1(style)});
+        ASSERT_EQ(ours.status, 0) << ours.err.toStdString();
+        const Finished pandoc =
+            runProgram(u"pandoc"_qs,
+                       {u"--citeproc"_qs, u"--bibliography"_qs, items, u"--csl"_qs,
+                        u"/usr/share/citation-style-language/styles/%1.csl"_qs.arg(
+                            QLatin1StringView(style)),
+                        u"-t"_qs, u"plain"_qs, u"--wrap=none"_qs},
+                       "---\nnocite: '@*'\n---\n");
+        ASSERT_EQ(pandoc.status, 0) << pandoc.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(ours.out).split(u'\n', Qt::SkipEmptyParts),
+                  QString::fromUtf8(pandoc.out).split(u'\n', Qt::SkipEmptyParts));
+    }
 }
 
 // A FIFO given for a structure file would hold qmf in its open until a writer came.

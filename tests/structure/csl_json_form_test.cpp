@@ -69,13 +69,13 @@ TEST_F(CslJsonFormTest, AReferenceManagersFileSavesBackToTheSameValues)
     EXPECT_EQ(document.form(), DocumentForm::CslJson);
     EXPECT_EQ(document.count(), 6);
     EXPECT_EQ(document.display().positionText, u"1 of 6"_qs);
-    // Each in the kind its type fits, a thesis in the nearest.
+    // Each in the kind its type fits; a report and a thesis in that of every other type.
     const SourceKind kinds[] = {SourceKind::ElectronicPeriodical,
                                 SourceKind::Book,
-                                SourceKind::Book,
+                                SourceKind::OtherType,
                                 SourceKind::Email,
                                 SourceKind::ElectronicPeriodical,
-                                SourceKind::Book};
+                                SourceKind::OtherType};
     for (int p = 0; p < 6; ++p)
         EXPECT_EQ(document.sourceAt(p)->kind, kinds[p]) << p;
     EXPECT_EQ(document.slot(*document.sourceAt(1)).text(fieldRef(u"BookAL")),

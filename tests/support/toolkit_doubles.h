@@ -3,6 +3,7 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/confirmation_box.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/item_choice.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program_end.h"
 
@@ -109,6 +110,32 @@ public:
 
 private:
     toolkit::ConfirmationAnswer m_answer;
+};
+
+// Chooses an item by its text, or cancels when none is scripted; records every prompt and list.
+class ScriptedItemChoice final : public toolkit::ItemChoiceBackend {
+public:
+    ScriptedItemChoice() { toolkit::setItemChoiceBackend(this); }
+    ~ScriptedItemChoice() override { toolkit::setItemChoiceBackend(nullptr); }
+
+    void answer(const QString& item) { m_answers << item; }
+
+    std::optional<int> choose(QWidget*, const QString&, const QString& prompt,
+                              const QStringList& items) override
+    {
+        prompts << prompt;
+        lists << items;
+        if (m_answers.isEmpty())
+            return std::nullopt;
+        const qsizetype index = items.indexOf(m_answers.takeFirst());
+        return index < 0 ? std::nullopt : std::optional<int>(int(index));
+    }
+
+    QStringList prompts;
+    QList<QStringList> lists;
+
+private:
+    QStringList m_answers;
 };
 
 class RecordingProgramEnd final : public toolkit::ProgramEndBackend {

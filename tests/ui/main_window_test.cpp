@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -315,6 +317,56 @@ TEST_F(MainWindowTest, EachChangeReachesThePreviewWithoutWaitingForATick)
     EXPECT_EQ(other.findChild<toolkit::RichTextBox*>(QStringLiteral("SourcePreview"))
                   ->toPlainText(),
               QStringLiteral("Miller, . (). . : ."));
+}
+
+// Tab never reached the Add panel's buttons: the Edit menu adds every kind by keyboard, each
+// with a key of its own, and any other type in a frame that names it.
+TEST_F(MainWindowTest, EditAddSourceAddsEveryKindByKeyboard)
+{
+    QMenu* add = find<QMenu>(QStringLiteral("MnAddSource"));
+    QStringList captions;
+    for (const QAction* entry : add->actions()) {
+        if (!entry->isSeparator())
+            captions << entry->text() + u' ' + entry->shortcut().toString();
+    }
+    EXPECT_EQ(captions,
+              (QStringList{u"&Book Ctrl+1"_qs, u"&Web Page Ctrl+2"_qs, u"&Newspaper Ctrl+3"_qs,
+                           u"Monthly &Magazine Ctrl+4"_qs, u"&Electronic Encyclopedia Ctrl+5"_qs,
+                           u"&Printed Encyclopedia Ctrl+6"_qs, u"Electronic Peri&odical Ctrl+7"_qs,
+                           u"&CD-ROM Ctrl+8"_qs, u"&Interview Ctrl+9"_qs, u"E-Mai&l Ctrl+0"_qs,
+                           u"Other &Type\u2026 Ctrl+Shift+T"_qs}));
+    EXPECT_EQ(add->menuAction()->text(), u"A&dd Source"_qs);
+
+    window.addSource(SourceKind::Book);
+    QTest::keyClick(field("BookAL"), Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(window.document().currentSource()->kind, SourceKind::PrintedEncyclopedia);
+    EXPECT_EQ(QApplication::focusWidget(), field("EncyAL"));
+    EXPECT_EQ(chooser(), nullptr);  // no chooser on the way
+
+    quillmere::BibliographyDocument& document = window.document();
+    {
+        ScriptedItemChoice cancelled;
+        QTest::keyClick(field("EncyAL"), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(cancelled.lists.size(), 1);
+        EXPECT_TRUE(cancelled.lists[0].contains(u"Thesis"_qs));
+        EXPECT_FALSE(cancelled.lists[0].contains(u"Book"_qs));  // the Add panel has it
+        EXPECT_EQ(document.count(), 2);
+    }
+    ScriptedItemChoice thesis;
+    thesis.answer(u"Thesis"_qs);
+    QTest::keyClick(field("EncyAL"), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(document.currentSource()->kind, SourceKind::OtherType);
+    const auto* frame = find<quillmere::SlotFrame>(QStringLiteral("Other"));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->title(), u"(Thesis Source)"_qs);
+    typeInto("OtherAL", QStringLiteral("Lee"));
+    typeInto("OtherAG", QStringLiteral("Min-ho"));
+    typeInto("OtherT", QStringLiteral("Ice sheets"));
+    EXPECT_EQ(document.slot(*document.currentSource()).item(),
+              QJsonDocument::fromJson(R"({"type":"thesis","title":"Ice sheets",
+                  "author":[{"family":"Lee","given":"Min-ho"}]})")
+                  .object());
+    EXPECT_EQ(preview(), QStringLiteral("Lee, Min-ho. (). Ice sheets. , (), . : . "));
 }
 
 TEST_F(MainWindowTest, CtrlCInAFieldCopiesTheCitationNotTheSelection)

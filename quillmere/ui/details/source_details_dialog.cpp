@@ -4,9 +4,6 @@
 #include "fields_editor.h"
 
 #include "quillmere/document/csl_variables.h"
-#include "quillmere/structure/structure_losses.h"
-#include "quillmere/ui/layout/loss_description.h"
-#include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/message_box.h"
 
 #include <QComboBox>
@@ -32,17 +29,14 @@ QGroupBox* group(const QString& title, QWidget* content, QWidget* parent)
 SourceDetailsDialog::SourceDetailsDialog(DetailsContext context, QWidget* parent)
     : QDialog(parent)
     , m_context(std::move(context))
-    , m_draft(m_context.source.item())
+    , m_draft(m_context.item)
     , m_contributors(new ContributorsEditor(m_draft, this))
     , m_fields(new FieldsEditor(m_draft, this))
     , m_losses(new QLabel(this))
 {
     setObjectName(QStringLiteral("SourceDetails"));
     setWindowTitle(QStringLiteral("Source Details"));
-    QString heading = describeSource(m_context.position, m_context.count, m_context.source.kind(),
-                                     m_draft.item().value(u"title").toString().simplified());
-    heading[0] = heading[0].toUpper();
-    auto* about = new QLabel(heading, this);
+    auto* about = new QLabel(m_context.heading, this);
     about->setObjectName(QStringLiteral("SourceNamed"));
 
     auto* typeRow = new QFormLayout;
@@ -91,16 +85,8 @@ QComboBox* SourceDetailsDialog::buildTypes()
 
 void SourceDetailsDialog::showLosses()
 {
-    if (!m_context.structureFile) {
-        m_losses->hide();
-        return;
-    }
-    SourceSlot edited = m_context.source;
-    const QJsonObject item = m_draft.item();
-    if (item != edited.item())
-        edited.setItem(item);
-    const QString lost = describeSourceLosses(sourceLosses(edited, m_context.position));
-    m_losses->setText(QStringLiteral("A .QMF file cannot keep: %1.").arg(lost));
+    const QString lost = m_context.lost ? m_context.lost(m_draft.item()) : QString();
+    m_losses->setText(lost);
     m_losses->setVisible(!lost.isEmpty());
 }
 

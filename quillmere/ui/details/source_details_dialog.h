@@ -2,10 +2,11 @@
 
 #include "details_draft.h"
 
-#include "quillmere/document/source_slot.h"
-
 #include <QDialog>
+#include <QJsonObject>
 #include <QSet>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -17,17 +18,19 @@ class FieldsEditor;
 
 // What the dialog knows of the source besides its reference.
 struct DetailsContext {
-    SourceSlot source;  // as the document holds it
-    int position = 0;
-    int count = 0;
-    bool structureFile = false;  // the document is kept in a .QMF, which holds only a frame
+    QJsonObject item;  // the source's reference as the document holds it
+    QString heading;  // how the window names the source: "Source 3 of 7 (Book, 'Rivers')"
     QSet<QString> takenKeys;  // the citation keys of the other sources
+    // What the file the document is kept in cannot keep of the source, were it this reference,
+    // said in the words of the save question; empty when it keeps all of it, and no function
+    // for a file that keeps everything.
+    std::function<QString(const QJsonObject&)> lost = {};
 };
 
 // Source Details: the whole reference of one source in a reference manager's words, its type,
 // its contributors and its further variables, edited on a draft. OK hands the draft's reference
 // on (the caller makes it the source's in one edit); Cancel, Escape or the close box drop it.
-// In a document kept in a .QMF it says, as the user edits, which of its entries such a file
+// For a document kept in a .QMF it says, as the user edits, which of its entries such a file
 // cannot keep.
 class SourceDetailsDialog : public QDialog {
     Q_OBJECT

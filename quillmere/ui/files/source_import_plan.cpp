@@ -2,6 +2,7 @@
 
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/document/csl_mapping.h"
+#include "quillmere/document/csl_variables.h"
 #include "quillmere/document/frame_view.h"
 #include "quillmere/structure/structure_record.h"
 #include "quillmere/ui/layout/slot_layout.h"
@@ -79,32 +80,37 @@ SourceImport planSourceImport(const QJsonArray& items, const BibliographyDocumen
     if (document.form() == DocumentForm::CslJson)
         return planWholeImport(items);
     SourceImport plan;
-    std::array<int, kKindCount> used{};
+    std::array<int, kFrameKindCount> used{};
     for (const KindDef& kind : allKinds())
         used[std::size_t(kindIndex(kind.kind))] = document.usedSlots(kind.kind);
+    used[std::size_t(kindIndex(SourceKind::OtherType))] = document.usedSlots(SourceKind::OtherType);
 
     for (int i = 0; i < items.size(); ++i) {
         const QJsonObject item = items.at(i).toObject();
         const int number = i + 1;
-        const auto kind = kindForItem(item);
-        if (!kind) {
-            plan.refused.push_back({number, itemTitle(item),
-                                    QStringLiteral("no kind of source fits its type \"%1\"")
-                                        .arg(item.value(QStringLiteral("type")).toString())});
-            continue;
-        }
-        int& slotNumber = used[std::size_t(kindIndex(*kind))];
+        const SourceKind kind = nearestKindForItem(item);
+        int& slotNumber = used[std::size_t(kindIndex(kind))];
         if (slotNumber >= kSlotsPerKind) {
             plan.refused.push_back(
                 {number, itemTitle(item),
                  QStringLiteral("%1 has no free place left: a bibliography holds %2 of each kind")
-                     .arg(kindName(*kind))
+                     .arg(kindName(kind))
                      .arg(kSlotsPerKind)});
             continue;
         }
-        PlannedSource source{number, itemTitle(item), SourceSlot(*kind), {}};
+        PlannedSource source{number, itemTitle(item), SourceSlot(kind), {}};
+        if (!isStructureKind(kind)) {
+            // A type the structure file has no record for comes whole, until it is saved.
+            source.slot.setItem(item);
+            source.notes << QStringLiteral("a Quillmere File (.QMF) has no place for its type "
+                                           "\"%1\": save as CSL-JSON to keep it")
+                                .arg(typeLabel(item.value(u"type").toString()));
+            ++slotNumber;
+            plan.added.push_back(std::move(source));
+            continue;
+        }
         source.notes = fillSlot(item, source.slot);
-        const QStringList left = variablesWithoutPlace(item, *kind);
+        const QStringList left = variablesWithoutPlace(item, kind);
         if (!left.isEmpty())
             source.notes << QStringLiteral("no place for %1").arg(left.join(QStringLiteral(", ")));
         source.notes += cutToRecords(source.slot, slotNumber);

@@ -27,6 +27,10 @@ QString names(const LostNames& lost)
 
 QString describeSourceLosses(const SourceLosses& source)
 {
+    if (source.dropped && !isStructureKind(source.kind)) {
+        return QStringLiteral("left out: a structure file has no place for its type (%1)")
+            .arg(typeLabel(source.type));
+    }
     if (source.dropped) {
         return QStringLiteral("left out: a structure file holds %1 sources of a kind")
             .arg(kSlotsPerKind);
@@ -56,7 +60,9 @@ QStringList describeLosses(const StructureLosses& losses)
 {
     QStringList lines;
     for (const SourceLosses& source : losses.sources) {
-        lines << describeSource(source.position, losses.count, source.kind, source.title)
+        const QString kind = isStructureKind(source.kind) ? kindName(source.kind)
+                                                          : typeLabel(source.type).toString();
+        lines << describeSource(source.position, losses.count, kind, source.title)
                      + QStringLiteral(": ") + describeSourceLosses(source);
     }
     return lines;

@@ -217,6 +217,30 @@ constexpr FieldLayout kEmail[] = {
     {.field = fieldRef(u"EmailRA"), .label = u"Receiver's E-Mail Address:",
      .row = 4, .labelLeft = 120, .boxLeft = 2040, .boxWidth = 4935},
 };
+constexpr FieldLayout kOther[] = {
+    {.field = fieldRef(u"OtherAL"), .label = u"Author's Last Name:",
+     .row = 1, .labelLeft = 120, .boxLeft = 1560, .boxWidth = 1935},
+    {.field = fieldRef(u"OtherAG"), .label = u"Given Names:",
+     .row = 1, .labelLeft = 3600, .boxLeft = 4680, .boxWidth = 1455},
+    {.field = fieldRef(u"OtherPY"), .label = u"Year:",
+     .row = 2, .labelLeft = 120, .boxLeft = 600, .boxWidth = 615},
+    {.field = fieldRef(u"OtherT"), .label = u"Title:",
+     .row = 2, .labelLeft = 1320, .boxLeft = 1800, .boxWidth = 5175},
+    {.field = fieldRef(u"OtherCT"), .label = u"Container Title:",
+     .row = 3, .labelLeft = 120, .boxLeft = 1440, .boxWidth = 5535},
+    {.field = fieldRef(u"OtherPN"), .label = u"Publisher:",
+     .row = 4, .labelLeft = 120, .boxLeft = 1080, .boxWidth = 2295},
+    {.field = fieldRef(u"OtherPC"), .label = u"Place:",
+     .row = 4, .labelLeft = 3480, .boxLeft = 4080, .boxWidth = 2895},
+    {.field = fieldRef(u"OtherV"), .label = u"Volume:",
+     .row = 5, .labelLeft = 120, .boxLeft = 720, .boxWidth = 615},
+    {.field = fieldRef(u"OtherI"), .label = u"Issue:",
+     .row = 5, .labelLeft = 1440, .boxLeft = 1920, .boxWidth = 615},
+    {.field = fieldRef(u"OtherP"), .label = u"Pages:",
+     .row = 5, .labelLeft = 2640, .boxLeft = 3240, .boxWidth = 855},
+    {.field = fieldRef(u"OtherDU"), .label = u"DOI or URL:",
+     .row = 5, .labelLeft = 4200, .boxLeft = 5160, .boxWidth = 1815},
+};
 constexpr Place kRemove{.left = 6240, .top = 240, .width = 735, .height = 255};
 constexpr Place kRemoveBook{.left = 6240, .top = 240, .width = 735, .height = 315};
 constexpr Place kRemoveWide{.left = 6120, .top = 240, .width = 855, .height = 255};
@@ -263,11 +287,17 @@ constexpr KindLayout kKinds[] = {
      .frameHeight = 1695, .addButton = {u"Command12", u"E-Mail"},
      .removeButton = u"EmailRMV", .removePlace = kRemoveWide, .fields = kEmail},
 };
+// The kind of every other type has no add button of the panel: Edit > Add Source > Other
+// Type… adds it, and its caption names the type of the source shown.
+constexpr KindLayout kOtherKind{
+    .kind = SourceKind::OtherType, .slotFrame = u"Other", .caption = u"(Other Type Source)",
+    .frameHeight = 2055, .addButton = {u"", u"Other Type"},
+    .removeButton = u"OtherRMV", .removePlace = kRemove, .fields = kOther};
 // clang-format on
 
-// Every kind's fields in the catalogue's own order, so that a field's layout is found by its
-// index.
-static_assert(isKindTable(kKinds, [](const KindLayout& kind) {
+// A kind's fields in the catalogue's own order, so that a field's layout is found by its index.
+constexpr bool followsCatalogue(const KindLayout& kind)
+{
     if (kind.fields.size() != kindDef(kind.kind).fields.size())
         return false;
     for (std::size_t i = 0; i < kind.fields.size(); ++i) {
@@ -275,7 +305,9 @@ static_assert(isKindTable(kKinds, [](const KindLayout& kind) {
             return false;
     }
     return true;
-}));
+}
+static_assert(isKindTable(kKinds, followsCatalogue));
+static_assert(followsCatalogue(kOtherKind));
 
 // The word of the shared row label that names a field under it: "Volume", "Issue"...
 QString sharedLabelPart(const KindLayout& kind, int fieldIndex)
@@ -294,7 +326,10 @@ QString sharedLabelPart(const KindLayout& kind, int fieldIndex)
 
 }  // namespace
 
-const KindLayout& kindLayout(SourceKind kind) { return kKinds[kindIndex(kind)]; }
+const KindLayout& kindLayout(SourceKind kind)
+{
+    return kind == SourceKind::OtherType ? kOtherKind : kKinds[kindIndex(kind)];
+}
 
 const FieldLayout& fieldLayout(FieldRef field)
 {
@@ -327,10 +362,9 @@ QString describeField(FieldRef field, int slot)
            + fieldLabel(field, slot);
 }
 
-QString describeSource(int position, int count, SourceKind kind, const QString& title)
+QString describeSource(int position, int count, const QString& kind, const QString& title)
 {
-    QString text =
-        QStringLiteral("source %1 of %2 (%3").arg(position + 1).arg(count).arg(kindName(kind));
+    QString text = QStringLiteral("source %1 of %2 (%3").arg(position + 1).arg(count).arg(kind);
     if (!title.isEmpty())
         text += QStringLiteral(", '%1'").arg(title);
     return text + u')';

@@ -94,7 +94,8 @@ QString describeField(FieldRef field, int slot);
 // The label the field stands beside in slot `slot`'s frame, without its colon: "Title".
 QString fieldLabel(FieldRef field, int slot);
 // How the user knows a source in the window: its position as the position text gives it, its
-// kind and its title, as in "source 3 of 22 (Book, 'Thinking, Fast and Slow')".
-QString describeSource(int position, int count, SourceKind kind, const QString& title);
+// kind (the type, for a source of every other type) and its title, as in
+// "source 3 of 22 (Book, 'Thinking, Fast and Slow')".
+QString describeSource(int position, int count, const QString& kind, const QString& title);
 
 }  // namespace quillmere

@@ -60,10 +60,10 @@ protected:
         window.showDocument();
     }
     // Opens the dialog as a user does, with Ctrl+D from inside the frame's first field.
-    SourceDetailsDialog* open()
+    SourceDetailsDialog* open(const char* field = "BookAL")
     {
-        frameField("BookAL")->setFocus();
-        QTest::keyClick(frameField("BookAL"), Qt::Key_D, Qt::ControlModifier);
+        frameField(field)->setFocus();
+        QTest::keyClick(frameField(field), Qt::Key_D, Qt::ControlModifier);
         auto* dialog = window.findChild<SourceDetailsDialog*>();
         EXPECT_NE(dialog, nullptr);
         // A dialog shares the activation of its window; typing needs it active itself.
@@ -233,6 +233,17 @@ TEST_F(SourceDetailsTest, AStructureFilesDialogNamesWhatTheFileCannotKeep)
     typeInField(dialog, "DOI", QString());
     types->setCurrentIndex(types->findData(u"book"_qs));
     EXPECT_EQ(losses(dialog), u"A .QMF file cannot keep: 1 more author, 'Ann' \u2192 'A'."_qs);
+    press(dialog, QDialogButtonBox::Cancel);
+    ASSERT_TRUE(closed());
+
+    // A source of a type the file has no kind for is left out whole.
+    document().addSource(SourceKind::OtherType,
+                         jsonObject(R"({"type":"thesis","title":"Deltas"})"));
+    window.showDocument();
+    dialog = open("OtherAL");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(losses(dialog), u"A .QMF file cannot keep this source: it is left out: a structure "
+                              "file has no place for its type (Thesis)."_qs);
     press(dialog, QDialogButtonBox::Cancel);
     ASSERT_TRUE(closed());
 

@@ -3,8 +3,11 @@
 #include "quillmere/interchange/interchange.h"
 #include "quillmere/ui/files/source_import_plan.h"
 #include "support/fixtures/file_contents.h"
+#include "support/printers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -71,28 +74,57 @@ TEST(SourceImportPlan, ListsWhatCannotComeAndChangesNothingUntilApplied)
     const SourceImport plan = planSourceImport(itemsOf(json.constData()), document);
     EXPECT_EQ(document.count(), 14);
 
-    ASSERT_EQ(plan.added.size(), 2u);
+    // A thesis, which no kind of the Add panel takes, comes in the frame of every other type.
+    ASSERT_EQ(plan.added.size(), 3u);
     EXPECT_EQ(plan.added[0].title, QStringLiteral("Last free"));
+    EXPECT_EQ(plan.added[1].slot.kind(), SourceKind::OtherType);
     EXPECT_EQ(plan.added[1].notes,
+              QStringList{QStringLiteral("a Quillmere File (.QMF) has no place for its type "
+                                         "\"Thesis\": save as CSL-JSON to keep it")});
+    EXPECT_EQ(plan.added[2].notes,
               QStringList{QStringLiteral("Web Page 1, Title cut to 124 characters")});
-    ASSERT_EQ(plan.refused.size(), 2u);
-    EXPECT_EQ(plan.refused[0].number, 2);
-    EXPECT_EQ(plan.refused[0].reason, QStringLiteral("no kind of source fits its type \"thesis\""));
-    EXPECT_EQ(plan.refused[1].number, 3);
-    EXPECT_EQ(plan.refused[1].reason,
+    ASSERT_EQ(plan.refused.size(), 1u);
+    EXPECT_EQ(plan.refused[0].number, 3);
+    EXPECT_EQ(plan.refused[0].reason,
               QStringLiteral("Book has no free place left: a bibliography holds 15 of each kind"));
 
     const QString summary = describeSourceImport(plan);
-    EXPECT_TRUE(summary.startsWith(u"2 sources will be added:\n  1. Book: Last free\n"))
+    EXPECT_TRUE(summary.startsWith(u"3 sources will be added:\n  1. Book: Last free\n"))
         << summary.toStdString();
-    EXPECT_TRUE(summary.contains(u"2 items cannot be added:\n  2. A thesis: no kind"));
+    EXPECT_TRUE(summary.contains(u"1 item cannot be added:\n  3. One too many: Book has"));
 
     applySourceImport(plan, document);
-    EXPECT_EQ(document.count(), 16);
+    EXPECT_EQ(document.count(), 17);
     EXPECT_EQ(document.slot(SourceKind::Book, 14)->text(*findField(u"BookT")),
               QStringLiteral("Last free"));
+    EXPECT_EQ(document.slot(SourceKind::OtherType, 0)->item().value(u"type"), u"thesis"_qs);
     EXPECT_EQ(document.currentSource(), (SlotRef{SourceKind::WebPage, 0}));
     EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(*findField(u"WebT")).size(), 124);
+}
+
+}  // namespace
+
+namespace {
+
+// A CSL-JSON bibliography takes every item whole: every author, the DOI, the key, any type, and
+// more than fifteen of a kind.
+TEST(SourceImportPlan, ABibliographyOfWholeReferencesTakesEverything)
+{
+    BibliographyDocument document;
+    document.setForm(DocumentForm::CslJson);
+    for (int i = 0; i < 15; ++i)
+        document.addSource(SourceKind::ElectronicPeriodical);
+    const QJsonArray items = bibtexItems();
+    const SourceImport plan = planSourceImport(items, document);
+    EXPECT_TRUE(plan.refused.empty());
+    ASSERT_EQ(plan.added.size(), std::size_t(items.size()));
+    for (const PlannedSource& source : plan.added)
+        EXPECT_TRUE(source.notes.isEmpty()) << source.notes.join(u'\n').toStdString();
+    applySourceImport(plan, document);
+    EXPECT_EQ(document.count(), 15 + items.size());
+    const QJsonObject first = document.slot(*document.sourceAt(15)).item();
+    EXPECT_EQ(first, items[0].toObject());
+    EXPECT_EQ(first.value(u"author").toArray().size(), 3);
 }
 
 }  // namespace

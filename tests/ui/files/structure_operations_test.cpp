@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -324,3 +327,80 @@ TEST_F(StructureOperationsTest, LoadReadsAWholeFileAndNoMore)
 }
 
 }  // namespace
+
+// Save Structure As writes the form its name's extension says, or the chosen filter's for a
+// name without one; Save Structure then keeps that form.
+TEST_F(StructureOperationsTest, SaveAsWritesTheFormOfTheNameOrOfTheFilter)
+{
+    document.addSource(SourceKind::Book);
+    document.setFieldText({SourceKind::Book, 0}, 0, QStringLiteral("Erd\u0151s"));
+    dialog.answer(path("refs"), 1);  // no extension, the CSL-JSON filter
+    EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
+    EXPECT_EQ(operations.file().form(), DocumentForm::CslJson);
+    const QJsonArray saved = QJsonDocument::fromJson(contentsOf(path("refs"))).array();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].toObject().value(u"author").toArray()[0].toObject().value(u"family"),
+              QStringLiteral("Erd\u0151s"));  // Unicode, no question asked
+    EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - refs"));
+
+    document.setFieldText({SourceKind::Book, 0}, 3, QStringLiteral("Graphs"));
+    EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
+    EXPECT_EQ(
+        QJsonDocument::fromJson(contentsOf(path("refs"))).array()[0].toObject().value(u"title"),
+        QStringLiteral("Graphs"));
+
+    dialog.answer(path("b.json"));  // the extension over the filter
+    EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
+    EXPECT_TRUE(QJsonDocument::fromJson(contentsOf(path("b.json"))).isArray());
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// A whole bibliography saved as a structure file: the losses are listed first; Cancel writes
+// nothing, "Save as CSL-JSON" goes to a CSL-JSON name, "Anyway" writes the structure file and
+// the window then shows what it holds.
+TEST_F(StructureOperationsTest, WhatAStructureFileCannotKeepIsAskedAboutFirst)
+{
+    const QByteArray json = R"([{"type":"book","title":"Thinking, Fast and Slow",
+        "author":[{"family":"Kahneman","given":"Daniel"},{"family":"Tversky","given":"Amos"}],
+        "DOI":"10.1/tfs"},{"type":"thesis","title":"Ice"}])";
+    writeFile(path("lib.json"), json);
+    ASSERT_TRUE(operations.openStructureFile(path("lib.json")));
+    ASSERT_EQ(document.count(), 2);
+    const QString lost =
+        QStringLiteral("source 1 of 2 (Book, 'Thinking, Fast and Slow'): 1 more author, DOI, "
+                       "'Daniel' \u2192 'D'\n"
+                       "source 2 of 2 (Thesis, 'Ice'): left out: a structure file has no "
+                       "place for its type (Thesis)");
+    {
+        ScriptedConfirmation cancel(false);
+        dialog.answer(path("lib.QMF"));
+        EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Cancelled);
+        ASSERT_EQ(cancel.questions.size(), 1);
+        EXPECT_EQ(cancel.questions[0].details, lost);
+        EXPECT_EQ(cancel.questions[0].goAhead, QStringLiteral("Save as .QMF &Anyway"));
+        EXPECT_EQ(cancel.questions[0].alternative, QStringLiteral("Save as &CSL-JSON"));
+        EXPECT_FALSE(QFile::exists(path("lib.QMF")));
+    }
+    {
+        ScriptedConfirmation instead(toolkit::ConfirmationAnswer::Alternative);
+        dialog.answer(path("lib.QMF"));
+        dialog.answer(path("kept.json"), 1);
+        EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
+        EXPECT_EQ(dialog.requests.last().proposedName, path("lib.json"));
+        EXPECT_EQ(dialog.requests.last().proposedFilter, 1);
+        EXPECT_FALSE(QFile::exists(path("lib.QMF")));
+        EXPECT_EQ(QJsonDocument::fromJson(contentsOf(path("kept.json"))).array().size(), 2);
+    }
+    ScriptedConfirmation anyway(true);
+    dialog.answer(path("lib.QMF"));
+    EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
+    EXPECT_EQ(contentsOf(path("lib.QMF")).size(), 256000);
+    EXPECT_EQ(operations.file().form(), DocumentForm::Structure);
+    EXPECT_EQ(document.form(), DocumentForm::Structure);
+    EXPECT_EQ(document.count(), 1);
+    EXPECT_FALSE(document.slot(*document.currentSource()).holdsWholeItem());
+    EXPECT_EQ(window.shown->positionText, QStringLiteral("1 of 1"));
+    EXPECT_FALSE(operations.documentChanged());
+    EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);  // nothing more to lose: asked once
+    EXPECT_EQ(anyway.questions.size(), 1);
+}
