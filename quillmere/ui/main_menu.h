@@ -31,8 +31,8 @@ struct MainMenu {
     QList<QAction*> withAccelerators() const
     {
         QList<QAction*> actions{
-            load, save, exit, copy, copyWholeBibliography, copyInTextCitation, addOtherType,
-            sourceDetails};
+            load, save, exit, copy, copyWholeBibliography, copyInTextCitation, addOtherType};
+        actions << sourceDetails;
         for (const auto& [action, kind] : addSource)
             actions << action;
         return actions;
