@@ -5,7 +5,8 @@
 #   HELP2MAN, GZIP                        the tools
 #   COMMANDS  ON for a program with subcommands: a section for each, from `NAME CMD --help`
 #   SEE_ALSO  optional roff for the SEE ALSO section
-#   SECTIONS  optional file of further sections in help2man's include form ("[KEYS]" ...)
+#   SECTIONS  optional help2man include file of hand-written sections, for what --help does not
+#             say (a window program's window)
 # The programs are started by their bare name from their own folder, so that the "Usage:" line
 # Qt prints names the command and not the build path, and on the offscreen platform, so that
 # a window program answers --help on a build machine without a display.

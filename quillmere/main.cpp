@@ -30,8 +30,9 @@ Request readRequest(int argc, char* argv[], QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Builds a paper's reference list source by source. Each source is shown\n"
-                       "at once as an author-date citation to copy into a word processor; the\n"
-                       "whole list is saved to a structure file (.QMF) and loaded again."));
+                       "at once as a citation in the chosen style, to copy into a word\n"
+                       "processor; the whole list is saved to a structure file (.QMF) or a\n"
+                       "CSL-JSON bibliography (.json) and opened again."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Qt's own help option brings --help-all, which would need the application first.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -40,7 +41,8 @@ Request readRequest(int argc, char* argv[], QCommandLineParser& parser)
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("FILE.QMF"),
-        QStringLiteral("A structure file to load at start, as Load Structure loads it."),
+        QStringLiteral("A bibliography to load at start, as Load Structure loads it: a\n"
+                       "structure file or a CSL-JSON bibliography, known by its content."),
         QStringLiteral("[FILE.QMF]"));
 
     QStringList arguments;

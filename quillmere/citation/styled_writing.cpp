@@ -102,7 +102,7 @@ HandedOutText styledText(const QStringList& entries, const StyledList& list, boo
         html << toHtml(entry, quotes);
         plain << toPlainText(entry, quotes);
     }
-    return {toolkit::writeRtf(rtf), htmlBody(html, hanging, lineSpacing), plain.join(u'\n')};
+    return {toolkit::writeRtf(rtf), htmlBody(html, hanging, lineSpacing), plain.join(u'\n'), rtf};
 }
 
 HandedOutText builtInWholeList(const BibliographyDocument& document)
@@ -116,7 +116,7 @@ HandedOutText builtInWholeList(const BibliographyDocument& document)
             html << htmlOf(paragraph);
         plain << entry.content.text;
     }
-    return {toolkit::writeRtf(rtf), htmlBody(html, true, 1), plain.join(u'\n')};
+    return {toolkit::writeRtf(rtf), htmlBody(html, true, 1), plain.join(u'\n'), rtf};
 }
 
 HandedOutText builtInInTextCitation(const BibliographyDocument& document)
@@ -133,7 +133,7 @@ HandedOutText builtInInTextCitation(const BibliographyDocument& document)
     toolkit::RtfDocument rtf{kPreviewFontFamily.toString(),
                              kPreviewPointSize,
                              {toolkit::RtfParagraph{0, 0, {{.text = citation}}}}};
-    return {toolkit::writeRtf(rtf), citation.toHtmlEscaped(), citation};
+    return {toolkit::writeRtf(rtf), citation.toHtmlEscaped(), citation, rtf};
 }
 
 }  // namespace quillmere

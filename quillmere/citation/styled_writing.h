@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/text/rtf_document.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,11 +12,13 @@ class BibliographyDocument;
 class StyledList;
 
 // One piece of a reference list in the three forms handed out together, so that word
-// processors, web editors and e-mail each find one they read.
+// processors, web editors and e-mail each find one they read; and the paragraphs and runs the
+// RTF was written from, for a word processor's other formats.
 struct HandedOutText {
     QByteArray rtf;
     QString html;
     QString plain;
+    toolkit::RtfDocument paragraphs;
 };
 
 // Entries of `list`'s style; as a reference list they carry its hanging indent and line

@@ -212,4 +212,25 @@ BibliographyDocument structureProjection(const BibliographyDocument& document)
     return projected;
 }
 
+std::optional<int> positionOfStoredSource(const BibliographyDocument& document, SlotRef stored)
+{
+    const bool asItStands = structureTakesAsItStands(document);
+    // The projection hands out each kind's slots from the first, in the order of the list.
+    const std::vector<bool> placed = asItStands ? std::vector<bool>() : placedPositions(document);
+    int ofKind = 0;
+    for (int p = 0; p < document.count(); ++p) {
+        const std::optional<SlotRef> source = document.sourceAt(p);
+        if (!source)
+            continue;
+        if (asItStands) {
+            if (*source == stored)
+                return p;
+        } else if (placed[std::size_t(p)] && source->kind == stored.kind
+                   && ofKind++ == stored.slot) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace quillmere

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // What a structure file cannot keep of a document: a structure file holds fifteen sources a
@@ -74,5 +75,10 @@ bool structureTakesAsItStands(const BibliographyDocument& document);
 // stands; else its sources in order, up to fifteen of each kind the file has records for,
 // each its frame's fields alone.
 BibliographyDocument structureProjection(const BibliographyDocument& document);
+
+// Where the source that the structure file saved from `document` holds in `stored` (a kind and
+// slot of the file, as a save names its texts) stands in `document`; nothing for a slot that
+// no source of the list holds, such as one a removed source left.
+std::optional<int> positionOfStoredSource(const BibliographyDocument& document, SlotRef stored);
 
 }  // namespace quillmere

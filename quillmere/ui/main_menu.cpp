@@ -68,7 +68,8 @@ void addWholeListEntries(QMenu* file, QMenu* edit, MainMenu& result)
 {
     result.exportBibliography = file->addAction(QStringLiteral("Export &Bibliography\u2026"));
     result.exportBibliography->setObjectName(QStringLiteral("MnExportBibliography"));
-    file->insertAction(file->actions().constLast(), result.exportBibliography);
+    // Beside Import Sources…, above the blank entry that sets Exit apart.
+    file->insertAction(result.openRecent->menuAction(), result.exportBibliography);
     result.copyWholeBibliography = edit->addAction(QStringLiteral("Copy &Whole Bibliography"));
     result.copyWholeBibliography->setObjectName(QStringLiteral("MnCopyWholeBibliography"));
     result.copyWholeBibliography->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

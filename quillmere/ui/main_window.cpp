@@ -193,7 +193,10 @@ void MainWindow::addSourceOfOtherType()
 
 void MainWindow::loadStructure() { loadAfterAskingToSave(*m_files, this); }
 
-bool MainWindow::openStructureFile(const QString& path) { return m_files->openStructureFile(path); }
+bool MainWindow::openStructureFile(const QString& path)
+{
+    return openAfterAskingToSave(*m_files, this, path);
+}
 
 void MainWindow::importSourcesFrom(const QString& path) { m_import->importSourcesFrom(path); }
 

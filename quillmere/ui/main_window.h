@@ -44,7 +44,8 @@ public:
     // save a changed bibliography; for other windows.
     void loadStructure();
     // Loads a structure file named outside the window's dialogs: the command line, a drop,
-    // Open Recent. A file it cannot take is told in a message.
+    // Open Recent, asking first whether to save a changed bibliography. A file it cannot take
+    // is told in a message.
     bool openStructureFile(const QString& path);
     // Import Sources… for a file already chosen: its summary, then the add.
     void importSourcesFrom(const QString& path);

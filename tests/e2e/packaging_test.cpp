@@ -102,10 +102,14 @@ TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileTyp
         return renderedManPage(root.filePath(
             QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1StringView(program))));
     };
+    // quillmere's describes the window beside its command line.
     const QByteArray quillmere = page("quillmere");
     EXPECT_TRUE(quillmere.contains("quillmere [options] [FILE.QMF]"));
-    EXPECT_TRUE(quillmere.contains("\nKEYS\n")) << quillmere.toStdString();
-    EXPECT_TRUE(quillmere.contains("Edit > Source Details...:"));
+    for (const char* section :
+         {"\nTHE WINDOW\n", "\nMENUS AND SHORTCUTS\n", "\n   Style\n", "\nIMPORT AND EXPORT\n",
+          "\nBIBLIOGRAPHY FILES\n", "\n   CSL-JSON bibliographies (.json)\n",
+          "\nFILES\n       ~/.config/Quillmere/Quillmere.conf\n"})
+        EXPECT_TRUE(quillmere.contains(section)) << section << " in\n" << quillmere.toStdString();
     EXPECT_TRUE(page("vistrel").contains("--server <URL>"));
     const QByteArray qmf = page("qmf");
     EXPECT_TRUE(qmf.contains("\nNAME\n       qmf - ")) << qmf.toStdString();

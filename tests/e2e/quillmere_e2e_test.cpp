@@ -430,8 +430,10 @@ TEST(QuillmereEndToEnd, LoadedFileOfTenKindsCopiedAsAWholeApaBibliography)
 
 }  // namespace
 
-// The way a file manager opens a file: `quillmere FILE.QMF`, made here by qmf.
-TEST(QuillmereEndToEnd, AStructureFileNamedAtStartIsLoaded)
+// The way a file manager opens a file: `quillmere FILE.QMF`, made here by qmf. A bibliography is
+// known by its content, so one saved without its extension opens as well, a structure file and
+// a CSL-JSON bibliography alike.
+TEST(QuillmereEndToEnd, ABibliographyNamedAtStartIsLoadedWhateverItsName)
 {
     QTemporaryDir dir;
     const QString sources = dir.filePath(QStringLiteral("sources.json"));
@@ -445,12 +447,18 @@ TEST(QuillmereEndToEnd, AStructureFileNamedAtStartIsLoaded)
               {QStringLiteral("import"), sources, QStringLiteral("-o"), structure});
     ASSERT_TRUE(qmf.waitForFinished(10000));
     ASSERT_EQ(qmf.exitCode(), 0) << qmf.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFile::copy(structure, dir.filePath(QStringLiteral("essay"))));
+    ASSERT_TRUE(QFile::copy(sources, dir.filePath(QStringLiteral("library"))));
 
-    QProcess quillmere;
-    startOnFile(quillmere, dir, structure);
-    ASSERT_TRUE(quillmere.waitForStarted(5000));
-    const QByteArray id = findWindow(QStringLiteral("^Quillmere 2\\.0 - essay\\.QMF$"));
-    EXPECT_FALSE(id.isEmpty()) << "no window captioned Quillmere 2.0 - essay.QMF";
-    quillmere.kill();
-    quillmere.waitForFinished(5000);
+    for (const char* name : {"essay.QMF", "essay", "library"}) {
+        QProcess quillmere;
+        startOnFile(quillmere, dir, dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(quillmere.waitForStarted(5000));
+        const QString caption = QStringLiteral("Quillmere 2.0 - %1").arg(QLatin1StringView(name));
+        const QByteArray id =
+            findWindow(u'^' + QRegularExpression::escape(caption) + QStringLiteral("$"));
+        EXPECT_FALSE(id.isEmpty()) << "no window captioned " << caption.toStdString();
+        quillmere.kill();
+        quillmere.waitForFinished(5000);
+    }
 }

@@ -259,9 +259,67 @@ TEST_F(FileOpeningTest, OpenRecentOffersTheLastFiveAndDropsAMissingOne)
     EXPECT_EQ(nextEntries, recentEntries());
 }
 
+// Save Structure As takes a name as typed; a bibliography saved so is known by its content when
+// it is opened again, and keeps the form it was saved in.
+TEST_F(FileOpeningTest, OpenRecentOpensABibliographySavedWithoutAnExtensionByItsContent)
+{
+    window.addSource(SourceKind::Book);
+    window.document()
+        .slot(SourceKind::Book, 0)
+        ->setText(*quillmere::findField(u"BookT"), QStringLiteral("Rivers"));
+    saveAs(path("thesis"));
+    dialogs.answer(path("library"), 1);  // CSL-JSON Bibliography chosen
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command13")), Qt::LeftButton);
+    ASSERT_EQ(fileContents(path("thesis")).size(), 256000);
+    ASSERT_TRUE(QJsonDocument::fromJson(fileContents(path("library"))).isArray());
+    ASSERT_TRUE(window.openStructureFile(bookFile("other.QMF", QStringLiteral("Other"))));
+    ASSERT_EQ(recentEntries(),
+              (QStringList{u"&1 other.QMF"_qs, u"&2 library"_qs, u"&3 thesis"_qs}));
+
+    action(QStringLiteral("MnRecent3"))->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - thesis"));
+    EXPECT_EQ(window.document().form(), quillmere::DocumentForm::Structure);
+    EXPECT_EQ(bookTitle(window, 0), QStringLiteral("Rivers"));
+
+    action(QStringLiteral("MnRecent3"))->trigger();  // library, now third
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillmere 2.0 - library"));
+    EXPECT_EQ(window.document().form(), quillmere::DocumentForm::CslJson);
+    EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
+    // Save Structure writes it in the form it was found in.
+    window.addSource(SourceKind::WebPage);
+    action(QStringLiteral("MnSave"))->trigger();
+    EXPECT_EQ(QJsonDocument::fromJson(fileContents(path("library"))).array().size(), 2);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'\n').toStdString();
+}
+
+// Open Recent and a drop replace the bibliography as Load Structure does: a changed one only
+// once the user has said whether to save it.
+TEST_F(FileOpeningTest, OpenRecentAndADropAskFirstWhetherToSaveAChangedBibliography)
+{
+    const QString other = bookFile("other.QMF", QStringLiteral("Other"));
+    ASSERT_TRUE(window.openStructureFile(other));
+    window.addSource(SourceKind::WebPage);
+    ScriptedQuestion questions;  // Cancel, unless told otherwise
+    action(QStringLiteral("MnRecent1"))->trigger();
+    drop(other);
+    QTRY_COMPARE(questions.titles.size(), 2);
+    EXPECT_EQ(questions.titles[0], QStringLiteral("Save Before Loading?"));
+    EXPECT_EQ(questions.titles[1], QStringLiteral("Save Before Loading?"));
+    EXPECT_EQ(positionText(), QStringLiteral("2 of 2"));
+
+    questions.answer(toolkit::Answer::No);
+    action(QStringLiteral("MnRecent1"))->trigger();
+    EXPECT_EQ(positionText(), QStringLiteral("1 of 1"));
+    EXPECT_EQ(bookTitle(window, 0), QStringLiteral("Other"));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
 TEST_F(FileOpeningTest, AStructureFileThatCannotBeLoadedIsToldAndKeepsTheDocument)
 {
     window.addSource(SourceKind::Book);
+    ScriptedQuestion questions;  // the new book is not saved
+    questions.answer(toolkit::Answer::No);
+    questions.answer(toolkit::Answer::No);
     EXPECT_FALSE(window.openStructureFile(writeFile("foreign.QMF", QByteArray(256000, '\x07'))));
     EXPECT_FALSE(window.openStructureFile(path("missing.QMF")));
     ASSERT_EQ(boxes.texts.size(), 2);
@@ -288,6 +346,14 @@ TEST_F(FileOpeningTest, NewMenuEntriesHaveMnemonicsAndAccessibleNames)
     EXPECT_TRUE(names.contains(QStringLiteral("Import Sources\u2026")))
         << names.join(u'|').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("Open Recent"))) << names.join(u'|').toStdString();
+    // The file commands of old, the two of other formats together, and Exit set apart by the
+    // entry without caption.
+    QStringList order;
+    for (const QAction* entry : file->actions())
+        order << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
+    EXPECT_EQ(order, (QStringList{u"MnLoad"_qs, u"MnSave"_qs, u"MnImportSources"_qs,
+                                  u"MnExportBibliography"_qs, u"MnOpenRecent"_qs, u"MnSpace2"_qs,
+                                  u"MnExit"_qs}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "quillmere/ui/style_dialog.h"
 #include "support/fixtures/file_contents.h"
 #include "support/fixtures/slot_fixture.h"
+#include "support/libreoffice_reader.h"
 #include "support/pandoc_reader.h"
 #include "support/printers.h"
 #include "support/toolkit_doubles.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -265,10 +267,11 @@ TEST_F(WindowStylesTest, ExportBibliographyWritesTheFormatItsNameSays)
         action("MnExportBibliography")->trigger();
         EXPECT_TRUE(fileContents(path).startsWith(c.start)) << c.name;
     }
-    // The reference managers' formats follow the three rich ones.
-    EXPECT_EQ(dialogs.requests.constFirst().nameFilters.mid(0, 4),
-              (QStringList{u"Rich Text Format (*.rtf)"_qs, u"Web Page (*.html)"_qs,
-                           u"Plain Text (*.txt)"_qs, u"CSL-JSON (*.json *.csljson)"_qs}));
+    // The reference managers' formats follow the four of word processors and browsers.
+    EXPECT_EQ(dialogs.requests.constFirst().nameFilters.mid(0, 5),
+              (QStringList{u"Rich Text Format (*.rtf)"_qs, u"OpenDocument Text (*.odt)"_qs,
+                           u"Web Page (*.html *.htm)"_qs, u"Plain Text (*.txt)"_qs,
+                           u"CSL-JSON (*.json *.csljson)"_qs}));
     EXPECT_TRUE(dialogs.requests.constFirst().nameFilters.contains(u"BibTeX (*.bib *.bibtex)"_qs));
     EXPECT_TRUE(boxes.texts.isEmpty());
     // The sources' fields for a reference manager, as pandoc, a reader of its own, reads them.
@@ -285,6 +288,82 @@ TEST_F(WindowStylesTest, ExportBibliographyWritesTheFormatItsNameSays)
     EXPECT_TRUE(
         pandocHtml(fileContents(dir.filePath(u"list.rtf"_qs)))
             .contains(u"Miller, R. (1998). <em>Rivers of the North</em>. Harbor Press."_qs));
+}
+
+// A name typed without an extension takes the chosen filter's format and extension; one whose
+// extension names a format Quillmere does not write is told and nothing is written.
+TEST_F(WindowStylesTest, ExportBibliographyTakesTheChosenFilterAndRefusesAnUnknownExtension)
+{
+    addThreeBooks();
+    action("MnStyleApa")->trigger();
+    const struct {
+        int filter;
+        const char* written;
+        QByteArray start;
+    } cases[] = {{0, "list.rtf", "{\\rtf1"},
+                 {3, "list.txt", "Adams, B. (1990)"},
+                 {5, "list.bib", "@"}};
+    for (const auto& c : cases) {
+        dialogs.answer(dir.filePath(u"list"_qs), c.filter);
+        action("MnExportBibliography")->trigger();
+        EXPECT_TRUE(fileContents(dir.filePath(QString::fromLatin1(c.written))).startsWith(c.start))
+            << c.written;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"list"_qs)));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    dialogs.answer(dir.filePath(u"export.docx"_qs));
+    action("MnExportBibliography")->trigger();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith(u"The bibliography was not exported to\n    "_qs
+                                          + dir.filePath(u"export.docx"_qs)
+                                          + u"\nQuillmere does not write .docx files."_qs))
+        << boxes.texts[0].toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"export.docx"_qs)));
+}
+
+// OpenDocument Text as LibreOffice, a word processor of its own, reads it: the entries in the
+// style's order with their titles in italics, and the hanging indent and double spacing of a
+// style that has them, none in a style that has none.
+TEST_F(WindowStylesTest, ExportBibliographyAsOpenDocumentTextKeepsItalicsAndHangingIndents)
+{
+    addThreeBooks();
+    const struct {
+        const char* style;
+        const char* entry;
+        QString paragraph;  // how each entry is laid out
+        QStringList order;
+    } cases[] = {
+        {"MnStyleApa",
+         "Miller, R. (1998). Rivers of the North. Harbor Press.",
+         u"<p style=\"line-height: 0.38in; margin-left: 0.5in; text-indent: -0.5in; "
+         u"margin-bottom: 0in\">"_qs,
+         {u"Adams"_qs, u"Miller"_qs, u"Zeller"_qs}},
+        {"MnStyleIeee",
+         "R. Miller, Rivers of the North. Harbor Press, 1998.",
+         u"<p style=\"line-height: 100%; margin-bottom: 0in\">"_qs,
+         {u"Zeller"_qs, u"Adams"_qs, u"Miller"_qs}},
+    };
+    for (const auto& c : cases) {
+        action(c.style)->trigger();
+        const QString odt = dir.filePath(QString::fromLatin1(c.style) + u".odt"_qs);
+        dialogs.answer(odt);
+        action("MnExportBibliography")->trigger();
+        ASSERT_TRUE(fileContents(odt).startsWith("PK")) << c.style;
+
+        const QString html = QString::fromUtf8(libreOfficeConversion(odt, u"html"_qs)).simplified();
+        ASSERT_FALSE(html.isEmpty()) << c.style;
+        const QString text = QString(html).remove(QRegularExpression(u"<[^>]*>"_qs)).simplified();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.entry))) << text.toStdString();
+        const qsizetype first = text.indexOf(c.order[0]);
+        EXPECT_TRUE(first >= 0 && first < text.indexOf(c.order[1])
+                    && text.indexOf(c.order[1]) < text.indexOf(c.order[2]))
+            << text.toStdString();
+        EXPECT_EQ(html.count(u"<i>Rivers of the North</i>"_qs), 1) << html.toStdString();
+        EXPECT_EQ(html.count(c.paragraph), 3) << html.toStdString();
+        EXPECT_EQ(html.count(u"<p "_qs), 3) << html.toStdString();
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
 TEST_F(WindowStylesTest, OtherStyleFindsNatureByTypingAndChoosesItWithTheKeyboard)

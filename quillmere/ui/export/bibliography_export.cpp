@@ -1,17 +1,18 @@
 #include "bibliography_export.h"
 
+#include "export_formats.h"
+#include "open_document_text.h"
 #include "style_choice.h"
 
 #include "quillmere/citation/styled_writing.h"
 #include "quillmere/document/csl_items.h"
 #include "quillmere/interchange/interchange.h"
-#include "quillmere/ui/files/interchange_filters.h"
+#include "quillmere/ui/files/save_messages.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text/file_save.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <optional>
@@ -27,34 +28,54 @@ HandedOutText wholeList(const BibliographyDocument& document, const StyleChoice&
     return styledText(list->wholeList(document), *list, list->hasBibliography());
 }
 
-// A name ending in .htm or .html gets HTML, one ending in .txt plain text, one of a reference
-// manager's format (.bib, .ris...) the sources' fields in it, any other RTF, which every word
-// processor opens. Nothing when the format cannot be written, the reason in `error`.
-std::optional<QByteArray> bytesForFile(const QString& path, const BibliographyDocument& document,
-                                       const StyleChoice& style, QString& error)
+// The sources' fields for a reference manager; nothing when they cannot be written, the
+// reason in `error`.
+std::optional<QByteArray> interchangeBytes(const interchange::InterchangeFormat& format,
+                                           const BibliographyDocument& document, QString& error)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (const interchange::InterchangeFormat* format = interchange::formatForPath(path);
-        format && format->writable()) {
-        const interchange::WrittenItems written =
-            interchange::writeItems(cslItems(document), *format);
-        if (!written.written) {
-            QStringList problems;
-            for (const interchange::InterchangeProblem& problem : written.problems)
-                problems << interchange::describeProblem(problem);
-            error = problems.isEmpty()
-                        ? QStringLiteral("the sources could not be written as %1").arg(format->name)
-                        : problems.join(u'\n');
-            return std::nullopt;
-        }
+    const interchange::WrittenItems written = interchange::writeItems(cslItems(document), format);
+    if (written.written)
         return written.bytes;
-    }
+    QStringList problems;
+    for (const interchange::InterchangeProblem& problem : written.problems)
+        problems << interchange::describeProblem(problem);
+    error = problems.isEmpty()
+                ? QStringLiteral("the sources could not be written as %1").arg(format.name)
+                : problems.join(u'\n');
+    return std::nullopt;
+}
+
+// The whole list in `format`; nothing when it cannot be written, the reason in `error`.
+std::optional<QByteArray> bytesFor(const ExportFormat& format, const BibliographyDocument& document,
+                                   const StyleChoice& style, QString& error)
+{
+    if (format.writer == ExportWriter::Interchange)
+        return interchangeBytes(*format.interchange, document, error);
     const HandedOutText text = wholeList(document, style);
-    if (suffix == u"html" || suffix == u"htm")
+    switch (format.writer) {
+    case ExportWriter::Html:
         return text.html.toUtf8();
-    if (suffix == u"txt")
+    case ExportWriter::PlainText:
         return (text.plain + u'\n').toUtf8();
+    case ExportWriter::OpenDocumentText:
+        if (QByteArray odt = openDocumentText(text.paragraphs); !odt.isEmpty())
+            return odt;
+        error = QStringLiteral("Qt's document writer could not write OpenDocument Text");
+        return std::nullopt;
+    case ExportWriter::Rtf:
+    case ExportWriter::Interchange:
+        break;
+    }
     return text.rtf;
+}
+
+QString unknownExtensionMessage(const ExportTarget& target)
+{
+    return QStringLiteral("The bibliography was not exported to\n    %1\nQuillmere does not write "
+                          ".%2 files. Word processors open the .rtf and .odt files it writes; "
+                          "the dialog lists every format it writes, and a name without an "
+                          "extension is given the chosen format's.")
+        .arg(QDir::toNativeSeparators(target.path), target.extension);
 }
 
 }  // namespace
@@ -64,9 +85,7 @@ BibliographyExport::BibliographyExport(const BibliographyDocument& document,
     : m_document(document)
     , m_style(style)
     , m_dialogParent(dialogParent)
-    , m_dialog(QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|"
-                              "Plain Text (*.txt)|*.txt|")
-               + interchangeFilters(true))
+    , m_dialog(exportFilter())
 {
 }
 
@@ -94,19 +113,18 @@ void BibliographyExport::exportBibliography()
     const std::optional<toolkit::ChosenFile> chosen = m_dialog.showSave(m_dialogParent);
     if (!chosen)
         return;
+    const ExportTarget target = exportTarget(*chosen);
+    if (!target.format) {
+        toolkit::showMessage(m_dialogParent, unknownExtensionMessage(target));
+        return;
+    }
     QString error;
-    const std::optional<QByteArray> bytes = bytesForFile(chosen->path, m_document, m_style, error);
-    if (bytes) {
-        const toolkit::SaveResult saved = toolkit::saveWholeFile(chosen->path, *bytes);
-        error = saved.error;
+    if (const std::optional<QByteArray> bytes =
+            bytesFor(*target.format, m_document, m_style, error)) {
+        error = toolkit::saveWholeFile(target.path, *bytes).error;
     }
-    if (!error.isEmpty()) {
-        toolkit::showMessage(m_dialogParent,
-                             QStringLiteral("The bibliography could not be saved to\n    %1\n"
-                                            "Reason: %2\n\nA file that was there before is "
-                                            "unchanged.")
-                                 .arg(QDir::toNativeSeparators(chosen->path), error));
-    }
+    if (!error.isEmpty())
+        toolkit::showMessage(m_dialogParent, writeFailedMessage(target.path, error));
 }
 
 }  // namespace quillmere

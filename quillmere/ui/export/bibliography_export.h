@@ -21,7 +21,8 @@ public:
     void copyWholeBibliography();
     // Edit > Copy In-Text Citation (Ctrl+Shift+I).
     void copyInTextCitation();
-    // File > Export Bibliography…: RTF, HTML or plain text as the file's name says.
+    // File > Export Bibliography…: the whole list in the format the name's extension or the
+    // chosen filter names.
     void exportBibliography();
 
 private:

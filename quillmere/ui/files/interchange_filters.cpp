@@ -1,16 +1,10 @@
 #include "interchange_filters.h"
 
-#include "quillmere/interchange/interchange_format.h"
-
-#include <QStringList>
-
 #include <algorithm>
 #include <iterator>
 
 namespace quillmere {
 namespace {
-
-namespace interchange = quillmere::interchange;
 
 struct FormatCaption {
     QStringView name;
@@ -39,37 +33,50 @@ QStringView captionOf(QStringView name, bool writable)
     return writable ? found->writing : found->reading;
 }
 
-QString patternsOf(const interchange::InterchangeFormat& format)
+QStringList extensionsOf(const interchange::InterchangeFormat& format)
 {
-    QStringList patterns;
+    QStringList extensions;
     for (const QStringView extension : format.extensions) {
         if (!extension.isEmpty())
-            patterns << u'*' + extension.toString();
+            extensions << extension.toString();
     }
-    return patterns.join(u' ');
+    return extensions;
 }
 
 }  // namespace
 
+std::vector<InterchangeFilter> interchangeFilterList(bool writable)
+{
+    std::vector<InterchangeFilter> filters;
+    for (const interchange::InterchangeFormat& format : interchange::interchangeFormats()) {
+        const QStringList extensions = extensionsOf(format);
+        if ((writable ? format.writable() : format.readable()) && !extensions.isEmpty())
+            filters.push_back({captionOf(format.name, writable).toString(), extensions, &format});
+    }
+    return filters;
+}
+
+QString filterPatterns(const QStringList& extensions)
+{
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns << u'*' + extension;
+    return patterns.join(u' ');
+}
+
 QString interchangeFilters(bool writable)
 {
     QStringList filters;
-    for (const interchange::InterchangeFormat& format : interchange::interchangeFormats()) {
-        const QString patterns = patternsOf(format);
-        if ((writable ? format.writable() : format.readable()) && !patterns.isEmpty())
-            filters << captionOf(format.name, writable).toString() << patterns;
-    }
+    for (const InterchangeFilter& filter : interchangeFilterList(writable))
+        filters << filter.caption << filterPatterns(filter.extensions);
     return filters.join(u'|');
 }
 
 QString sourceImportFilter()
 {
     QStringList all;
-    for (const interchange::InterchangeFormat& format : interchange::interchangeFormats()) {
-        const QString patterns = patternsOf(format);
-        if (format.readable() && !patterns.isEmpty())
-            all << patterns;
-    }
+    for (const InterchangeFilter& filter : interchangeFilterList(false))
+        all << filterPatterns(filter.extensions);
     return QStringLiteral("Sources|") + all.join(u' ') + u'|' + interchangeFilters(false);
 }
 

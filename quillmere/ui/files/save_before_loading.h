@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 class QWidget;
@@ -17,5 +18,8 @@ inline constexpr QStringView kSaveBeforeLoadingQuestion =
 // else Save Structure As) and loads only when that save went through; "No" loads without
 // saving; "Cancel" keeps everything. True when a file was loaded.
 bool loadAfterAskingToSave(StructureOperations& files, QWidget* dialogParent);
+// The same for a file named elsewhere (a drop, Open Recent, the command line), which is told
+// when it cannot be taken.
+bool openAfterAskingToSave(StructureOperations& files, QWidget* dialogParent, const QString& path);
 
 }  // namespace quillmere

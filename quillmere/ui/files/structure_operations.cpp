@@ -103,9 +103,11 @@ SaveOutcome StructureOperations::saveAsStructure(Write write)
             break;
         }
     }
-    const SaveOutcome outcome = report(write());
-    // The window then shows the bibliography as the file holds it, not what was left out.
-    if (outcome == SaveOutcome::Saved && !losses.empty()
+    const StructureSave save = write();
+    const SaveOutcome outcome = report(save);
+    // The window then shows the bibliography as the file holds it, not what was left out nor
+    // a text longer than the file kept.
+    if (outcome == SaveOutcome::Saved && (!losses.empty() || !save.unstorable.isEmpty())
         && m_file.load(m_file.path(), m_document).loaded) {
         rememberSavedState();
         m_window.showDocument();
@@ -134,7 +136,7 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
 {
     switch (save.status) {
     case StructureSave::Status::TextsTooLong:
-        showMessage(textsTooLongMessage(save.unstorable));
+        showMessage(textsTooLongMessage(save.unstorable, m_document));
         return SaveOutcome::Failed;
     case StructureSave::Status::WriteFailed:
         showMessage(writeFailedMessage(m_file.path(), save.error));
@@ -145,7 +147,7 @@ SaveOutcome StructureOperations::report(const StructureSave& save)
     rememberSavedState();
     m_window.showFileBound(m_file.title());
     if (!save.unstorable.isEmpty())
-        showMessage(textsChangedMessage(save.unstorable));
+        showMessage(textsChangedMessage(save.unstorable, m_document));
     if (save.extensionFieldsLost)
         showMessage(extensionFieldsLostMessage());
     return SaveOutcome::Saved;

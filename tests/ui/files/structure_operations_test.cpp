@@ -142,10 +142,13 @@ TEST_F(StructureOperationsTest, OverLongTextStopsSaveAsButIsShortenedBySaveStruc
     EXPECT_EQ(window.caption(), QStringLiteral("Quillmere 2.0 - a.QMF"));
     EXPECT_EQ(operations.file().path(), path("b.QMF"));  // taken from the dialog
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("Web Page 1, URL")));
-    // The two publication-day blocks are one field to the user.
-    EXPECT_EQ(messages.texts[0].count(QStringLiteral("Electronic Periodical 2, Publication Day")),
-              1);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("\n    source 1 of 1, Web Page, URL")));
+    // The two publication-day blocks are one field to the user; a removed source's slot keeps
+    // its texts in the file, so it is named too.
+    EXPECT_EQ(messages.texts[0].count(
+                  QStringLiteral("\n    a removed Electronic Periodical, Publication Day")),
+              1)
+        << messages.texts[0].toStdString();
 
     EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);
     const QByteArray saved = contentsOf(path("b.QMF"));
@@ -154,8 +157,15 @@ TEST_F(StructureOperationsTest, OverLongTextStopsSaveAsButIsShortenedBySaveStruc
     EXPECT_EQ(recordOf(saved, 1284 + 1), textRecord(QByteArray(124, 'd')));
     EXPECT_EQ(wordAt(saved, 504 * kRecordSize), 8u);  // the records around it as usual
     ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_TRUE(messages.texts[1].contains(QStringLiteral("shortened")));
+    EXPECT_TRUE(messages.texts[1].startsWith(
+        QStringLiteral("These fields held more than 124 characters and were saved shortened to "
+                       "124:\n    source 1 of 1, Web Page, URL\n")))
+        << messages.texts[1].toStdString();
     EXPECT_EQ(contentsOf(path("a.QMF")), before);
+    // The window then shows what the file holds.
+    EXPECT_EQ(document.slot(SourceKind::WebPage, 0)->text(fieldRef(u"WebURL")), longUrl.left(124));
+    EXPECT_TRUE(window.shown.has_value());
+    EXPECT_FALSE(operations.documentChanged());
 }
 
 TEST_F(StructureOperationsTest, CharactersOutsideTheCodePageAreSavedAsQuestionMarksAndNamed)
@@ -179,8 +189,63 @@ TEST_F(StructureOperationsTest, CharactersOutsideTheCodePageAreSavedAsQuestionMa
     EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
     EXPECT_EQ(recordOf(contentsOf(path("a.QMF")), 1569).left(10), textRecord("Dvo?\xe1k"));
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("Interview 1, Last Name of Person")));
-    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("\"?\"")));
+    EXPECT_EQ(messages.texts[0],
+              QStringLiteral("These fields hold characters that a structure file cannot store; "
+                             "each was saved as \"?\":\n    source 1 of 1, Interview, Last Name "
+                             "of Person Being Interviewed: 'Dvo\u0159\u00e1k' saved as "
+                             "'Dvo?\u00e1k'"));
+    // The window then shows what was saved.
+    EXPECT_EQ(document.slot(SourceKind::Interview, 0)->text(fieldRef(u"IntIL")),
+              QStringLiteral("Dvo?\u00e1k"));
+    EXPECT_TRUE(window.shown.has_value());
+}
+
+// The message names each source by its place in the list and its kind, as the window shows
+// it, also where the file holds it in another slot: a CSL-JSON bibliography goes in as its
+// sources in order, so the book after a removed one is the file's second book but the list's
+// second source.
+TEST_F(StructureOperationsTest, ReplacedCharactersAreNamedByTheSourcesPlaceInTheList)
+{
+    const auto book = [](const QString& family) {
+        return QJsonObject{{u"type"_qs, u"book"_qs},
+                           {u"author"_qs, QJsonArray{QJsonObject{{u"family"_qs, family}}}}};
+    };
+    const struct {
+        DocumentForm form;
+        QStringList authors;
+        bool removeFirst;
+        const char* line;
+    } cases[] = {
+        {DocumentForm::Structure,
+         {u"Miller"_qs, u"Chen"_qs, u"Erd\u0151s"_qs},
+         false,
+         "source 3 of 3, Book, Author's Last Name"},
+        {DocumentForm::CslJson,
+         {u"Gone"_qs, u"Miller"_qs, u"Erd\u0151s"_qs},
+         true,
+         "source 2 of 2, Book, Author's Last Name"},
+    };
+    for (const auto& c : cases) {
+        BibliographyDocument saved;
+        saved.setForm(c.form);
+        for (const QString& author : c.authors)
+            saved.addSource(SourceKind::Book, book(author));
+        if (c.removeFirst) {
+            saved.goTo(0);
+            saved.removeCurrent();
+        }
+        FakeWindow savedWindow{saved};
+        StructureOperations saver{saved, savedWindow, nullptr};
+        ScriptedConfirmation anyway(true);
+        messages.texts.clear();
+        dialog.answer(path("list.QMF"));
+        ASSERT_EQ(saver.saveStructureAs(), SaveOutcome::Saved);
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].endsWith(QStringLiteral("\n    ")
+                                               + QString::fromLatin1(c.line)
+                                               + u": 'Erd\u0151s' saved as 'Erd?s'"_qs))
+            << messages.texts[0].toStdString();
+    }
 }
 
 TEST_F(StructureOperationsTest, FailedSaveAsKeepsTheOldCaptionAndRedirectsSaveStructure)
