@@ -10,6 +10,8 @@
 #include "quillmere/ui/layout/slot_layout.h"
 #include "toolkit/message_box.h"
 
+#include <QWidget>
+
 namespace quillmere {
 namespace {
 
@@ -91,6 +93,9 @@ void showSourceDetails(BibliographyDocument& document, QWidget* window,
                          document.setItem(ref, item);
                          applied();
                      });
+    // Typing and the accelerators go on in the window: without a window manager to hand the
+    // focus back, it would stay with no window at all.
+    QObject::connect(dialog, &QDialog::finished, window, [window] { window->activateWindow(); });
     dialog->open();
 }
 

@@ -77,14 +77,14 @@ protected:
     {
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
     }
-    // The dialog is gone and typing goes on in the window, which the offscreen platform
-    // does not make active again by itself.
+    // The dialog is gone and typing goes on in the window, which has the focus back: no
+    // window manager gives it back here.
     bool closed()
     {
-        if (!waitUntil([&] { return window.findChild<SourceDetailsDialog*>() == nullptr; }))
-            return false;
-        window.activateWindow();
-        return waitUntil([&] { return QApplication::activeWindow() == &window; });
+        return waitUntil([&] {
+            return window.findChild<SourceDetailsDialog*>() == nullptr
+                   && QApplication::activeWindow() == &window;
+        });
     }
     // Types `text` into a cell of the contributors' table as a user does: F2, the text, Return.
     void typeInCell(QTableWidget* table, int row, int column, const QString& text)
