@@ -95,6 +95,7 @@ ContributorsEditor::ContributorsEditor(DetailsDraft& draft, QWidget* parent)
     m_table->setItemDelegateForColumn(kRole, new RoleDelegate(m_table));
 
     QPushButton* add = button(QStringLiteral("A&dd"), QStringLiteral("AddContributor"), this);
+    setTabOrder(m_table, add);  // Tab goes through the buttons as they stand, Add first
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(m_remove);

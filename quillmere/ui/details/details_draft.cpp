@@ -208,8 +208,6 @@ QStringList DetailsDraft::addableFields() const
 
 std::optional<int> DetailsDraft::addField(const QString& variable)
 {
-    if (const std::optional<int> own = fieldIndex(variable))
-        return own;
     if (!addableFields().contains(variable))
         return std::nullopt;
     addFieldOf(variable);

@@ -62,7 +62,8 @@ public:
     // The variables addField() takes: those with no box yet that the reference holds no value
     // of, not even one of a shape no box shows.
     QStringList addableFields() const;
-    // A box for `variable` at the end; its index, or its own where it has one already.
+    // A box for `variable` at the end, and its index; nothing for a variable addableFields()
+    // does not list.
     std::optional<int> addField(const QString& variable);
 
     // What keeps the draft from being taken, said for the user: a contributor who is both a

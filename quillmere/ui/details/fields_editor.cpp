@@ -19,8 +19,8 @@ namespace quillmere {
 FieldsEditor::FieldsEditor(DetailsDraft& draft, QWidget* parent)
     : QWidget(parent)
     , m_draft(draft)
-    , m_choices(new QComboBox(this))
 {
+    // The boxes come first, so that Tab reaches them before the list of fields to add.
     auto* rows = new QWidget;
     m_form = new QFormLayout(rows);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -29,23 +29,25 @@ FieldsEditor::FieldsEditor(DetailsDraft& draft, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("FieldsArea"));
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(rows);
 
+    m_choices = new QComboBox(this);
     m_choices->setObjectName(QStringLiteral("FieldChoices"));
     m_choices->setAccessibleName(QStringLiteral("Field to add"));
     fillChoices();
-    auto* add = new QPushButton(QStringLiteral("Add &Field"), this);
-    add->setObjectName(QStringLiteral("AddField"));
-    add->setAutoDefault(false);
+    m_add = new QPushButton(QStringLiteral("Add &Field"), this);
+    m_add->setObjectName(QStringLiteral("AddField"));
+    m_add->setAutoDefault(false);
     auto* adding = new QHBoxLayout;
     adding->addWidget(m_choices, 1);
-    adding->addWidget(add);
+    adding->addWidget(m_add);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     layout->addLayout(adding);
-    connect(add, &QPushButton::clicked, this, &FieldsEditor::addChosen);
+    connect(m_add, &QPushButton::clicked, this, &FieldsEditor::addChosen);
 }
 
 QLineEdit* FieldsEditor::box(const QString& variable) const
@@ -59,11 +61,12 @@ void FieldsEditor::addChosen()
     const std::optional<int> index = m_draft.addField(m_choices->currentData().toString());
     if (!index)
         return;
-    if (*index == int(m_boxes.size())) {
-        addRow(*index);
-        fillChoices();
-    }
+    addRow(*index);
+    fillChoices();
     QLineEdit* added = m_boxes.at(*index);
+    // The new box comes after the others, before the list of fields to add.
+    setTabOrder(added, m_choices);
+    setTabOrder(m_choices, m_add);
     added->setFocus();
     // The new row is at the end, below what the area shows.
     if (auto* scroll = findChild<QScrollArea*>())

@@ -7,6 +7,7 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace quillmere {
 
@@ -37,7 +38,8 @@ private:
     QFormLayout* m_form;
     QList<QLineEdit*> m_boxes;  // by the draft's field index
     QList<QLabel*> m_readings;  // beside date boxes, null elsewhere
-    QComboBox* m_choices;
+    QComboBox* m_choices = nullptr;
+    QPushButton* m_add = nullptr;
 };
 
 }  // namespace quillmere

@@ -73,6 +73,7 @@ TEST(DetailsDraft, EachEditChangesItsOwnPart)
     draft.setFieldText(fieldIndex(draft, u"volume"_qs), u""_qs);
     draft.setFieldText(fieldIndex(draft, u"id"_qs), u" vangogh "_qs);
     draft.setFieldText(*draft.addField(u"archive"_qs), u"Amsterdam"_qs);
+    EXPECT_EQ(draft.addField(u"archive"_qs), std::nullopt);  // it has its box now
 
     QJsonObject expected = jsonObject(kReference);
     expected.insert(u"type"_qs, u"book"_qs);

@@ -200,6 +200,16 @@ TEST_F(SourceDetailsTest, ADateTypedIsStoredAsCslAndShownAsRead)
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("AddField")), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), dialog->fields()->box(u"original-date"_qs));
     QTest::keyClicks(QApplication::focusWidget(), u"c. 1850"_qs);
+    // Tab goes from the contributors' buttons to the first box, from the new box to the list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"FieldChoices"_qs);
+    dialog->contributors()->table()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"AddContributor"_qs);
+    auto* down = dialog->findChild<QPushButton*>(QStringLiteral("MoveContributorDown"));
+    down->setFocus();
+    QTest::keyClick(down, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->fields()->box(u"title"_qs));
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Reading-original-date"))->text(),
               u"Read as: circa 1850"_qs);
 
