@@ -5,6 +5,7 @@
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/structure/structure_file.h"
 
+#include "library_items.h"
 #include "ratio_report.h"
 #include "support/private_home.h"
 
@@ -24,40 +25,6 @@ constexpr int kSources = 10000;
 const QString kApa = QStringLiteral("/usr/share/citation-style-language/styles/apa.csl");
 const QString kLocales = QStringLiteral("/usr/share/citation-style-language/locales");
 
-QJsonObject person(int n)
-{
-    static const char* const families[] = {"Miller", "Chen",   "García", "Nguyen", "Kowalski",
-                                           "Okafor", "Müller", "Rossi",  "Tanaka", "Dubois"};
-    static const char* const givens[] = {"Anna",   "Wei",    "José",   "Linh", "Piotr",
-                                         "Chioma", "Jürgen", "Giulia", "Yuki", "Claire"};
-    return {{QStringLiteral("family"), QString::fromUtf8(families[n % 10])},
-            {QStringLiteral("given"), QString::fromUtf8(givens[(n / 10) % 10])}};
-}
-
-// Articles, books and chapters with one to eight authors, dates, DOIs and pages.
-QJsonObject item(int n)
-{
-    QJsonArray authors;
-    for (int a = 0; a <= n % 8; ++a)
-        authors.append(person(n * 7 + a));
-    const char* const types[] = {"article-journal", "book", "chapter", "paper-conference"};
-    QJsonObject item{
-        {QStringLiteral("id"), QStringLiteral("item%1").arg(n)},
-        {QStringLiteral("type"), QString::fromLatin1(types[n % 4])},
-        {QStringLiteral("title"), QStringLiteral("On the measurement of thing number %1").arg(n)},
-        {QStringLiteral("author"), authors},
-        {QStringLiteral("issued"),
-         QJsonObject{
-             {QStringLiteral("date-parts"), QJsonArray{QJsonArray{1950 + n % 70, 1 + n % 12}}}}},
-        {QStringLiteral("container-title"), QStringLiteral("Journal of Things %1").arg(n % 50)},
-        {QStringLiteral("volume"), 1 + n % 40},
-        {QStringLiteral("page"), QStringLiteral("%1-%2").arg(n % 300).arg(n % 300 + 12)},
-        {QStringLiteral("DOI"), QStringLiteral("10.1000/thing.%1").arg(n)},
-        {QStringLiteral("publisher"), QStringLiteral("Harbor Press")},
-    };
-    return item;
-}
-
 QString scratchPath(const char* name)
 {
     static const QTemporaryDir dir;
@@ -69,7 +36,7 @@ const QString& libraryPath()
     static const QString path = [] {
         QJsonArray items;
         for (int n = 0; n < kSources; ++n)
-            items.append(item(n));
+            items.append(libraryItem(n));
         QFile file(scratchPath("library.json"));
         if (file.open(QIODevice::WriteOnly))
             file.write(QJsonDocument(items).toJson());

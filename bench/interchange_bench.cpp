@@ -1,86 +1,236 @@
-// What reading and writing a thousand BibTeX entries costs through libbibutils and the
-// mapping, against Qt's own parsing and writing of the same items as CSL-JSON.
+// Importing a bibliography as a user waits for it: BibTeX read through libbibutils at 1,000,
+// 10,000 and 50,000 entries, in-process and as the child process the window runs (qmf convert),
+// against pandoc reading the same file; then the child's peak memory. Writing a thousand entries
+// is set against Qt's own writing of the same items as CSL-JSON.
 #include "quillmere/interchange/interchange.h"
 
-#include "ratio_report.h"
 #include "support/private_home.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace {
 
 using namespace quillmere::interchange;
 
-constexpr int kEntries = 1000;
-
 const InterchangeFormat& bibtex() { return *formatNamed(u"bibtex"); }
 
-// A thousand journal articles as a catalogue exports them: three authors, accents, a DOI.
-const QByteArray& bibtexEntries()
+// Journal articles as a catalogue exports them: three authors, accents, a DOI.
+QByteArray bibtexEntries(int count)
 {
-    static const QByteArray entries = [] {
-        QByteArray text;
-        for (int i = 0; i < kEntries; ++i) {
-            text += "@article{key" + QByteArray::number(i)
-                    + ",\n"
-                      "  author = {M{\\\"u}ller, J{\\\"o}rg and Garc{\\'i}a, Mar{\\'i}a and "
-                      "van der Berg, Anna},\n"
-                      "  title = {Glacier Retreat in the {Alps}: Record "
-                    + QByteArray::number(i)
-                    + "},\n"
-                      "  journal = {Journal of Glaciology}, year = {2019}, month = mar,\n"
-                      "  volume = {65}, number = {251}, pages = {403--417},\n"
-                      "  doi = {10.1017/jog.2019."
-                    + QByteArray::number(i) + "}\n}\n";
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        text += "@article{key" + QByteArray::number(i)
+                + ",\n"
+                  "  author = {M{\\\"u}ller, J{\\\"o}rg and Garc{\\'i}a, Mar{\\'i}a and "
+                  "van der Berg, Anna},\n"
+                  "  title = {Glacier Retreat in the {Alps}: Record "
+                + QByteArray::number(i)
+                + "},\n"
+                  "  journal = {Journal of Glaciology}, year = {2019}, month = mar,\n"
+                  "  volume = {65}, number = {251}, pages = {403--417},\n"
+                  "  doi = {10.1017/jog.2019."
+                + QByteArray::number(i) + "}\n}\n";
+    }
+    return text;
+}
+
+constexpr int kSizes[] = {1000, 10000, 50000};
+
+// The files, written once.
+class Files {
+public:
+    Files()
+    {
+        for (const int count : kSizes) {
+            QFile file(path(count));
+            file.open(QIODevice::WriteOnly);
+            file.write(bibtexEntries(count));
         }
-        return text;
-    }();
-    return entries;
+    }
+    QString path(int count) const
+    {
+        return m_dir.filePath(QStringLiteral("entries-%1.bib").arg(count));
+    }
+    qint64 size(int count) const { return QFile(path(count)).size(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+const Files& files()
+{
+    static const Files f;
+    return f;
 }
 
-const QJsonArray& items()
+QByteArray contents(int count)
 {
-    static const QJsonArray read = readItems(bibtexEntries(), bibtex()).items;
-    return read;
+    QFile file(files().path(count));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
-void ParseCslJson(benchmark::State& state)
+// The items as the child hands them to the window; nothing when it failed.
+QByteArray runProcess(const QString& program, const QStringList& arguments)
 {
-    const QByteArray json = QJsonDocument(items()).toJson();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(json));
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
 }
-BENCHMARK(ParseCslJson);
+
+QStringList qmfConvert(int count)
+{
+    return {QStringLiteral("convert"), QStringLiteral("--from"),   QStringLiteral("bibtex"),
+            QStringLiteral("--to"),    QStringLiteral("csl-json"), QStringLiteral("--"),
+            files().path(count)};
+}
 
 void ReadBibTeX(benchmark::State& state)
 {
+    const QByteArray bytes = contents(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(readItems(bibtexEntries(), bibtex()));
+        benchmark::DoNotOptimize(readItems(bytes, bibtex()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReadBibTeX);
+BENCHMARK(ReadBibTeX)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The window's import: the child reads the file, the window parses what it writes.
+void QmfChildImport(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        const QByteArray json = runProcess(QStringLiteral(QMF_BINARY), qmfConvert(count));
+        if (QJsonDocument::fromJson(json).array().size() != count) {
+            state.SkipWithError("qmf failed");
+            return;
+        }
+    }
+}
+BENCHMARK(QmfChildImport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void PandocBibTeXToCslJson(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        const QByteArray json =
+            runProcess(QStringLiteral("pandoc"),
+                       {QStringLiteral("-f"), QStringLiteral("bibtex"), QStringLiteral("-t"),
+                        QStringLiteral("csljson"), files().path(count)});
+        if (json.isEmpty()) {
+            state.SkipWithError("pandoc failed");
+            return;
+        }
+    }
+}
+BENCHMARK(PandocBibTeXToCslJson)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+const QJsonArray& thousandItems()
+{
+    static const QJsonArray read = readItems(bibtexEntries(1000), bibtex()).items;
+    return read;
+}
 
 void WriteCslJson(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument(items()).toJson());
+        benchmark::DoNotOptimize(QJsonDocument(thousandItems()).toJson());
 }
 BENCHMARK(WriteCslJson);
 
 void WriteBibTeX(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(writeItems(items(), bibtex()));
+        benchmark::DoNotOptimize(writeItems(thousandItems(), bibtex()));
 }
 BENCHMARK(WriteBibTeX);
+
+class TimesReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+// The largest resident set of a child that has ended, in MiB.
+double childPeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const PrivateHome home;
-    return runBenchmarksWithRatios(argc, argv,
-                                   {{"ReadBibTeX", "ParseCslJson"},
-                                    {"WriteBibTeX", "WriteCslJson"}});
+    QCoreApplication app(argc, argv);
+    // Measured first, while qmf is the only child that has run.
+    runProcess(QStringLiteral(QMF_BINARY), qmfConvert(50000));
+    const double peak = childPeakMiB();
+    const double fileMiB = double(files().size(50000)) / (1024.0 * 1024.0);
+
+    benchmark::Initialize(&argc, argv);
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.seconds;
+    const auto at = [&](const char* name) {
+        const auto found = t.find(name);
+        return found == t.end() ? 0.0 : found->second;
+    };
+    const auto perEntry = [&](const char* name, int count) { return at(name) / count * 1e6; };
+    std::printf("\nfigures (wall-clock time, same run) beside their budgets:\n");
+    std::printf("  import of 50,000 BibTeX entries, child and window:  %6.2f s   (budget: 10 s)\n",
+                at("QmfChildImport/50000/real_time"));
+    std::printf("  time an entry at 50,000 / at 1,000, in-process:     %6.2f     (budget: 1.5, "
+                "linear)\n",
+                perEntry("ReadBibTeX/50000", 50000) / perEntry("ReadBibTeX/1000", 1000));
+    for (const int count : kSizes) {
+        const std::string child = "QmfChildImport/" + std::to_string(count) + "/real_time";
+        const std::string pandoc =
+            "PandocBibTeXToCslJson/" + std::to_string(count) + "/iterations:1/real_time";
+        const double ours = at(child.c_str());
+        std::printf("  pandoc / the import, %6d entries:               %6.1fx    (budget: at "
+                    "least 1x)\n",
+                    count, ours > 0 ? at(pandoc.c_str()) / ours : 0.0);
+    }
+    std::printf("  peak memory of the child, 50,000 entries (%.1f MiB): %6.0f MiB = %.1fx the "
+                "file (budget: 32x, its limit)\n",
+                fileMiB, peak, peak / fileMiB);
+    std::printf("  writing BibTeX / CSL-JSON, 1,000 entries:           %6.1fx\n",
+                at("WriteBibTeX") / std::max(at("WriteCslJson"), 1e-12));
+    benchmark::Shutdown();
+    return 0;
 }

@@ -4,6 +4,7 @@
 #   SUMMARY   the one line after NAME     OUTPUT    the .1.gz to write
 #   HELP2MAN, GZIP                        the tools
 #   COMMANDS  ON for a program with subcommands: a section for each, from `NAME CMD --help`
+#   SECTIONS  optional help2man include file of further sections (a window's keys)
 #   SEE_ALSO  optional roff for the SEE ALSO section
 #   SECTIONS  optional help2man include file of hand-written sections, for what --help does not
 #             say (a window program's window)

@@ -54,38 +54,6 @@ std::optional<DocumentForm> targetForm(const QCommandLineParser& parser, Console
     return asked;
 }
 
-// Where the source in `ref` stands in the document; -1 when at none.
-int positionOf(const BibliographyDocument& document, quillmere::SlotRef ref)
-{
-    for (int position = 0; position < document.count(); ++position) {
-        if (document.sourceAt(position) == ref)
-            return position;
-    }
-    return -1;
-}
-
-// A text longer than its record is cut to fit, as the window's import cuts it, and told by
-// the source the user knows; the first fifteen of a kind have the same slots in the whole
-// document as in the file.
-void reportCutTexts(const QString& path, const BibliographyDocument& document,
-                    const quillmere::UnstorableTexts& texts, Console& console)
-{
-    for (const quillmere::UnstorableText& text : texts) {
-        if (text.reason != quillmere::UnstorableText::Reason::TooLong)
-            continue;
-        const quillmere::SlotRef ref{text.field.kind, text.slot};
-        const QString title =
-            document.slot(ref).item().value(QStringLiteral("title")).toString().simplified();
-        console.message(path,
-                        QStringLiteral("%1: %2 cut to %3 characters")
-                            .arg(quillmere::describeSource(positionOf(document, ref),
-                                                           document.count(),
-                                                           quillmere::kindName(ref.kind), title),
-                                 quillmere::fieldLabel(text.field, text.slot))
-                            .arg(quillmere::kMaxTextBytes));
-    }
-}
-
 // What a structure file keeps of the document, each loss told as the window's save question
 // tells it. Sources beyond fifteen of a kind are left out only with --keep-first, since which
 // fifteen to keep is the user's choice; a source of a type the file has no kind for is left
@@ -111,10 +79,10 @@ ExitStatus writeStructure(const QCommandLineParser& parser, const QString& path,
     }
     // The staging array of a new file: nothing of another file's is carried into it.
     quillmere::StagingArray staging;
+    // Texts too long for their records go in cut to fit, as the lines above said.
     const quillmere::EncodedStructure encoded =
         quillmere::encodeDocument(quillmere::structureProjection(document), staging,
                                   quillmere::OverLongTexts::Shorten);
-    reportCutTexts(path, document, encoded.unstorable, console);
     return console.deliver(outputPath(parser), encoded.image);
 }
 

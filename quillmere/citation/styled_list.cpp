@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace quillmere {
 namespace {
 
@@ -29,6 +31,21 @@ styles::Citation citationOf(const QString& id, int noteIndex)
     return {{}, noteIndex, {item}};
 }
 
+// Words typed before a source are set off from it by a space, as are words after it that do
+// not begin with punctuation of their own: "see" cites "see Miller, 1998".
+QString prefixOf(const QString& typed)
+{
+    const QString words = typed.trimmed();
+    const bool opens = words.endsWith(u'(') || words.endsWith(u'[');
+    return words.isEmpty() || opens ? words : words + u' ';
+}
+
+QString suffixOf(const QString& typed)
+{
+    const QString words = typed.trimmed();
+    return words.isEmpty() || !words.front().isLetterOrNumber() ? words : u' ' + words;
+}
+
 std::vector<styles::Item> allItems(const BibliographyDocument& document)
 {
     std::vector<styles::Item> items;
@@ -41,10 +58,12 @@ std::vector<styles::Item> allItems(const BibliographyDocument& document)
 
 }  // namespace
 
-StyledList::StyledList(styles::Style style, const styles::Locale& locale)
+StyledList::StyledList(styles::Style style, const styles::Locale& locale,
+                       styles::Locale languageTerms)
     : m_style(std::move(style))
     , m_single(m_style, locale)
     , m_whole(m_style, locale)
+    , m_languageTerms(std::move(languageTerms))
 {
 }
 
@@ -91,6 +110,54 @@ std::optional<QString> StyledList::inTextCitation(const BibliographyDocument& do
     return m_whole.renderCitations(citations).value(wanted);
 }
 
+std::optional<QString> StyledList::citationOfSeveral(const BibliographyDocument& document,
+                                                     std::span<const CitedSource> cited)
+{
+    styles::Citation several;
+    for (const CitedSource& source : cited) {
+        if (!document.sourceAt(source.position))
+            return std::nullopt;
+        const Locator locator = readLocator(source.locator);
+        several.items.push_back({.id = itemId(source.position),
+                                 .locator = locator.value,
+                                 .label = locator.label,
+                                 .prefix = prefixOf(source.prefix),
+                                 .suffix = suffixOf(source.suffix)});
+    }
+    if (several.items.empty())
+        return std::nullopt;
+    m_whole.setItems(allItems(document));
+    std::vector<styles::Citation> citations;
+    if (m_style.isNote) {
+        // A note style numbers nothing: the citation is the first note, so that each of its
+        // sources gets its first, full note, and every other source follows in a note of its
+        // own, so that what sets sources apart is found over the whole list.
+        several.noteIndex = 1;
+        citations.push_back(several);
+        for (int position = 0; position < document.count(); ++position) {
+            const bool inCitation = std::any_of(cited.begin(), cited.end(), [&](const auto& s) {
+                return s.position == position;
+            });
+            if (!inCitation && document.sourceAt(position))
+                citations.push_back(citationOf(itemId(position), int(citations.size()) + 1));
+        }
+        return m_whole.renderCitations(citations).value(0);
+    }
+    // In running text every source is cited once in list order first, so that numbers and year
+    // suffixes are the ones the whole list shows.
+    for (int position = 0; position < document.count(); ++position) {
+        if (document.sourceAt(position))
+            citations.push_back(citationOf(itemId(position), 0));
+    }
+    citations.push_back(several);
+    return m_whole.renderCitations(citations).value(qsizetype(citations.size()) - 1);
+}
+
+Locator StyledList::readLocator(QStringView typed) const
+{
+    return quillmere::readLocator(typed, {&m_whole.locale(), &m_languageTerms});
+}
+
 QString defaultLanguage(const styles::Style& style, const QString& localeFolder)
 {
     if (!style.defaultLocale.isEmpty())
@@ -110,7 +177,10 @@ StyledListResult loadStyledList(const QString& path, const QString& language,
     const QString chosen =
         language.isEmpty() ? defaultLanguage(*loaded.style, localeFolder) : language;
     const styles::Locale locale = styles::loadLocale(*loaded.style, chosen, localeFolder);
-    return {std::make_unique<StyledList>(std::move(*loaded.style), locale), {}};
+    styles::Locale languageTerms = styles::loadLocale(styles::Style(), chosen, localeFolder);
+    return {std::make_unique<StyledList>(std::move(*loaded.style), locale,
+                                         std::move(languageTerms)),
+            {}};
 }
 
 }  // namespace quillmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locator_reading.h"
 #include "quillmere/styles/engine.h"
 
 #include <QString>
@@ -7,17 +8,31 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace quillmere {
 
 class BibliographyDocument;
+
+// One source of a citation of several, as the author asks for it.
+struct CitedSource {
+    int position = 0;
+    QString locator;  // as typed: "p. 12", "chap. 3"; read by the style's locator terms
+    QString prefix, suffix;  // words before and after it, set off by a space where they need one
+
+    friend bool operator==(const CitedSource&, const CitedSource&) = default;
+};
 
 // The document's sources rendered in one CSL style and locale. Every source becomes a CSL
 // item whose id is its position + 1, so that numbering styles number the list in the order the
 // user built it. Entries are marked text (styles/markup.h) for the writers of styled_writing.h.
 class StyledList {
 public:
-    StyledList(styles::Style style, const styles::Locale& locale);
+    // `languageTerms`: the language's own terms, beneath what the style makes of them, so that
+    // a locator is read in the words of the language as well as the style's ("chap." where
+    // the style writes "ch.").
+    StyledList(styles::Style style, const styles::Locale& locale,
+               styles::Locale languageTerms = {});
     StyledList(const StyledList&) = delete;
     StyledList& operator=(const StyledList&) = delete;
 
@@ -34,11 +49,20 @@ public:
     // The current source cited in running text (or in a note, for note styles), with its
     // number in the whole list where the style numbers; nothing when no source is current.
     std::optional<QString> inTextCitation(const BibliographyDocument& document);
+    // The sources of `cited` together in one citation, in running text (in a note, for note
+    // styles), each with its locator and its words before and after: "(Miller, 1998, p. 12;
+    // Chen, 2001)", "[3, 7–9]". Numbers and what sets sources apart are those of the whole
+    // list. Nothing when nothing is cited or a position holds no source.
+    std::optional<QString> citationOfSeveral(const BibliographyDocument& document,
+                                             std::span<const CitedSource> cited);
+    // A locator as this style's language reads it.
+    Locator readLocator(QStringView typed) const;
 
 private:
     styles::Style m_style;
     styles::Engine m_single;  // the preview: one item, re-rendered at every keystroke
     styles::Engine m_whole;
+    styles::Locale m_languageTerms;
 };
 
 struct StyledListResult {

@@ -135,18 +135,12 @@ TaggedRecord recordOf(fields& f)
     return record;
 }
 
-// A byte-order mark in front of the first entry hides that entry from some of the readers.
-QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
-{
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-}
-
 }  // namespace
 
 RecordsRead readRecords(QByteArrayView bytes, const InterchangeFormat& format)
 {
     RecordsRead read;
-    QByteArray input = withoutByteOrderMark(bytes).toByteArray();
+    QByteArray input = bytes.toByteArray();
     if (input.trimmed().isEmpty())
         return read;
     const std::lock_guard guard(libraryLock());

@@ -24,8 +24,10 @@ struct BytesWritten {
     QString error;
 };
 
-// `format` must be one that libbibutils reads (or writes). Texts are UTF-8 both ways; a
-// LaTeX format's accents and braces become characters on reading and back on writing.
+// `format` must be one that libbibutils reads (or writes). Texts are UTF-8 both ways, and the
+// bytes read must be valid UTF-8 (see text_encoding.h); a LaTeX format's accents and braces
+// become characters on reading and back on writing. One call reads what the library takes for
+// one entry or a few: it compares the keys of all it reads in a call with one another.
 RecordsRead readRecords(QByteArrayView bytes, const InterchangeFormat& format);
 BytesWritten writeRecords(const QList<TaggedRecord>& records, const InterchangeFormat& format);
 

@@ -18,26 +18,33 @@ using enum Engine;
 constexpr InterchangeFormat kFormats[] = {
     {.name = u"csl-json", .extensions = {u".json", u".csljson"}, .engine = CslJson},
     {.name = u"bibtex", .extensions = {u".bib", u".bibtex"},
-     .bibutilsIn = BIBL_BIBTEXIN, .bibutilsOut = BIBL_BIBTEXOUT, .latex = true},
+     .bibutilsIn = BIBL_BIBTEXIN, .bibutilsOut = BIBL_BIBTEXOUT, .latex = true,
+     .entries = EntryStart::AtSign},
     {.name = u"biblatex", .extensions = {u".biblatex", {}},
-     .bibutilsIn = BIBL_BIBLATEXIN, .bibutilsOut = BIBL_BIBLATEXOUT, .latex = true},
+     .bibutilsIn = BIBL_BIBLATEXIN, .bibutilsOut = BIBL_BIBLATEXOUT, .latex = true,
+     .entries = EntryStart::AtSign},
     {.name = u"ris", .extensions = {u".ris", {}},
-     .bibutilsIn = BIBL_RISIN, .bibutilsOut = BIBL_RISOUT},
+     .bibutilsIn = BIBL_RISIN, .bibutilsOut = BIBL_RISOUT, .entries = EntryStart::TypeTag},
     {.name = u"endnote", .extensions = {u".enw", u".end"},
-     .bibutilsIn = BIBL_ENDNOTEIN, .bibutilsOut = BIBL_ENDNOTEOUT},
+     .bibutilsIn = BIBL_ENDNOTEIN, .bibutilsOut = BIBL_ENDNOTEOUT,
+     .entries = EntryStart::BlankLine},
     {.name = u"endnote-xml", .extensions = {},
-     .bibutilsIn = BIBL_ENDNOTEXMLIN, .xml = true, .roots = {u"xml", {}}},
+     .bibutilsIn = BIBL_ENDNOTEXMLIN, .xml = true, .roots = {u"xml", {}},
+     .entries = EntryStart::XmlRecord, .collections = {u"xml", {}}, .recordDepth = 2},
     {.name = u"nbib", .extensions = {u".nbib", u".medline"},
-     .bibutilsIn = BIBL_NBIBIN, .bibutilsOut = BIBL_NBIBOUT},
+     .bibutilsIn = BIBL_NBIBIN, .bibutilsOut = BIBL_NBIBOUT, .entries = EntryStart::PubMedId},
     {.name = u"medline", .extensions = {},
      .bibutilsIn = BIBL_MEDLINEIN, .xml = true,
-     .roots = {u"PubmedArticleSet", u"MedlineCitationSet"}},
+     .roots = {u"PubmedArticleSet", u"MedlineCitationSet"}, .entries = EntryStart::XmlRecord,
+     .collections = {u"PubmedArticleSet", u"MedlineCitationSet"}, .recordDepth = 1},
     {.name = u"mods", .extensions = {u".mods", u".xml"},
      .bibutilsIn = BIBL_MODSIN, .bibutilsOut = BIBL_MODSOUT, .xml = true,
-     .roots = {u"modsCollection", u"mods"}},
+     .roots = {u"modsCollection", u"mods"}, .entries = EntryStart::XmlRecord,
+     .collections = {u"modsCollection", {}}, .recordDepth = 1},
     {.name = u"word2007", .extensions = {},
      .bibutilsIn = BIBL_WORDIN, .bibutilsOut = BIBL_WORD2007OUT, .xml = true,
-     .roots = {u"b:Sources", u"Sources"}},
+     .roots = {u"b:Sources", u"Sources"}, .entries = EntryStart::XmlRecord,
+     .collections = {u"b:Sources", u"Sources"}, .recordDepth = 1},
 };
 // clang-format on
 
@@ -48,6 +55,12 @@ constexpr bool rowsAreConsistent()
             return false;
         if (format.engine == Bibutils && !format.readable())
             return false;
+        if ((format.engine == Bibutils) == (format.entries == EntryStart::Whole))
+            return false;
+        if (format.xml != (format.entries == EntryStart::XmlRecord))
+            return false;
+        if (format.xml && (format.collections[0].isEmpty() || format.recordDepth < 1))
+            return false;
         if (format.bibutilsIn != 0
             && (format.bibutilsIn < BIBL_FIRSTIN || format.bibutilsIn > BIBL_LASTIN))
             return false;
@@ -57,7 +70,8 @@ constexpr bool rowsAreConsistent()
     }
     return true;
 }
-static_assert(rowsAreConsistent(), "every format is read, and by codes libbibutils knows");
+static_assert(rowsAreConsistent(),
+              "every format is read, by codes libbibutils knows, an entry at a time");
 static_assert(kFormats[0].engine == CslJson, "CSL-JSON comes first: it is the default");
 
 // The name of the first element, past the declaration, comments and a doctype.

@@ -29,14 +29,15 @@ QJsonValue readTitle(const TaggedRecord& record, const VariableRow& row, const Q
 QJsonValue readNames(const TaggedRecord& record, const VariableRow& row, const QString& type)
 {
     QJsonArray names;
+    const QString asIs = suffixed(row.tag, kAsIs);
+    const QString corporate = suffixed(row.tag, kCorporate);
     for (const Level level : levelsToRead(row, type)) {
         for (const TaggedField& field : record.fields()) {
             if (field.level != level)
                 continue;
             if (field.tag == row.tag)
                 names.append(cslNameOf({field.value, false}));
-            else if (field.tag == suffixed(row.tag, kAsIs)
-                     || field.tag == suffixed(row.tag, kCorporate))
+            else if (field.tag == asIs || field.tag == corporate)
                 names.append(cslNameOf({field.value, true}));
         }
         if (!names.isEmpty())
@@ -47,10 +48,12 @@ QJsonValue readNames(const TaggedRecord& record, const VariableRow& row, const Q
 
 QJsonValue readDate(const TaggedRecord& record, const VariableRow& row, const QString& type)
 {
+    const QString year = suffixed(row.tag, u":YEAR");
+    const QString month = suffixed(row.tag, u":MONTH");
+    const QString day = suffixed(row.tag, u":DAY");
     for (const Level level : levelsToRead(row, type)) {
-        const DateTexts texts{record.value(suffixed(row.tag, u":YEAR"), level),
-                              record.value(suffixed(row.tag, u":MONTH"), level),
-                              record.value(suffixed(row.tag, u":DAY"), level)};
+        const DateTexts texts{record.value(year, level), record.value(month, level),
+                              record.value(day, level)};
         if (const auto date = cslDateOf(texts))
             return *date;
     }
@@ -123,8 +126,12 @@ QJsonValue readVariable(const TaggedRecord& record, const VariableRow& row, cons
 
 QJsonObject itemFromRecord(const TaggedRecord& record)
 {
+    return itemFromRecord(record, cslTypeOf(record));
+}
+
+QJsonObject itemFromRecord(const TaggedRecord& record, const QString& type)
+{
     QJsonObject item;
-    const QString type = cslTypeOf(record);
     item.insert(QLatin1StringView("type"), type);
     for (const VariableRow& row : variableRows()) {
         const QString key = row.csl.toString();

@@ -83,6 +83,9 @@ constexpr TypeAlias kAliases[] = {
     {{kMarc, u"electronic"},                   u"webpage"},
     {{kMarc, u"web page"},                     u"webpage"},
     {{kUnknown, u"electronic"},                u"webpage"},
+    // The type field of BibTeX and BibLaTeX, as such works are written there.
+    {{kUnknown, u"interview"},                 u"interview"},
+    {{kUnknown, u"personal communication"},    u"personal_communication"},
     {{kIssuance, u"monographic"},              u"book"},
 };
 // clang-format on

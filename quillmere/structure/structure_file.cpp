@@ -27,8 +27,13 @@ StructureSave StructureFile::saveAs(const QString& path, DocumentForm form,
     // The name is taken before anything is written, so a later Save Structure goes to the
     // file the user chose even when this write fails.
     m_path = path;
-    StructureSave result = form == DocumentForm::CslJson ? writeCslJson(document)
-                                                         : write(document, OverLongTexts::Refuse);
+    // A structure file's own document refuses a text too long for its record, as Save
+    // Structure As always has; a bibliography of another form, whose losses the user has been
+    // told, goes in with such texts cut to fit.
+    const OverLongTexts overLong =
+        structureTakesAsItStands(document) ? OverLongTexts::Refuse : OverLongTexts::Shorten;
+    StructureSave result =
+        form == DocumentForm::CslJson ? writeCslJson(document) : write(document, overLong);
     if (result.saved())
         bindTo(path, form);
     return result;

@@ -5,6 +5,8 @@
 #include "quillmere/document/csl_name.h"
 #include "quillmere/document/csl_variables.h"
 #include "quillmere/document/frame_view.h"
+#include "structure_record.h"
+
 #include "toolkit/text/windows1252.h"
 
 #include <QJsonArray>
@@ -73,9 +75,19 @@ void noteChangedTexts(const SourceSlot& slot, SourceLosses& losses)
     }
 }
 
+void noteCutTexts(const SourceSlot& slot, SourceLosses& losses)
+{
+    for (int i = 0; i < int(slot.def().fields.size()); ++i) {
+        if (toolkit::windows1252Length(slot.text(i)) > kMaxTextBytes)
+            losses.cutTexts.push_back(FieldRef{slot.kind(), i});
+    }
+}
+
 // `stored` is where the source stands in the structure file, whose sources read back with the
 // id of that position: a key that is that id is not lost.
-SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dropped)
+// `shortened`: the file takes texts too long for a record cut to fit.
+SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dropped,
+                      bool shortened)
 {
     const QJsonObject whole = slot.item();
     SourceLosses losses;
@@ -96,6 +108,8 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dro
             losses.key = key;
         noteVariables(whole, framed, losses);
         noteChangedTexts(slot, losses);
+        if (shortened)
+            noteCutTexts(slot, losses);
     }
     return losses;
 }
@@ -139,7 +153,7 @@ std::vector<int> storedPositions(const BibliographyDocument& document, bool ownF
 SourceLosses lossesAt(const SourceSlot& slot, int position, bool ownForm, int stored)
 {
     if (!ownForm || slot.holdsWholeItem())
-        return lossesOf(slot, position, stored, stored < 0);
+        return lossesOf(slot, position, stored, stored < 0, !ownForm);
     SourceLosses losses;
     losses.position = position;
     losses.kind = slot.kind();

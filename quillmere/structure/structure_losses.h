@@ -40,11 +40,14 @@ struct SourceLosses {
     std::vector<LostNames> names;
     QStringList variables;  // other variables, or not in full (a book's full date)
     std::vector<ChangedText> changedTexts;
+    // Texts longer than a record holds, cut to fit: a bibliography of another form goes in
+    // shortened once the user has chosen to save it as a structure file.
+    std::vector<FieldRef> cutTexts;
 
     bool empty() const
     {
         return !dropped && type.isEmpty() && key.isEmpty() && givenName.isEmpty() && names.empty()
-               && variables.isEmpty() && changedTexts.empty();
+               && variables.isEmpty() && changedTexts.empty() && cutTexts.empty();
     }
 };
 

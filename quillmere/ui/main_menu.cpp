@@ -78,6 +78,32 @@ void addWholeListEntries(QMenu* file, QMenu* edit, MainMenu& result)
     result.copyInTextCitation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
 }
 
+QAction* keyedEntry(QMenu* menu, const QString& name, const QString& caption,
+                    const QKeySequence& keys)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    return action;
+}
+
+// Finding a source, after the commands of old: the keys that step through the list work as the
+// scroll bar's arrows do, from inside a field too.
+void addFindingEntries(QMenu* edit, MainMenu& result)
+{
+    edit->addSeparator();
+    result.goToSource = keyedEntry(edit, QStringLiteral("MnGoToSource"),
+                                   QStringLiteral("&Go to Source\u2026"), Qt::CTRL | Qt::Key_G);
+    result.previousSource = keyedEntry(edit, QStringLiteral("MnPreviousSource"),
+                                       QStringLiteral("&Previous Source"), Qt::Key_PageUp);
+    result.nextSource = keyedEntry(edit, QStringLiteral("MnNextSource"),
+                                   QStringLiteral("&Next Source"), Qt::Key_PageDown);
+    result.firstSource = keyedEntry(edit, QStringLiteral("MnFirstSource"),
+                                    QStringLiteral("&First Source"), Qt::CTRL | Qt::Key_Home);
+    result.lastSource = keyedEntry(edit, QStringLiteral("MnLastSource"),
+                                   QStringLiteral("&Last Source"), Qt::CTRL | Qt::Key_End);
+}
+
 }  // namespace
 
 MainMenu buildMainMenu(QMenuBar* bar)
@@ -97,9 +123,14 @@ MainMenu buildMainMenu(QMenuBar* bar)
     QMenu* edit = menu(bar, QStringLiteral("MnEdit"), QStringLiteral("&Edit"));
     result.copy = entry(edit, QStringLiteral("MnCopy"), QStringLiteral("&Copy"), Qt::Key_C);
     addWholeListEntries(file, edit, result);
+    // Beside the other commands that copy citations.
+    result.copyCitationOfSeveral = keyedEntry(edit, QStringLiteral("MnCopyCitationOfSeveral"),
+                                              QStringLiteral("Copy Citation of &Several\u2026"),
+                                              Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     addAddSourceEntries(edit, result);
+    addFindingEntries(edit, result);
     result.sourceDetails = entry(edit, QStringLiteral("MnSourceDetails"),
-                                 QStringLiteral("Source Detai&ls\u2026"), Qt::Key_D);
+                                 QStringLiteral("Source De&tails\u2026"), Qt::Key_D);
     return result;
 }
 

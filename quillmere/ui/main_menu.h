@@ -21,6 +21,12 @@ struct MainMenu {
     QAction* exportBibliography = nullptr;
     QAction* copyWholeBibliography = nullptr;  // Ctrl+Shift+C
     QAction* copyInTextCitation = nullptr;  // Ctrl+Shift+I
+    QAction* copyCitationOfSeveral = nullptr;  // Ctrl+Shift+K
+    QAction* goToSource = nullptr;  // Ctrl+G
+    QAction* previousSource = nullptr;  // Page Up
+    QAction* nextSource = nullptr;  // Page Down
+    QAction* firstSource = nullptr;  // Ctrl+Home
+    QAction* lastSource = nullptr;  // Ctrl+End
     QAction* importSources = nullptr;
     QAction* sourceDetails = nullptr;  // Ctrl+D
     QMenu* openRecent = nullptr;
@@ -30,9 +36,20 @@ struct MainMenu {
 
     QList<QAction*> withAccelerators() const
     {
-        QList<QAction*> actions{
-            load, save, exit, copy, copyWholeBibliography, copyInTextCitation, addOtherType};
-        actions << sourceDetails;
+        QList<QAction*> actions{load,
+                                save,
+                                exit,
+                                copy,
+                                copyWholeBibliography,
+                                copyInTextCitation,
+                                copyCitationOfSeveral,
+                                goToSource,
+                                previousSource,
+                                nextSource,
+                                firstSource,
+                                lastSource,
+                                addOtherType,
+                                sourceDetails};
         for (const auto& [action, kind] : addSource)
             actions << action;
         return actions;

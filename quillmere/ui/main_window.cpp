@@ -19,6 +19,8 @@
 #include "quillmere/ui/export/style_choice.h"
 #include "quillmere/ui/files/save_before_loading.h"
 #include "quillmere/ui/files/source_import_operations.h"
+#include "quillmere/ui/finding/citation_of_several_dialog.h"
+#include "quillmere/ui/finding/go_to_source_dialog.h"
 #include "toolkit/accelerator_precedence.h"
 #include "toolkit/item_choice.h"
 #include "toolkit/message_box.h"
@@ -131,6 +133,13 @@ void MainWindow::wireMenu()
     for (const auto& [action, kind] : menu.addSource)
         connect(action, &QAction::triggered, this, [this, kind] { addSource(kind); });
     connect(menu.addOtherType, &QAction::triggered, this, &MainWindow::addSourceOfOtherType);
+    connect(menu.copyCitationOfSeveral, &QAction::triggered, this,
+            &MainWindow::showCitationOfSeveral);
+    connect(menu.goToSource, &QAction::triggered, this, &MainWindow::showGoToSource);
+    connect(menu.previousSource, &QAction::triggered, this, [this] { m_editor->stepBy(-1); });
+    connect(menu.nextSource, &QAction::triggered, this, [this] { m_editor->stepBy(1); });
+    connect(menu.firstSource, &QAction::triggered, this, [this] { m_editor->goToFirst(); });
+    connect(menu.lastSource, &QAction::triggered, this, [this] { m_editor->goToLast(); });
     connect(menu.sourceDetails, &QAction::triggered, this,
             [this] { showSourceDetails(m_document, this, [this] { showDocument(); }); });
     m_recent =
@@ -169,6 +178,27 @@ void MainWindow::showChooser()
             this);
     }
     m_chooser->showBeside();
+}
+
+void MainWindow::showGoToSource()
+{
+    auto* dialog = new GoToSourceDialog(m_document, this);
+    connect(dialog, &GoToSourceDialog::sourceChosen, this,
+            [this](int position) { m_editor->goTo(position); });
+    dialog->open();
+}
+
+void MainWindow::showCitationOfSeveral()
+{
+    if (!m_wholeList->citesSeveral()) {
+        toolkit::showMessage(this, kBuiltInCitesOneSource.toString());
+        return;
+    }
+    const BibliographyExport& out = *m_wholeList;
+    auto* dialog = new CitationOfSeveralDialog(
+        m_document, [&out](auto cited) { return out.citationOfSeveralText(cited); },
+        [&out](auto cited) { out.copyCitationOfSeveral(cited); }, this);
+    dialog->open();
 }
 
 void MainWindow::addSource(SourceKind kind) { m_editor->addSource(kind); }

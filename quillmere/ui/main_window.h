@@ -59,6 +59,8 @@ private:
     QString restoreStyle();
     void wireStyles(const QString& restoreProblem);
     void showChooser();
+    void showGoToSource();
+    void showCitationOfSeveral();
 
     BibliographyDocument m_document;
     QPushButton* m_saveStructure = nullptr;

@@ -7,6 +7,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -59,6 +60,26 @@ void SourceEditor::removeCurrent()
     m_document.removeCurrent();
     showDocument();
 }
+
+void SourceEditor::goTo(int position)
+{
+    if (position < 0 || position >= m_document.count() || position == m_document.currentPosition())
+        return;
+    QWidget* typing = QApplication::focusWidget();
+    const bool typingHere = typing && isAncestorOf(typing);
+    m_document.goTo(position);
+    showDocument();
+    if (typingHere && !typing->isVisible()) {
+        if (const std::optional<SlotRef> shown = m_document.currentSource())
+            frameFor(shown->kind)->focusFirstField();
+    }
+}
+
+void SourceEditor::stepBy(int delta) { goTo(m_document.currentPosition() + delta); }
+
+void SourceEditor::goToFirst() { goTo(0); }
+
+void SourceEditor::goToLast() { goTo(m_document.count() - 1); }
 
 void SourceEditor::showDocument() { apply(m_document.display()); }
 

@@ -33,6 +33,15 @@ public:
     // field; a full kind is told in a message box and changes nothing.
     void addSource(SourceKind kind, const QJsonObject& item = {});
     void removeCurrent();
+    // Makes `position` current, as the scroll bar does; a position outside the list changes
+    // nothing. Where the field being typed in goes with its frame, typing goes on in the first
+    // field of the source shown.
+    void goTo(int position);
+    // One source back or on, the first and the last: what Page Up, Page Down, Ctrl+Home and
+    // Ctrl+End run from anywhere in the window.
+    void stepBy(int delta);
+    void goToFirst();
+    void goToLast();
     // Shows the document as it stands: after a load, or any operation run elsewhere.
     void showDocument();
 

@@ -110,6 +110,7 @@ TEST(Packaging, InstallPutsProgramsEntriesIconsManualPagesAndTheStructureFileTyp
           "\nBIBLIOGRAPHY FILES\n", "\n   CSL-JSON bibliographies (.json)\n",
           "\nFILES\n       ~/.config/Quillmere/Quillmere.conf\n"})
         EXPECT_TRUE(quillmere.contains(section)) << section << " in\n" << quillmere.toStdString();
+    EXPECT_TRUE(quillmere.contains("Ctrl+Shift+K")) << quillmere.toStdString();
     EXPECT_TRUE(page("vistrel").contains("--server <URL>"));
     const QByteArray qmf = page("qmf");
     EXPECT_TRUE(qmf.contains("\nNAME\n       qmf - ")) << qmf.toStdString();

@@ -164,6 +164,63 @@ TEST(LatexInBibTeX, AccentsAndBracesBecomeCharactersAndBack)
     EXPECT_TRUE(written(items, u"ris").contains("AU  - Erdős, Pál\n"));
 }
 
+// Kinds BibTeX has no type for are marked as other managers mark them, so that they come back,
+// and pandoc, reading them independently, takes the same kinds from them.
+TEST(KindsWithoutAType, AreMarkedAsOtherManagersMarkThem)
+{
+    const QJsonArray items{
+        json(R"({"id": "w", "type": "webpage", "title": "Backyard birds",
+            "URL": "http://birds.example/yard", "accessed": {"date-parts": [[2005, 5, 10]]}})"),
+        json(R"({"id": "n", "type": "article-newspaper", "title": "Flood waters rise",
+            "container-title": "Valley Courier"})"),
+        json(R"({"id": "m", "type": "article-magazine", "title": "Gardens at night",
+            "container-title": "Home Life"})"),
+        json(R"({"id": "c", "type": "article-journal", "title": "Ocean tides",
+            "container-title": "Marine Notes", "medium": "CD-ROM"})"),
+    };
+    const QByteArray bibtex = written(items, u"bibtex");
+    EXPECT_TRUE(bibtex.contains("@Misc{w,")) << bibtex.toStdString();
+    EXPECT_TRUE(bibtex.contains("howpublished={\\url{http://birds.example/yard}}"));
+    EXPECT_TRUE(bibtex.contains("entrysubtype={newspaper}"));
+    const QByteArray biblatex = written(items, u"biblatex");
+    EXPECT_TRUE(biblatex.contains("@Online{w,")) << biblatex.toStdString();
+    EXPECT_TRUE(biblatex.contains("urldate={2005-05-10}"));
+    for (const char16_t* format : {u"bibtex", u"biblatex"}) {
+        SCOPED_TRACE(QString::fromUtf16(format).toStdString());
+        const QJsonArray back = itemsOf(written(items, format), format);
+        ASSERT_EQ(back.size(), 4);
+        for (qsizetype i = 0; i < back.size(); ++i) {
+            for (const char* variable : {"type", "accessed", "medium", "container-title"}) {
+                const QLatin1StringView key(variable);
+                EXPECT_EQ(back[i].toObject().value(key), items[i].toObject().value(key))
+                    << variable;
+            }
+        }
+    }
+    const QJsonArray pandoc = pandocItems(biblatex, u"biblatex"_qs);
+    ASSERT_EQ(pandoc.size(), 4);
+    for (qsizetype i = 0; i < 3; ++i)
+        EXPECT_EQ(pandoc[i].toObject().value(u"type"), items[i].toObject().value(u"type"));
+    EXPECT_EQ(pandoc[0].toObject().value(u"accessed"), items[0].toObject().value(u"accessed"));
+}
+
+// RIS as other managers write it: an encyclopedia entry is ENCYC, which the library types as
+// nothing; the type of work (M3) is a medium, or a DOI, which the library itself takes.
+TEST(KindsWithoutAType, RisTypesAndTypesOfWorkAreRead)
+{
+    const QJsonArray items = itemsOf("TY  - ENCYC\nTI  - Glaciers\nT2  - Earth Atlas\nVL  - 7\n"
+                                     "ER  - \nTY  - JOUR\nTI  - Tides\nM3  - CD-ROM\nER  - \n"
+                                     "TY  - JOUR\nTI  - Ice\nM3  - 10.1017/jog.2019.21\nER  - \n",
+                                     u"ris");
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].toObject(), json(R"({"id": "ref1", "type": "entry-encyclopedia",
+        "title": "Glaciers", "container-title": "Earth Atlas", "volume": "7"})"));
+    EXPECT_EQ(items[1].toObject(), json(R"({"id": "ref2", "type": "article-journal",
+        "title": "Tides", "medium": "CD-ROM"})"));
+    EXPECT_EQ(items[2].toObject().value(u"DOI").toString(), u"10.1017/jog.2019.21"_qs);
+    EXPECT_FALSE(items[2].toObject().contains(u"medium"));
+}
+
 TEST(RisCatalogue, ReadAndWrittenBackTheSame)
 {
     const QJsonArray items = itemsOf(dataFile(u"catalogue.ris"_qs), u"ris");
@@ -258,7 +315,8 @@ TEST(BadInput, GivesProblemsNeverACrash)
         {"", u"bibtex", "holds no bibtex entries"},
         {"Lorem ipsum dolor sit amet.\n", u"bibtex", "holds no bibtex entries"},
         {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", u"ris", "holds no ris entries"},
-        {"<mods><titleInfo><title>unclosed", u"mods", "holds no mods entries"},
+        {"<mods><titleInfo><title>unclosed", u"mods",
+         "not well-formed XML: Premature end of document. (line 1, column 32)"},
         // Nesting the library's recursive parsers would overflow the stack on.
         {"@book{k, title = " + QByteArray(300, '{') + "x" + QByteArray(300, '}') + "}", u"bibtex",
          "braces nested 301 levels deep, more than 200; not read"},

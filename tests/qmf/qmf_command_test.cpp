@@ -589,11 +589,11 @@ TEST_F(QmfCommandTest, ImportWarnsOfWhatItCannotKeep)
                       + u"source 1 of 4 (Book, 'Łódź'): 1 more author, citation key 'b'; "
                         "'Łódź' → '?ód?'"_qs,
                   prefix
-                      + u"source 4 of 4 (Thesis, 'Left out'): left out: a structure file has no "
-                        "place for its type (Thesis)"_qs,
-                  prefix
                       + u"source 3 of 4 (Book, '%1'): Book Title cut to 124 characters"_qs.arg(
                           longTitle),
+                  prefix
+                      + u"source 4 of 4 (Thesis, 'Left out'): left out: a structure file has no "
+                        "place for its type (Thesis)"_qs,
               }));
     EXPECT_EQ(qmf({u"export"_qs, out}).out,
               "A, . (). ?\xc3\xb3"

@@ -255,15 +255,16 @@ TEST_F(QmfEndToEnd, ImportOfABibIntoEitherForm)
 
     const Finished toStructure = qmf({u"import"_qs, bib, u"-o"_qs, u"-"_qs});
     ASSERT_EQ(toStructure.status, 0) << toStructure.err.toStdString();
-    // A line for each source: four of types a structure file has no kind for are left out.
+    // A line for each source: three of types a structure file has no kind for are left out (an
+    // @misc with a URL is a web page).
     EXPECT_EQ(toStructure.err.count(u'\n'), 10) << toStructure.err.toStdString();
-    EXPECT_EQ(toStructure.err.count(u"left out"_qs), 4) << toStructure.err.toStdString();
+    EXPECT_EQ(toStructure.err.count(u"left out"_qs), 3) << toStructure.err.toStdString();
     const Finished count =
         runProgram(u"python3"_qs,
                    {u"-c"_qs, u"import struct, sys; d = sys.stdin.buffer.read(); "
                               "print(len(d), struct.unpack_from('<Hh', d, 128))"_qs},
                    toStructure.out);
-    EXPECT_EQ(count.out, "256000 (2, 6)\n") << count.err.toStdString();
+    EXPECT_EQ(count.out, "256000 (2, 7)\n") << count.err.toStdString();
 }
 
 // A CSL-JSON document in a CSL style as pandoc's citeproc renders the same file: every author

@@ -28,32 +28,28 @@ struct FormatTrip {
     std::vector<QStringView> fieldsLost;
 };
 
-// No format brings back a date of access: the library writes MODS' dateCaptured but reads it
-// nowhere, and the other writers have no place for it. A CD-ROM's database and its medium
-// travel in none of them, so it comes back as the electronic periodical its fields also fit.
+// CSL-JSON, RIS, BibTeX and BibLaTeX bring every kind back: where the format has no type for
+// one, it is marked as other reference managers mark it (an entry subtype, a type field, RIS'
+// ENCYC or its type of work). None of them has a place for an interviewer or the recipient of an
+// e-mail, or a CD-ROM's database; RIS none for a date of access. EndNote and MODS are as the
+// library writes them: EndNote writes an encyclopedia entry as a book section; MODS keeps every
+// genre but has no interviewer and no medium of an entry, and no format brings back a CD-ROM's
+// medium there, so it comes back as the electronic periodical its fields also fit.
 // clang-format off
+const std::vector<QStringView> kNoInterviewerRecipientOrDatabase = {
+    u"IntYL", u"IntYF", u"EmailRL", u"EmailRF", u"CDN"};
 const FormatTrip kTrips[] = {
-    // RIS has no encyclopedia entry (written as a chapter) and no interview; no recipient of a
-    // communication; its newspaper's BT comes back as no title.
-    {u"ris"_qs,      {ElectronicEncyclopedia, PrintedEncyclopedia, CdRom, Interview},
-     {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD", u"NewspaperNT",
-      u"EmailRL", u"EmailRF"}},
-    // EndNote writes an encyclopedia entry as a book section; an interview is a generic work
-    // of genre "interview", with no place for the interviewer.
+    {u"csl-json"_qs, {}, {}},
+    {u"ris"_qs,      {},
+     {u"IntYL", u"IntYF", u"EmailRL", u"EmailRF", u"CDN", u"WebTY", u"WebTM", u"WebTD",
+      u"EPerRY", u"EPerRM", u"EPerRD"}},
+    {u"bibtex"_qs,   {}, kNoInterviewerRecipientOrDatabase},
+    {u"biblatex"_qs, {}, kNoInterviewerRecipientOrDatabase},
     {u"endnote"_qs,  {ElectronicEncyclopedia, PrintedEncyclopedia, CdRom},
      {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD", u"IntYL", u"IntYF"}},
-    // MODS keeps every genre; it has no interviewer and no medium of an entry.
     {u"mods"_qs,     {CdRom},
      {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD", u"IntYL", u"IntYF",
       u"EncyCDEF"}},
-    // BibTeX and BibLaTeX hold every article as @Article, and e-mails, interviews and
-    // encyclopedia entries as @Misc or @Inbook with no genre.
-    {u"bibtex"_qs,   {Newspaper, MonthlyMagazine, ElectronicEncyclopedia, PrintedEncyclopedia,
-                      CdRom, Interview, Email},
-     {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD"}},
-    {u"biblatex"_qs, {Newspaper, MonthlyMagazine, ElectronicEncyclopedia, PrintedEncyclopedia,
-                      CdRom, Interview, Email},
-     {u"WebTY", u"WebTM", u"WebTD", u"EPerRY", u"EPerRM", u"EPerRD"}},
 };
 // clang-format on
 
@@ -99,6 +95,11 @@ TEST_P(QmfKindTripTest, EveryKindComesBackWhereTheFormatHasAPlaceForIt)
         const QString back = path(name + u"-back.QMF"_qs);
         const QmfRun in = qmf({u"import"_qs, exported, u"--from"_qs, trip.format, u"-o"_qs, back});
         ASSERT_EQ(in.status, 0) << in.err.toStdString();
+        // A format that keeps every kind has nothing to complain about either way.
+        if (trip.kindsLost.empty()) {
+            EXPECT_EQ(out.err, QString());
+            EXPECT_EQ(in.err, QString());
+        }
 
         if (holds(trip.kindsLost, source.kind)) {
             BibliographyDocument document;
@@ -113,6 +114,8 @@ TEST_P(QmfKindTripTest, EveryKindComesBackWhereTheFormatHasAPlaceForIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, QmfKindTripTest, ::testing::ValuesIn(kTrips),
-                         [](const auto& info) { return info.param.format.toStdString(); });
+                         [](const auto& info) {
+                             return QString(info.param.format).replace(u'-', u'_').toStdString();
+                         });
 
 }  // namespace

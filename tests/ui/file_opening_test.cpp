@@ -1,5 +1,6 @@
 // Files reaching the window from outside its Load dialog: Import Sources…, a drop, Open
 // Recent. Each over real files, with the window's modal boxes answered by doubles.
+#include "quillmere/ui/files/source_import_operations.h"
 #include "quillmere/ui/main_window.h"
 #include "support/fixtures/file_contents.h"
 #include "support/printers.h"
@@ -49,7 +50,13 @@ protected:
         }
     };
 
-    FileOpeningTest() { window.show(); }
+    FileOpeningTest()
+    {
+        // The qmf that reads imported files is built beside the programs, not the tests.
+        quillmere::setSourceReader(qEnvironmentVariable("QUILLMERE_BIN_DIR") + u"/qmf"_qs);
+        window.show();
+    }
+    ~FileOpeningTest() override { quillmere::setSourceReader({}); }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QString writeFile(const char* name, const QByteArray& bytes) const

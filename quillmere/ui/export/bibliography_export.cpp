@@ -108,6 +108,28 @@ void BibliographyExport::copyInTextCitation()
         toolkit::copyRichTextHtmlAndPlain(text.rtf, text.html, text.plain);
 }
 
+bool BibliographyExport::citesSeveral() const { return m_style.list() != nullptr; }
+
+QString BibliographyExport::citationOfSeveralText(std::span<const CitedSource> cited) const
+{
+    StyledList* list = m_style.list();
+    const std::optional<QString> citation =
+        list ? list->citationOfSeveral(m_document, cited) : std::nullopt;
+    return citation ? styledText({*citation}, *list, false).plain : QString();
+}
+
+void BibliographyExport::copyCitationOfSeveral(std::span<const CitedSource> cited) const
+{
+    StyledList* list = m_style.list();
+    const std::optional<QString> citation =
+        list ? list->citationOfSeveral(m_document, cited) : std::nullopt;
+    if (!citation)
+        return;
+    const HandedOutText text = styledText({*citation}, *list, false);
+    if (!text.plain.isEmpty())
+        toolkit::copyRichTextHtmlAndPlain(text.rtf, text.html, text.plain);
+}
+
 void BibliographyExport::exportBibliography()
 {
     const std::optional<toolkit::ChosenFile> chosen = m_dialog.showSave(m_dialogParent);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "quillmere/citation/styled_list.h"
 #include "toolkit/file_dialog.h"
+
+#include <span>
 
 class QWidget;
 
@@ -21,6 +24,13 @@ public:
     void copyWholeBibliography();
     // Edit > Copy In-Text Citation (Ctrl+Shift+I).
     void copyInTextCitation();
+    // Whether the chosen style cites several sources at once; the built-in one cites one.
+    bool citesSeveral() const;
+    // The sources of `cited` in one citation of the chosen style: its plain text, and the
+    // citation handed out as Copy In-Text Citation hands one out. Nothing is copied when the
+    // style cannot write it.
+    QString citationOfSeveralText(std::span<const CitedSource> cited) const;
+    void copyCitationOfSeveral(std::span<const CitedSource> cited) const;
     // File > Export Bibliography…: the whole list in the format the name's extension or the
     // chosen filter names.
     void exportBibliography();

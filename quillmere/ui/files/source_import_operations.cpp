@@ -5,18 +5,50 @@
 #include "structure_operations.h"
 
 #include "quillmere/interchange/interchange.h"
+#include "quillmere/interchange/reading_apart.h"
 #include "toolkit/confirmation_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text/bounded_read.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace quillmere {
 namespace {
 
 namespace interchange = quillmere::interchange;
+
+QString& sourceReaderByTest()
+{
+    static QString program;
+    return program;
+}
+
+QString sourceReader()
+{
+    const QString& named = sourceReaderByTest();
+    return named.isEmpty()
+               ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qmf"))
+               : named;
+}
+
+// The items of the file, read by the child, or for CSL-JSON here.
+interchange::ReadItems readSources(const QString& path,
+                                   const interchange::InterchangeFormat& format,
+                                   const QByteArray& bytes)
+{
+    if (format.engine == interchange::Engine::CslJson)
+        return interchange::readItems(bytes, format);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    interchange::ReadItems read =
+        interchange::readItemsApart(sourceReader(), path, format,
+                                    interchange::readingLimits(bytes.size()));
+    QGuiApplication::restoreOverrideCursor();
+    return read;
+}
 
 QString problemLines(const QList<interchange::InterchangeProblem>& problems)
 {
@@ -29,6 +61,8 @@ QString problemLines(const QList<interchange::InterchangeProblem>& problems)
 }  // namespace
 
 bool isSourceFile(const QString& path) { return interchange::formatForPath(path) != nullptr; }
+
+void setSourceReader(const QString& program) { sourceReaderByTest() = program; }
 
 SourceImportOperations::SourceImportOperations(BibliographyDocument& document,
                                                WindowFileBinding& window, QWidget* dialogParent)
@@ -62,7 +96,7 @@ bool SourceImportOperations::importSourcesFrom(const QString& path)
                              QStringLiteral("%1 cannot be imported.\n%2").arg(path, error));
         return false;
     }
-    const interchange::ReadItems items = interchange::readItems(*bytes, *format);
+    const interchange::ReadItems items = readSources(path, *format, *bytes);
     if (!items.readable) {
         toolkit::showMessage(m_dialogParent, QStringLiteral("%1 cannot be imported.\n%2")
                                                  .arg(path, problemLines(items.problems)));
@@ -71,8 +105,7 @@ bool SourceImportOperations::importSourcesFrom(const QString& path)
     const SourceImport plan = planSourceImport(items.items, m_document);
     QString details = describeSourceImport(plan);
     if (!items.problems.isEmpty())
-        details +=
-            QStringLiteral("\n\nLeft out while reading the file:\n") + problemLines(items.problems);
+        details += QStringLiteral("\n\nWhile reading the file:\n") + problemLines(items.problems);
     const toolkit::Confirmation question{
         .heading = QStringLiteral("Import Sources from %1").arg(path),
         .details = details,

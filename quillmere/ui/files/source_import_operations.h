@@ -13,7 +13,8 @@ class WindowFileBinding;
 
 // Import Sources… as the user meets it: a file of a reference manager's format or CSL-JSON,
 // one summary of what will be added and what cannot be, and the sources added in the file's
-// order only once the user says Add.
+// order only once the user says Add. A reference manager's format is read in a child process;
+// CSL-JSON, which Qt reads, in the window.
 class SourceImportOperations {
 public:
     SourceImportOperations(BibliographyDocument& document, WindowFileBinding& window,
@@ -33,5 +34,10 @@ private:
 
 // Whether a dropped file is one Import Sources… takes, by its extension.
 bool isSourceFile(const QString& path);
+
+// The program that reads a reference manager's file apart from the window, so that whatever its
+// library does with a hostile file cannot end the window: the qmf beside the running program,
+// unless a test names another (an empty name puts that one back).
+void setSourceReader(const QString& program);
 
 }  // namespace quillmere

@@ -3,6 +3,7 @@
 #include "slot_layout.h"
 
 #include "quillmere/document/csl_variables.h"
+#include "quillmere/structure/structure_record.h"
 
 namespace quillmere {
 namespace {
@@ -46,6 +47,10 @@ QString describeSourceLosses(const SourceLosses& source)
         parts << QStringLiteral("citation key '%1'").arg(source.key);
     if (!source.givenName.isEmpty())
         parts << changed(source.givenName, source.givenName.left(1));
+    for (const FieldRef field : source.cutTexts)
+        parts << QStringLiteral("%1 cut to %2 characters")
+                     .arg(fieldLabel(field, 1))
+                     .arg(kMaxTextBytes);
     QStringList texts;
     for (const ChangedText& text : source.changedTexts)
         texts << changed(text.text, text.stored);

@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -298,13 +299,27 @@ TEST_F(SourceDetailsTest, BadInputIsToldAndLosesNothing)
     press(dialog, QDialogButtonBox::Cancel);
 }
 
-TEST_F(SourceDetailsTest, TheEditMenuEntryAndItsAcceleratorTellWhenThereIsNoSource)
+TEST_F(SourceDetailsTest, TheEditMenuEntryAndItsKeysTellWhenThereIsNoSource)
 {
     auto* entry = window.findChild<QAction*>(QStringLiteral("MnSourceDetails"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->text(), u"Source Detai&ls\u2026"_qs);
+    EXPECT_EQ(entry->text(), u"Source De&tails\u2026"_qs);
     EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    entry->trigger();
+    // Each entry of the Edit menu has a letter of its own, so Alt+E and that letter choose it.
+    auto* edit = window.findChild<QMenu*>(QStringLiteral("MnEdit"));
+    QStringList letters;
+    for (const QAction* action : edit->actions()) {
+        const qsizetype at = action->text().indexOf(u'&');
+        if (at >= 0)
+            letters << action->text().mid(at + 1, 1).toLower();
+    }
+    EXPECT_EQ(letters.size(), QSet<QString>(letters.begin(), letters.end()).size())
+        << letters.join(u' ').toStdString();
+
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return edit->isVisible(); }));
+    QTest::keyClick(edit, Qt::Key_T);
+    EXPECT_TRUE(waitUntil([&] { return !boxes.texts.isEmpty(); }));
     EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf16(kNoSourceForDetails)});
     EXPECT_EQ(window.findChild<SourceDetailsDialog*>(), nullptr);
 }

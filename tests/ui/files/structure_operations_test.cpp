@@ -469,3 +469,22 @@ TEST_F(StructureOperationsTest, WhatAStructureFileCannotKeepIsAskedAboutFirst)
     EXPECT_EQ(operations.saveStructure(), SaveOutcome::Saved);  // nothing more to lose: asked once
     EXPECT_EQ(anyway.questions.size(), 1);
 }
+
+// A bibliography of another form, saved as a structure file once the user has chosen to, goes
+// in with a text too long for its record cut to fit, as the question said: it used to be
+// refused after "Anyway", so that it could never be saved as one.
+TEST_F(StructureOperationsTest, ATextTooLongForItsRecordIsToldAndCutOnceChosen)
+{
+    const QString title(130, u't');
+    writeFile(path("long.json"),
+              QStringLiteral(R"([{"type":"book","title":"%1"}])").arg(title).toUtf8());
+    ASSERT_TRUE(operations.openStructureFile(path("long.json")));
+    ScriptedConfirmation anyway(true);
+    dialog.answer(path("long.QMF"));
+    EXPECT_EQ(operations.saveStructureAs(), SaveOutcome::Saved);
+    ASSERT_EQ(anyway.questions.size(), 1);
+    EXPECT_EQ(anyway.questions[0].details,
+              QStringLiteral("source 1 of 1 (Book, '%1'): Book Title cut to 124 characters")
+                  .arg(title));
+    EXPECT_EQ(document.slot(*document.currentSource()).text(fieldRef(u"BookT")), title.left(124));
+}
