@@ -3,6 +3,7 @@
 #include "details_draft.h"
 
 #include "quillmere/document/csl_variables.h"
+#include "toolkit/push_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,23 +52,18 @@ public:
     }
 };
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
-
 }  // namespace
 
 ContributorsEditor::ContributorsEditor(DetailsDraft& draft, QWidget* parent)
     : QWidget(parent)
     , m_draft(draft)
     , m_table(new QTableWidget(0, 4, this))
-    , m_remove(button(QStringLiteral("&Remove"), QStringLiteral("RemoveContributor"), this))
-    , m_up(button(QStringLiteral("Move &Up"), QStringLiteral("MoveContributorUp"), this))
-    , m_down(button(QStringLiteral("Move Do&wn"), QStringLiteral("MoveContributorDown"), this))
+    , m_remove(toolkit::dialogButton(QStringLiteral("&Remove"), QStringLiteral("RemoveContributor"),
+                                     this))
+    , m_up(toolkit::dialogButton(QStringLiteral("Move &Up"), QStringLiteral("MoveContributorUp"),
+                                 this))
+    , m_down(toolkit::dialogButton(QStringLiteral("Move Do&wn"),
+                                   QStringLiteral("MoveContributorDown"), this))
 {
     m_table->setObjectName(QStringLiteral("Contributors"));
     m_table->setAccessibleName(QStringLiteral("Contributors"));
@@ -94,7 +90,8 @@ ContributorsEditor::ContributorsEditor(DetailsDraft& draft, QWidget* parent)
     m_table->setTabKeyNavigation(false);
     m_table->setItemDelegateForColumn(kRole, new RoleDelegate(m_table));
 
-    QPushButton* add = button(QStringLiteral("A&dd"), QStringLiteral("AddContributor"), this);
+    QPushButton* add =
+        toolkit::dialogButton(QStringLiteral("A&dd"), QStringLiteral("AddContributor"), this);
     setTabOrder(m_table, add);  // Tab goes through the buttons as they stand, Add first
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);

@@ -4,6 +4,7 @@
 
 #include "quillmere/document/csl_variables.h"
 #include "quillmere/document/typed_date.h"
+#include "toolkit/push_button.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,9 +37,7 @@ FieldsEditor::FieldsEditor(DetailsDraft& draft, QWidget* parent)
     m_choices->setObjectName(QStringLiteral("FieldChoices"));
     m_choices->setAccessibleName(QStringLiteral("Field to add"));
     fillChoices();
-    m_add = new QPushButton(QStringLiteral("Add &Field"), this);
-    m_add->setObjectName(QStringLiteral("AddField"));
-    m_add->setAutoDefault(false);
+    m_add = toolkit::dialogButton(QStringLiteral("Add &Field"), QStringLiteral("AddField"), this);
     auto* adding = new QHBoxLayout;
     adding->addWidget(m_choices, 1);
     adding->addWidget(m_add);
