@@ -27,16 +27,16 @@ const Style& apa()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray json(reinterpret_cast<const char*>(data), qsizetype(size));
-    const ItemsResult read = readItemsJson(json);
+    const CslItems read = parseCslItems(json);
     if (!read.error.isEmpty())
         return 0;
     static const Locale locale = loadLocale(apa(), {}, defaultLocaleFolder());
     Engine engine(apa(), locale);
-    engine.setItems(read.items);
+    engine.setCslItems(read.items);
     Citation citation;
-    for (const Item& item : engine.items()) {
+    for (const QString& id : engine.ids()) {
         CitationItem cited;
-        cited.id = item.id;
+        cited.id = id;
         citation.items.push_back(cited);
     }
     for (const QString& c : engine.renderCitations({citation}))

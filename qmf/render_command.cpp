@@ -9,6 +9,10 @@
 #include "toolkit/text/rtf_document.h"
 
 #include <QCommandLineParser>
+#include <QJsonArray>
+
+#include <optional>
+#include <utility>
 
 namespace qmf {
 namespace {
@@ -20,37 +24,13 @@ const QString kLocale = QStringLiteral("locale");
 const QString kFormat = QStringLiteral("format");
 const QString kCite = QStringLiteral("cite");
 
-constexpr int kHangingIndentTwips = 720;  // half an inch, as style guides ask
-constexpr int kLineTwips = 240;
-
 QByteArray rtfOf(const QStringList& entries, const Engine& engine, bool bibliography)
 {
-    const Quotes quotes = engine.quotes();
-    const BibliographyFormat format = engine.bibliographyFormat();
+    const BibliographyFormat format =
+        bibliography ? engine.bibliographyFormat() : BibliographyFormat{};
     toolkit::RtfDocument document{QStringLiteral("Times New Roman"), 12.0, {}};
-    for (const QString& entry : entries) {
-        toolkit::RtfParagraph paragraph;
-        if (bibliography && format.hangingIndent) {
-            paragraph.leftIndentTwips = kHangingIndentTwips;
-            paragraph.firstLineIndentTwips = -kHangingIndentTwips;
-        }
-        if (bibliography) {
-            paragraph.spaceAfterTwips = std::max(0, format.entrySpacing - 1) * kLineTwips;
-            paragraph.lineSpacingPercent = format.lineSpacing * 100;
-        }
-        for (const Run& run : toRuns(entry, quotes)) {
-            toolkit::RtfRun r;
-            r.text = run.text;
-            r.italic = run.italic;
-            r.bold = run.bold;
-            r.underline = run.underline;
-            r.smallCaps = run.smallCaps;
-            r.superscript = run.superscript;
-            r.subscript = run.subscript;
-            paragraph.runs << r;
-        }
-        document.paragraphs << paragraph;
-    }
+    for (const QString& entry : entries)
+        document.paragraphs << entryParagraph(entry, engine.quotes(), format);
     return toolkit::writeRtf(document);
 }
 
@@ -70,19 +50,20 @@ QByteArray written(const QStringList& entries, const Engine& engine, const QStri
     return out.toUtf8();
 }
 
-// The items of the bibliography: CSL-JSON straight into the engine, any other format (and a
-// structure file) through the document it makes, every source whole. Nothing, the reason
-// told, when there are none to render.
-std::optional<ItemsResult> itemsOf(const BibliographyInput& input, Console& console)
+// The items of the bibliography as CSL-JSON: a CSL-JSON file's own, straight into the engine,
+// which reads each when a render first needs it; any other format's (and a structure file's)
+// through the document it makes, every source whole. Nothing, the reason told, when there are
+// none to render.
+std::optional<CslItems> itemsOf(const BibliographyInput& input, Console& console)
 {
-    ItemsResult items;
+    CslItems items;
     if (input.format && input.format->engine == quillmere::interchange::Engine::CslJson) {
-        items = readItemsJson(input.bytes);
+        items = parseCslItems(input.bytes);
     } else {
         const std::optional<LoadedStructure> loaded = bibliographyDocument(input, console);
         if (!loaded)
             return std::nullopt;
-        items = readItems(quillmere::cslItems(loaded->document));
+        items.items = quillmere::cslItems(loaded->document);
     }
     if (!items.error.isEmpty()) {
         console.message(input.path, items.error);
@@ -144,7 +125,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
     const auto input = readBibliography(*path, *from, console);
     if (!input)
         return FileUnusable;
-    std::optional<ItemsResult> items = itemsOf(*input, console);
+    std::optional<CslItems> items = itemsOf(*input, console);
     if (!items)
         return FileUnusable;
     for (const QString& warning : items->warnings)
@@ -155,7 +136,7 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
                                             defaultLocaleFolder(), &warnings));
     for (const QString& warning : warnings)
         console.message({}, warning);
-    engine.setItems(std::move(items->items));
+    engine.setCslItems(std::exchange(items->items, {}));
 
     QStringList entries;
     const bool citing = parser.isSet(kCite) || !loaded.style->bibliography.present;
@@ -163,13 +144,10 @@ ExitStatus runRender(const QCommandLineParser& parser, Console& console)
         Citation citation;
         QStringList ids = parser.value(kCite).split(u',', Qt::SkipEmptyParts);
         if (!parser.isSet(kCite))
-            for (const Item& item : engine.items())
-                ids << item.id;
+            ids = engine.ids();
         for (const QString& given : ids) {
             const QString id = given.trimmed();
-            const auto known = std::find_if(engine.items().begin(), engine.items().end(),
-                                            [&](const Item& item) { return item.id == id; });
-            if (known == engine.items().end()) {
+            if (!engine.hasItem(id)) {
                 console.message(*path, QStringLiteral("no item with id '%1'").arg(id));
                 return FileUnusable;
             }

@@ -86,8 +86,8 @@ QStringList StyledList::wholeList(const BibliographyDocument& document)
         return m_whole.renderBibliography();
     // A style without a reference list cites each source on a line of its own.
     std::vector<styles::Citation> citations;
-    for (const styles::Item& item : m_whole.items())
-        citations.push_back(citationOf(item.id, 0));
+    for (const QString& id : m_whole.ids())
+        citations.push_back(citationOf(id, 0));
     return m_whole.renderCitations(citations);
 }
 
@@ -101,11 +101,11 @@ std::optional<QString> StyledList::inTextCitation(const BibliographyDocument& do
     // list and a note style gives each its first, full note.
     std::vector<styles::Citation> citations;
     int wanted = -1;
-    for (const styles::Item& item : m_whole.items()) {
-        if (item.id == itemId(current))
+    for (const QString& id : m_whole.ids()) {
+        if (id == itemId(current))
             wanted = int(citations.size());
         const int note = m_style.isNote ? int(citations.size()) + 1 : 0;
-        citations.push_back(citationOf(item.id, note));
+        citations.push_back(citationOf(id, note));
     }
     return m_whole.renderCitations(citations).value(wanted);
 }

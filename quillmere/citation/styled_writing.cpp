@@ -15,20 +15,7 @@ namespace {
 
 using namespace styles;
 
-constexpr int kReferenceIndentTwips = 720;  // half an inch, as style guides ask
-constexpr int kLineTwips = 240;
 constexpr double kListPointSize = 12.0;
-
-toolkit::RtfRun rtfRun(const Run& run)
-{
-    return {.text = run.text,
-            .italic = run.italic,
-            .underline = run.underline,
-            .bold = run.bold,
-            .smallCaps = run.smallCaps,
-            .superscript = run.superscript,
-            .subscript = run.subscript};
-}
 
 QString htmlBody(const QStringList& paragraphs, bool hanging, int lineSpacing)
 {
@@ -81,28 +68,18 @@ QString year(const QJsonObject& item)
 HandedOutText styledText(const QStringList& entries, const StyledList& list, bool asReferenceList)
 {
     const Quotes quotes = list.quotes();
-    const BibliographyFormat format = list.format();
-    const bool hanging = asReferenceList && format.hangingIndent;
-    const int lineSpacing = asReferenceList ? std::max(1, format.lineSpacing) : 1;
+    const BibliographyFormat format = asReferenceList ? list.format() : BibliographyFormat{};
+    const MarginParts margins =
+        format.secondFieldAlign.isEmpty() ? MarginParts::Blocks : MarginParts::Inline;
     toolkit::RtfDocument rtf{QStringLiteral("Times New Roman"), kListPointSize, {}};
     QStringList html, plain;
     for (const QString& entry : entries) {
-        toolkit::RtfParagraph paragraph;
-        if (hanging) {
-            paragraph.leftIndentTwips = kReferenceIndentTwips;
-            paragraph.firstLineIndentTwips = -kReferenceIndentTwips;
-        }
-        if (asReferenceList) {
-            paragraph.spaceAfterTwips = std::max(0, format.entrySpacing - 1) * kLineTwips;
-            paragraph.lineSpacingPercent = lineSpacing * 100;
-        }
-        for (const Run& run : toRuns(entry, quotes))
-            paragraph.runs << rtfRun(run);
-        rtf.paragraphs << paragraph;
-        html << toHtml(entry, quotes);
+        rtf.paragraphs << entryParagraph(entry, quotes, format);
+        html << toHtml(entry, quotes, margins);
         plain << toPlainText(entry, quotes);
     }
-    return {toolkit::writeRtf(rtf), htmlBody(html, hanging, lineSpacing), plain.join(u'\n'), rtf};
+    return {toolkit::writeRtf(rtf), htmlBody(html, format.hangs(), std::max(1, format.lineSpacing)),
+            plain.join(u'\n'), rtf};
 }
 
 HandedOutText builtInWholeList(const BibliographyDocument& document)

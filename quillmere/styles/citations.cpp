@@ -42,14 +42,15 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
     prepared_ = false;
     prepare();
 
-    const int nearDistance =
-        style_.citation.options.value(QStringLiteral("near-note-distance"), QStringLiteral("5"))
-            .toInt();
+    const int nearDistance = style_.citationOptions.nearNoteDistance;
     QHash<int, int> firstNote, lastNote;
     QSet<int> citedBefore;
     std::vector<CiteRef> previous;
     int previousNote = -1;
     std::vector<CiteRef> previousNoteCites;
+    // A cite in running text follows the last one in running text: notes between them are
+    // read apart from it.
+    std::vector<CiteRef> previousInText;
     QStringList out;
     for (const Citation& citation : citations) {
         std::vector<CiteRef> cites;
@@ -74,11 +75,15 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
         const std::vector<SortKey>& keys = style_.citation.sort;
         if (!keys.empty()) {
             std::vector<SortValues> sortKeys;
+            QHash<QString, SortValue> texts;
             for (const CiteRef& c : cites) {
-                QStringList k;
+                SortValues values;
                 for (const SortKey& key : keys)
-                    k << citeRenderer_->sortKey(key, c, dis_[size_t(index_.value(c.item->id))]);
-                sortKeys.push_back(sortValues(k));
+                    values.push_back(
+                        sortTextOf(citeRenderer_->sortKey(key, c,
+                                                          dis_[size_t(index_.value(c.item->id))]),
+                                   texts));
+                sortKeys.push_back(std::move(values));
             }
             std::vector<size_t> order(cites.size());
             for (size_t k = 0; k < order.size(); ++k)
@@ -98,7 +103,9 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
                 c.position = Position::First;
             } else {
                 const bool newNote = citation.noteIndex > 0 && citation.noteIndex != previousNote;
-                const std::vector<CiteRef>& last = newNote ? previousNoteCites : previous;
+                const std::vector<CiteRef>& last = citation.noteIndex == 0 ? previousInText
+                                                   : newNote               ? previousNoteCites
+                                                                           : previous;
                 const bool alone =
                     !last.empty() && std::all_of(last.begin(), last.end(), [&](const CiteRef& p) {
                         return p.item == last.front().item;
@@ -124,7 +131,7 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
             lastNote.insert(idx, citation.noteIndex);
             citedBefore.insert(idx);
         }
-        out << renderCitation(citation, cites);
+        out << renderCitation(cites);
         // The citations of one footnote count together: a cite that opens a new note is
         // ibid only when the note before cited that one item alone.
         if (citation.noteIndex > 0 && citation.noteIndex == previousNote)
@@ -132,12 +139,14 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations)
         else
             previousNoteCites = cites;
         previous = cites;
+        if (citation.noteIndex == 0)
+            previousInText = cites;
         previousNote = citation.noteIndex;
     }
     return out;
 }
 
-QString Engine::renderCitation(const Citation&, std::vector<CiteRef>& cites)
+QString Engine::renderCitation(std::vector<CiteRef>& cites)
 {
     QString body = joinCites(cites);
     return citeRenderer_->decorate(style_.citation.layout, body);
@@ -147,16 +156,16 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
 {
     Renderer& r = *citeRenderer_;
     const bool piq = locale_.punctuationInQuote;
-    const Options& o = style_.citation.options;
+    const CitationOptions& o = style_.citationOptions;
     const QString delimiter = style_.citation.layout.delimiter;
-    const QString collapse = o.value(QStringLiteral("collapse"));
-    const bool grouping = !collapse.isEmpty() || o.contains(QStringLiteral("cite-group-delimiter"));
-    const QString groupDelimiter =
-        o.value(QStringLiteral("cite-group-delimiter"), QStringLiteral(", "));
-    const QString afterCollapse = o.value(QStringLiteral("after-collapse-delimiter"), delimiter);
+    const Collapse collapse = o.collapse;
+    const bool grouping = collapse != Collapse::None || o.citeGroupDelimiter;
+    const QString groupDelimiter = o.citeGroupDelimiter.value_or(QStringLiteral(", "));
+    const QString afterCollapse = o.afterCollapseDelimiter.value_or(delimiter);
     const QString suffixDelimiter =
-        o.value(QStringLiteral("year-suffix-delimiter"),
-                o.contains(QStringLiteral("cite-group-delimiter")) ? groupDelimiter : delimiter);
+        o.yearSuffixDelimiter.value_or(o.citeGroupDelimiter ? groupDelimiter : delimiter);
+    const bool bySuffix =
+        collapse == Collapse::YearSuffix || collapse == Collapse::YearSuffixRanged;
 
     auto disOf = [&](const CiteRef& c) -> const Disambiguation& {
         return dis_[size_t(index_.value(c.item->id))];
@@ -189,7 +198,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         return out;
     };
 
-    if (collapse == u"citation-number") {
+    if (collapse == Collapse::CitationNumber) {
         QStringList parts;
         QStringList seps;
         size_t k = 0;
@@ -256,7 +265,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             }
         groups.push_back(std::move(group));
     }
-    const bool collapsing = !collapse.isEmpty();
+    const bool collapsing = collapse != Collapse::None;
     QString out;
     for (size_t g = 0; g < groups.size(); ++g) {
         const std::vector<size_t>& group = groups[g];
@@ -269,12 +278,13 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             const CiteRef& c = cites[group[m]];
             const Disambiguation& d = disOf(c);
             const bool skip = collapsing && m > 0;
-            if (collapse.startsWith(u"year-suffix") && m > 0 && d.yearSuffix > 0 && plainCite(c)) {
+            if (bySuffix && m > 0 && d.yearSuffix > 0 && plainCite(c)) {
                 Disambiguation bare = d;
                 bare.yearSuffix = 0;
                 const QString bareText = mark::plain(renderOne(c, true, bare));
                 if (bareText == previousBare && previousSuffix > 0) {
-                    if (collapse == u"year-suffix-ranged" && d.yearSuffix == previousSuffix + 1) {
+                    if (collapse == Collapse::YearSuffixRanged
+                        && d.yearSuffix == previousSuffix + 1) {
                         if (!ranging) {
                             runStart = previousSuffix;
                             ranging = true;
@@ -315,9 +325,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             appendPunctuated(text, piece, piq);
             Disambiguation bare = d;
             bare.yearSuffix = 0;
-            previousBare = collapse.startsWith(u"year-suffix")
-                               ? mark::plain(renderOne(c, true, bare))
-                               : QString();
+            previousBare = bySuffix ? mark::plain(renderOne(c, true, bare)) : QString();
             previousSuffix = d.yearSuffix;
             ranging = false;
         }

@@ -155,11 +155,12 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
 
 QString Renderer::renderDate(const Node& node)
 {
+    // A variable a substitute used up counts as empty for the group around it.
+    ++variableCalls;
     if (isSuppressed(node.variable))
         return {};
-    ++variableCalls;
-    const auto found = item_->dates.constFind(node.variable);
-    if (found == item_->dates.constEnd())
+    const DateValue* found = item_->dates.find(node.variable);
+    if (!found)
         return {};
     const DateValue& d = *found;
     noteRendered(node.variable);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace quillmere::styles {
 namespace {
@@ -14,300 +15,317 @@ namespace {
 // The same person however the given names are spaced: "J. J." and "J.J.".
 QString personKey(const PersonName& n)
 {
-    QString key(n.family.size() + n.given.size() + n.literal.size() + 2, Qt::Uninitialized);
-    QChar* to = std::copy(n.family.begin(), n.family.end(), key.data());
-    *to++ = u'\x1f';
-    to = std::copy_if(n.given.begin(), n.given.end(), to,
-                      [](QChar c) { return c != u' ' && c != u'.'; });
-    *to++ = u'\x1f';
-    to = std::copy(n.literal.begin(), n.literal.end(), to);
-    key.truncate(to - key.constData());
-    return key;
+    QString given = n.given;
+    given.removeIf([](QChar c) { return c == u' ' || c == u'.'; });
+    return n.family + u'\x1f' + given + u'\x1f' + n.literal;
 }
-// Parts put together in one allocation: every name of every item has its keys made.
-QString joined(std::initializer_list<QStringView> parts)
-{
-    qsizetype size = 0;
-    for (QStringView p : parts)
-        size += p.size();
-    QString out(size, Qt::Uninitialized);
-    QChar* to = out.data();
-    for (QStringView p : parts)
-        to = std::copy(p.begin(), p.end(), to);
-    return out;
-}
+
 QString familyKey(const PersonName& n)
 {
-    return joined({n.nonDroppingParticle, u" ", n.family, n.literal});
+    return n.nonDroppingParticle + u' ' + n.family + n.literal;
 }
-QString initialsKey(const QString& family, const QString& initials)
+
+// How many different people share a key.
+int sharers(const QHash<QString, QSet<QString>>& people, const QString& key)
 {
-    return joined({family, u"\x1f", initials});
+    const auto it = people.constFind(key);
+    return it == people.constEnd() ? 0 : int(it->size());
 }
 
 }  // namespace
 
-const std::vector<Engine::NameKeys>& Engine::nameKeysOf(size_t item)
-{
-    std::vector<NameKeys>& keys = nameKeys_[item];
-    if (keys.empty())
-        for (const auto& [variable, names] : items_[item].names)
-            for (const PersonName& n : names) {
-                // Few people share the items' given names: each is shortened once.
-                const QString& shortGiven = givenInitials_.get(n.given, [&] {
-                    return initialize(n.given, {}, false, true);
-                });
-                QString family = familyKey(n);
-                QString initials = initialsKey(family, shortGiven);
-                keys.push_back({personKey(n), std::move(family), std::move(initials)});
-            }
-    return keys;
-}
-
-void Engine::countPeople(size_t item, int change)
-{
-    auto count = [change](QHash<QString, QHash<QString, int>>& people, const QString& key,
-                          const QString& person) {
-        QHash<QString, int>& sharing = people[key];
-        int& names = sharing[person];
-        names += change;
-        if (names <= 0)
-            sharing.remove(person);
-        if (sharing.isEmpty())
-            people.remove(key);
-    };
-    // Names leave with the keys they were counted by, before the item's new names are read.
-    for (const NameKeys& k : change > 0 ? nameKeysOf(item) : nameKeys_[item]) {
-        count(people_.byFamily, k.family, k.person);
-        count(people_.byInitials, k.initials, k.person);
-    }
-    people_.counted[item] = change > 0;
-}
-
-void Engine::disambiguate()
-{
-    const Options& o = style_.citation.options;
-    const bool addNames = o.value(QStringLiteral("disambiguate-add-names")) == u"true";
-    const bool addGiven = o.value(QStringLiteral("disambiguate-add-givenname")) == u"true";
-    const bool addYear = o.value(QStringLiteral("disambiguate-add-year-suffix")) == u"true";
-    const QString rule =
-        o.value(QStringLiteral("givenname-disambiguation-rule"), QStringLiteral("by-cite"));
-    Renderer& r = *citeRenderer_;
-    // The "with-initials" rules never spell a given name out.
-    const int givenCap = rule.endsWith(u"with-initials") ? 1 : kMaxGivenLevel;
-
-    if (addGiven && rule != u"by-cite") {
-        // Names that two different people share are written more fully wherever they appear.
-        // Each name's keys are worked out once for as long as its item stays the same.
-        // Who shares a name is counted once and then item by item as items change.
-        if (!people_.built || people_.registered != registered_) {
-            people_ = {};
-            people_.registered = registered_;
-            people_.counted.assign(items_.size(), false);
-            people_.built = true;
-        }
-        for (int i : registered_)
-            if (!people_.counted[size_t(i)])
-                countPeople(size_t(i), 1);
-        auto sharers = [](const QHash<QString, QHash<QString, int>>& people, const QString& key) {
-            const auto it = people.constFind(key);
-            return it == people.constEnd() ? 0 : int(it->size());
-        };
-        const bool primaryOnly = rule.startsWith(u"primary-name");
-        for (int i : registered_) {
-            Disambiguation& d = dis_[size_t(i)];
-            const std::vector<NameKeys>& keys = nameKeysOf(size_t(i));
-            size_t at = 0;
-            for (const auto& [variable, names] : items_[size_t(i)].names) {
-                std::vector<int>& levels = d.givenLevels[variable];
-                levels.assign(names.size(), 0);
-                const size_t first = at;
-                at += names.size();
-                for (size_t k = 0; k < names.size(); ++k) {
-                    if (primaryOnly && k > 0)
-                        break;
-                    const NameKeys& n = keys[first + k];
-                    if (sharers(people_.byFamily, n.family) <= 1)
-                        continue;
-                    const bool initialsShared = sharers(people_.byInitials, n.initials) > 1;
-                    // Initials that two people share tell nobody apart.
-                    levels[k] = !initialsShared ? 1 : givenCap > 1 ? givenCap : 0;
-                }
-            }
-        }
+// Each item's cite as disambiguation compares them, in plain text. The steps try states and go
+// back to earlier ones, so within one pass each item keeps the last few it was rendered in.
+class Engine::CiteTexts {
+public:
+    explicit CiteTexts(Engine& engine, Position position = Position::First)
+        : engine_(engine)
+        , position_(position)
+        , known_(engine.items_.size())
+    {
     }
 
-    CiteRef cite;
-    // Renders repeat across runs for items that did not change: they are kept per item.
-    auto render = [&](int i) {
-        const Disambiguation& dis = dis_[size_t(i)];
-        const int number = citationNumber_[size_t(i)];
-        LastCite& last = lastCite_[size_t(i)];
-        if (last.valid && last.citationNumber == number && last.dis == dis)
-            return last.text;
-        const QString key = stateKey(dis, number);
-        StateCache<QString>& cache = citeCache_[size_t(i)];
-        const QString* found = cache.find(key);
-        if (!found) {
-            cite.item = &items_[size_t(i)];
-            cite.citationNumber = number;
-            found = &cache.insert(key, mark::plain(r.renderBody(cite, dis)));
-        }
-        last = {true, dis, number, *found};
-        return last.text;
-    };
-    auto groupsOf = [&](const std::vector<int>& members) {
+    QString of(int i)
+    {
+        const Disambiguation& dis = engine_.dis_[size_t(i)];
+        std::vector<std::pair<Disambiguation, QString>>& states = known_[size_t(i)];
+        for (const auto& [state, text] : states)
+            if (state == dis)
+                return text;
+        if (states.size() >= kStatesKept)
+            states.erase(states.begin());
+        CiteRef cite;
+        cite.item = &engine_.items_[size_t(i)];
+        cite.citationNumber = engine_.citationNumber_[size_t(i)];
+        cite.position = position_;
+        Renderer& r = *engine_.citeRenderer_;
+        // The names a cite shows are those it shows as the style has it, before any step.
+        const bool first = states.empty() && dis == Disambiguation{};
+        if (first)
+            r.shownNames = &shownNames_[i];
+        states.emplace_back(dis, mark::plain(r.renderBody(cite, dis)));
+        r.shownNames = nullptr;
+        return states.back().second;
+    }
+
+    // The names item i's cite shows before disambiguation: variable and place in the list.
+    const std::vector<std::pair<QString, int>>& shownNames(int i)
+    {
+        of(i);
+        return shownNames_[i];
+    }
+
+    // The groups of two or more members whose cites read the same, in the same order every
+    // run whatever the hash.
+    std::vector<std::vector<int>> collisions(const std::vector<int>& members)
+    {
         QHash<QString, std::vector<int>> byText;
         byText.reserve(qsizetype(members.size()));
         for (int i : members)
-            byText[render(i)].push_back(i);
+            byText[of(i)].push_back(i);
         std::vector<std::vector<int>> groups;
         for (auto it = byText.begin(); it != byText.end(); ++it)
             if (it->size() > 1)
                 groups.push_back(std::move(*it));
-        // The same order every run, whatever the hash.
         std::sort(groups.begin(), groups.end());
         return groups;
-    };
-    auto distinct = [&](const std::vector<int>& group) {
+    }
+
+    // The members whose cite reads as another member's does.
+    std::vector<int> colliding(const std::vector<int>& group)
+    {
+        QHash<QString, int> counts;
+        std::vector<QString> rendered;
+        for (int i : group) {
+            rendered.push_back(of(i));
+            ++counts[rendered.back()];
+        }
+        std::vector<int> out;
+        for (size_t g = 0; g < group.size(); ++g)
+            if (counts.value(rendered[g]) > 1)
+                out.push_back(group[g]);
+        return out;
+    }
+
+    int distinct(const std::vector<int>& group)
+    {
         QSet<QString> texts;
         for (int i : group)
-            texts.insert(render(i));
+            texts.insert(of(i));
         return int(texts.size());
-    };
-
-    std::vector<std::vector<int>> groups = groupsOf(registered_);
-    std::vector<int> stillAmbiguous;
-    // A group whose items and starting states are those of the last run ends as it did then:
-    // after an edit only the groups the edited item is in are worked out again.
-    std::map<std::vector<int>, GroupOutcome> outcomes;
-    auto startsAsBefore = [&](const std::vector<int>& group, const GroupOutcome& last) {
-        for (size_t k = 0; k < group.size(); ++k) {
-            const size_t i = size_t(group[k]);
-            if (last.versions[k] != itemVersions_[i]
-                || last.citationNumbers[k] != citationNumber_[i] || !(last.before[k] == dis_[i]))
-                return false;
-        }
-        return true;
-    };
-    for (std::vector<int>& group : groups) {
-        if (const auto known = groupOutcomes_.find(group);
-            known != groupOutcomes_.end() && startsAsBefore(group, known->second)) {
-            for (size_t k = 0; k < group.size(); ++k)
-                dis_[size_t(group[k])] = known->second.after[k];
-            if (known->second.ambiguous)
-                stillAmbiguous.insert(stillAmbiguous.end(), group.begin(), group.end());
-            outcomes.insert(groupOutcomes_.extract(known));
-            continue;
-        }
-        GroupOutcome outcome;
-        for (int i : group) {
-            outcome.versions.push_back(itemVersions_[size_t(i)]);
-            outcome.citationNumbers.push_back(citationNumber_[size_t(i)]);
-            outcome.before.push_back(dis_[size_t(i)]);
-        }
-        int best = distinct(group);
-        if (addNames && best < int(group.size())) {
-            // Each cite gets the fewest names that set it apart from the others.
-            int mostNames = 0;
-            for (int i : group)
-                for (const auto& [variable, names] : items_[size_t(i)].names)
-                    mostNames = std::max(mostNames, int(names.size()));
-            std::vector<int> unresolved = group;
-            // For a cite names cannot set apart: the fewest names with the fewest clashes.
-            QHash<int, std::pair<int, int>> fewestClashes;  // item: clashes, names added
-            for (int i : group)
-                fewestClashes.insert(i, {int(group.size()), 0});
-            for (int extra = 1; extra <= mostNames && !unresolved.empty(); ++extra) {
-                for (int i : unresolved) {
-                    dis_[size_t(i)].extraNames = extra;
-                    if (addGiven)
-                        dis_[size_t(i)].globalGivenLevel = kMaxGivenLevel;
-                }
-                QHash<QString, int> counts;
-                std::vector<QString> texts;
-                for (int i : group) {
-                    texts.push_back(render(i));
-                    ++counts[texts.back()];
-                }
-                for (int i : unresolved)
-                    dis_[size_t(i)].globalGivenLevel = 0;
-                std::vector<int> left;
-                for (size_t g = 0; g < group.size(); ++g) {
-                    const int i = group[g];
-                    if (std::find(unresolved.begin(), unresolved.end(), i) == unresolved.end())
-                        continue;
-                    const int clashes = counts.value(texts[g]);
-                    if (clashes < fewestClashes.value(i).first)
-                        fewestClashes.insert(i, {clashes, extra});
-                    if (clashes > 1)
-                        left.push_back(i);
-                }
-                unresolved = std::move(left);
-            }
-            for (int i : unresolved)
-                dis_[size_t(i)].extraNames = fewestClashes.value(i).second;
-            best = distinct(group);
-        }
-        if (addGiven && best < int(group.size())) {
-            QSet<QString> variables;
-            for (int i : group)
-                for (const auto& [variable, names] : items_[size_t(i)].names)
-                    variables.insert(variable);
-            for (const QString& v : variables) {
-                int most = 0;
-                for (int i : group)
-                    if (const auto it = items_[size_t(i)].names.find(v);
-                        it != items_[size_t(i)].names.end())
-                        most = std::max(most, int(it->second.size()));
-                for (int k = 0; k < most && best < int(group.size()); ++k) {
-                    for (int level = 1; level <= givenCap; ++level) {
-                        std::vector<std::vector<int>> saved;
-                        for (int i : group) {
-                            std::vector<int>& levels = dis_[size_t(i)].givenLevels[v];
-                            saved.push_back(levels);
-                            if (int(levels.size()) <= k)
-                                levels.resize(size_t(k) + 1, 0);
-                            levels[size_t(k)] = std::max(levels[size_t(k)], level);
-                        }
-                        const int now = distinct(group);
-                        if (now > best) {
-                            best = now;
-                            break;
-                        }
-                        for (size_t g = 0; g < group.size(); ++g)
-                            dis_[size_t(group[g])].givenLevels[v] = saved[g];
-                    }
-                }
-            }
-        }
-        outcome.ambiguous = best < int(group.size());
-        if (outcome.ambiguous)
-            stillAmbiguous.insert(stillAmbiguous.end(), group.begin(), group.end());
-        for (int i : group)
-            outcome.after.push_back(dis_[size_t(i)]);
-        outcomes.emplace(group, std::move(outcome));
     }
-    groupOutcomes_ = std::move(outcomes);
-    // What names cannot tell apart, the style's disambiguate branch may.
+
+private:
+    static constexpr size_t kStatesKept = 8;
+    Engine& engine_;
+    const Position position_;
+    std::vector<std::vector<std::pair<Disambiguation, QString>>> known_;
+    QHash<int, std::vector<std::pair<QString, int>>> shownNames_;
+};
+
+void Engine::disambiguate()
+{
+    const CitationOptions& o = style_.citationOptions;
+    // The "with-initials" rules never spell a given name out.
+    const int givenCap = o.onlyInitials() ? 1 : kMaxGivenLevel;
+    CiteTexts texts(*this);
+    if (o.addGivenName && o.givenNameRule != GivenNameRule::ByCite)
+        expandNamesEverywhere(o.primaryNameOnly(), givenCap, texts);
+
+    std::vector<int> ambiguous;
+    for (const std::vector<int>& group : texts.collisions(registered_)) {
+        if (o.addNames)
+            addNames(group, texts, o.addGivenName);
+        if (o.addGivenName)
+            addGivenNames(group, texts, givenCap);
+        if (texts.distinct(group) < int(group.size()))
+            ambiguous.insert(ambiguous.end(), group.begin(), group.end());
+    }
+    const std::vector<int> remaining = renderDisambiguateBranch(ambiguous, texts);
+    if (o.addYearSuffix)
+        addYearSuffixes(remaining, texts);
+    if (citeDependsOnPosition_)
+        setApartLaterCites(o.addYearSuffix);
+}
+
+// Where later cites of an item are shorter than its first ("Doe; Doe"), those that read the
+// same take the style's disambiguate branch if it tells them apart, else year suffixes.
+void Engine::setApartLaterCites(bool addYear)
+{
+    CiteTexts later(*this, Position::Subsequent);
     std::vector<int> remaining;
-    for (std::vector<int>& group : groupsOf(stillAmbiguous)) {
+    for (const std::vector<int>& group : later.collisions(registered_)) {
+        const int before = later.distinct(group);
+        std::vector<int> changed;
         for (int i : group)
-            dis_[size_t(i)].condition = true;
-        for (std::vector<int>& left : groupsOf(group))
-            for (int i : left)
+            if (!dis_[size_t(i)].condition) {
+                dis_[size_t(i)].condition = true;
+                changed.push_back(i);
+            }
+        if (later.distinct(group) > before)
+            continue;
+        for (int i : changed)
+            dis_[size_t(i)].condition = false;
+        for (int i : group)
+            if (dis_[size_t(i)].yearSuffix == 0)
                 remaining.push_back(i);
     }
-    if (!addYear)
-        return;
-    // Suffixes follow the bibliography's order.
-    std::map<QString, std::vector<int>> byText;
-    QSet<int> wanted(remaining.begin(), remaining.end());
-    for (int i : bibliographyOrder_) {
-        if (!wanted.contains(i))
-            continue;
-        byText[render(i)].push_back(i);
+    if (addYear)
+        addYearSuffixes(remaining, later);
+}
+
+// Names that two different people share are written more fully wherever they appear, in
+// ambiguous cites and unambiguous ones alike. Only names the cites show count: an author
+// hidden by et al. sets no one apart.
+void Engine::expandNamesEverywhere(bool primaryOnly, int givenCap, CiteTexts& texts)
+{
+    struct Shown {
+        QString variable;
+        int index;
+        QString person, family, initials;
+    };
+    std::vector<std::vector<Shown>> shown(items_.size());
+    QHash<QString, QSet<QString>> byFamily, byInitials;
+    for (int i : registered_) {
+        const Item& item = items_[size_t(i)];
+        for (const auto& [variable, index] : texts.shownNames(i)) {
+            if (primaryOnly && index > 0)
+                continue;
+            const PersonName& n = item.names.at(variable)[size_t(index)];
+            Shown s{variable, index, personKey(n), familyKey(n), {}};
+            s.initials = s.family + u'\x1f' + initialize(n.given, {}, false, true);
+            byFamily[s.family].insert(s.person);
+            byInitials[s.initials].insert(s.person);
+            shown[size_t(i)].push_back(std::move(s));
+        }
     }
+    for (int i : registered_) {
+        for (const Shown& s : shown[size_t(i)]) {
+            if (sharers(byFamily, s.family) <= 1)
+                continue;
+            // Initials that two people share tell nobody apart.
+            const bool initialsShared = sharers(byInitials, s.initials) > 1;
+            const int level = !initialsShared ? 1 : givenCap > 1 ? givenCap : 0;
+            if (level == 0)
+                continue;
+            std::vector<int>& levels = dis_[size_t(i)].givenLevels[s.variable];
+            if (int(levels.size()) <= s.index)
+                levels.resize(size_t(s.index) + 1, 0);
+            levels[size_t(s.index)] = level;
+        }
+    }
+}
+
+// Names hidden by et al. are added one by one: each cite gets the fewest that set it apart,
+// and one that no number of names sets apart the fewest with the fewest clashes.
+void Engine::addNames(const std::vector<int>& group, CiteTexts& texts, bool expandAdded)
+{
+    if (texts.distinct(group) == int(group.size()))
+        return;
+    int mostNames = 0;
+    for (int i : group)
+        for (const auto& [variable, names] : items_[size_t(i)].names)
+            mostNames = std::max(mostNames, int(names.size()));
+    std::vector<int> unresolved = group;
+    QHash<int, std::pair<int, int>> fewestClashes;  // item: clashes, names added
+    for (int i : group)
+        fewestClashes.insert(i, {int(group.size()), 0});
+    for (int extra = 1; extra <= mostNames && !unresolved.empty(); ++extra) {
+        for (int i : unresolved) {
+            dis_[size_t(i)].extraNames = extra;
+            // Added names are compared written in full.
+            if (expandAdded)
+                dis_[size_t(i)].globalGivenLevel = kMaxGivenLevel;
+        }
+        QHash<QString, int> counts;
+        std::vector<QString> rendered;
+        for (int i : group) {
+            rendered.push_back(texts.of(i));
+            ++counts[rendered.back()];
+        }
+        for (int i : unresolved)
+            dis_[size_t(i)].globalGivenLevel = 0;
+        std::vector<int> left;
+        for (size_t g = 0; g < group.size(); ++g) {
+            const int i = group[g];
+            if (std::find(unresolved.begin(), unresolved.end(), i) == unresolved.end())
+                continue;
+            const int clashes = counts.value(rendered[g]);
+            if (clashes < fewestClashes.value(i).first)
+                fewestClashes.insert(i, {clashes, extra});
+            if (clashes > 1)
+                left.push_back(i);
+        }
+        unresolved = std::move(left);
+    }
+    for (int i : unresolved)
+        dis_[size_t(i)].extraNames = fewestClashes.value(i).second;
+}
+
+// Each name in turn is written more fully, initials first, in the cites that still collide,
+// as long as that tells more of them apart.
+void Engine::addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap)
+{
+    int best = texts.distinct(group);
+    if (best == int(group.size()))
+        return;
+    // In the same order every run: which names are tried first decides what is written.
+    std::set<QString> variables;
+    for (int i : group)
+        for (const auto& [variable, names] : items_[size_t(i)].names)
+            variables.insert(variable);
+    for (const QString& v : variables) {
+        int most = 0;
+        for (int i : group)
+            if (const auto it = items_[size_t(i)].names.find(v);
+                it != items_[size_t(i)].names.end())
+                most = std::max(most, int(it->second.size()));
+        for (int k = 0; k < most && best < int(group.size()); ++k) {
+            for (int level = 1; level <= givenCap; ++level) {
+                const std::vector<int> colliding = texts.colliding(group);
+                std::vector<std::vector<int>> saved;
+                for (int i : colliding) {
+                    std::vector<int>& levels = dis_[size_t(i)].givenLevels[v];
+                    saved.push_back(levels);
+                    if (int(levels.size()) <= k)
+                        levels.resize(size_t(k) + 1, 0);
+                    levels[size_t(k)] = std::max(levels[size_t(k)], level);
+                }
+                const int now = texts.distinct(group);
+                if (now > best) {
+                    best = now;
+                    break;
+                }
+                for (size_t c = 0; c < colliding.size(); ++c)
+                    dis_[size_t(colliding[c])].givenLevels[v] = saved[c];
+            }
+        }
+    }
+}
+
+// What names cannot tell apart, the style's disambiguate branch may; the cites that still
+// collide are returned.
+std::vector<int> Engine::renderDisambiguateBranch(const std::vector<int>& ambiguous,
+                                                  CiteTexts& texts)
+{
+    std::vector<int> remaining;
+    for (const std::vector<int>& group : texts.collisions(ambiguous)) {
+        for (int i : group)
+            dis_[size_t(i)].condition = true;
+        for (const std::vector<int>& left : texts.collisions(group))
+            remaining.insert(remaining.end(), left.begin(), left.end());
+    }
+    return remaining;
+}
+
+// The last method never fails: letters in the bibliography's order.
+void Engine::addYearSuffixes(const std::vector<int>& ambiguous, CiteTexts& texts)
+{
+    std::map<QString, std::vector<int>> byText;
+    const QSet<int> wanted(ambiguous.begin(), ambiguous.end());
+    for (int i : bibliographyOrder_)
+        if (wanted.contains(i))
+            byText[texts.of(i)].push_back(i);
     for (auto& [text, group] : byText) {
         if (group.size() < 2)
             continue;

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "bounded_memo.h"
 #include "cite.h"
+#include "entry_layout.h"
 #include "item.h"
 #include "locale.h"
 #include "renderer.h"
 #include "rich_text.h"
 #include "sort_text.h"
-#include "state_cache.h"
 #include "style.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -36,24 +37,20 @@ struct Citation {
     std::vector<CitationItem> items;
 };
 
-// The bibliography's layout options, for writers that lay out paragraphs.
-struct BibliographyFormat {
-    bool hangingIndent = false;
-    QString secondFieldAlign;  // "", "flush" or "margin"
-    int lineSpacing = 1;
-    int entrySpacing = 1;
-};
-
 // Renders citations and the bibliography of a set of items in one style and locale. Output is
 // marked text (markup.h) that the writers of rich_text.h turn into HTML, plain text or runs.
+// Each render works from the items alone: nothing is kept from one render to the next.
 class Engine {
 public:
     Engine(const Style& style, Locale locale);
 
     void setItems(std::vector<Item> items);
-    // Replaces one item, keeping every other item's rendering where it can.
-    void updateItem(const Item& item);
-    const std::vector<Item>& items() const { return items_; }
+    // CSL-JSON items as they are stored. Each is read when a render first needs it: citing
+    // three items of a long list reads those three.
+    void setCslItems(const QJsonArray& items);
+    // Every item's id, in the order given.
+    const QStringList& ids() const { return ids_; }
+    bool hasItem(const QString& id) const { return index_.contains(id); }
 
     // Each citation rendered in document order, positions and numbers counted across them.
     // Only cited items enter the bibliography afterwards.
@@ -68,85 +65,47 @@ public:
     const Locale& locale() const { return locale_; }
 
 private:
-    struct Entry;
+    class CiteTexts;
+    using SortValue = std::shared_ptr<const SortText>;
+    // Each key's text as the collator orders it; none for an empty value, which sorts last.
+    using SortValues = std::vector<SortValue>;
+    // Every item's bibliography sort keys, each rendered when a comparison first needs it.
+    struct BibliographyKeys {
+        std::vector<std::vector<std::optional<SortValue>>> values;
+        QHash<QString, SortValue> texts;  // items share a key's text: an author, a year
+    };
+
     void prepare();
-    std::vector<int> sortedBibliographyOrder();
+    // Reads the registered items that are still CSL-JSON.
+    void readRegistered();
+    std::vector<int> sortedBibliographyOrder(BibliographyKeys& keys);
     // What of a citation's disambiguation its bibliography entry shows.
     static Disambiguation entryDisambiguation(const Disambiguation& cited);
+
+    // Disambiguation in the order of its methods, each over the cites that still collide.
     void disambiguate();
-    QString renderCitation(const Citation& citation, std::vector<CiteRef>& cites);
+    void expandNamesEverywhere(bool primaryOnly, int givenCap, CiteTexts& texts);
+    void addNames(const std::vector<int>& group, CiteTexts& texts, bool expandAdded);
+    void addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap);
+    std::vector<int> renderDisambiguateBranch(const std::vector<int>& ambiguous, CiteTexts& texts);
+    void addYearSuffixes(const std::vector<int>& ambiguous, CiteTexts& texts);
+    void setApartLaterCites(bool addYear);
+
+    QString renderCitation(std::vector<CiteRef>& cites);
     QString joinCites(const std::vector<CiteRef>& cites);
-    // Each key's text as the collator orders it; none for an empty value, which sorts last.
-    using SortValues = std::vector<std::shared_ptr<const SortText>>;
-    SortValues sortValues(const QStringList& keys);
-    std::shared_ptr<const SortText> sortTextOf(const QString& rendered);
-    static int compareKey(const std::shared_ptr<const SortText>& a,
-                          const std::shared_ptr<const SortText>& b, const SortKey& key);
-    BoundedMemo<QString, std::shared_ptr<const SortText>, 1 << 16> sortTexts_;
-    bool sortReadsCitationNumber_ = false;
+    static SortValue sortTextOf(const QString& rendered, QHash<QString, SortValue>& texts);
+    static int compareKey(const SortValue& a, const SortValue& b, const SortKey& key);
     static int compareKeys(const SortValues& a, const SortValues& b,
                            const std::vector<SortKey>& keys);
 
-    // What a rendering of one item depends on besides the item.
-    static QString stateKey(const Disambiguation& dis, int citationNumber);
-    void forget(size_t item);
-
     const Style& style_;
     Locale locale_;
-    // Per item: disambiguation renders and bibliography entries by state key.
-    std::vector<StateCache<QString>> citeCache_;
-    std::vector<StateCache<QString>> entryCache_;
-    // The state each item was last rendered or sorted in, with the result: most lookups ask
-    // for it again, and comparing states costs less than building their key.
-    struct LastCite {
-        bool valid = false;
-        Disambiguation dis;
-        int citationNumber = 0;
-        QString text;
-    };
-    std::vector<LastCite> lastCite_;
-    // An item's sort keys in one state: each key's text, once rendered.
-    struct ItemSortKeys {
-        SortValues values;
-        std::vector<bool> rendered;
-    };
-    // By state: an item with a year suffix is sorted without it first, then with it.
-    std::vector<StateCache<ItemSortKeys>> sortKeyCache_;
-    struct LastSortKeys {
-        bool valid = false;
-        int yearSuffix = 0;
-        bool condition = false;
-        int citationNumber = 0;
-        ItemSortKeys* keys = nullptr;  // in the item's sortKeyCache_
-    };
-    std::vector<LastSortKeys> lastSortKeys_;
-    // Counts each item's edits, for what is kept across items.
-    std::vector<unsigned> itemVersions_;
-    // How disambiguation set apart each group of items whose cites read the same.
-    struct GroupOutcome {
-        std::vector<unsigned> versions;
-        std::vector<int> citationNumbers;
-        std::vector<Disambiguation> before, after;
-        bool ambiguous = false;
-    };
-    std::map<std::vector<int>, GroupOutcome> groupOutcomes_;
-    struct NameKeys {
-        QString person, family, initials;
-    };
-    std::vector<std::vector<NameKeys>> nameKeys_;
-    const std::vector<NameKeys>& nameKeysOf(size_t item);
-    BoundedMemo<QString, QString, 1 << 14> givenInitials_;
-    // How many different people of the registered items share each family name, and each
-    // family name with initials: counted once, then item by item as items change.
-    struct PeopleIndex {
-        QHash<QString, QHash<QString, int>> byFamily, byInitials;  // key: person: names
-        std::vector<int> registered;
-        std::vector<bool> counted;
-        bool built = false;
-    };
-    PeopleIndex people_;
-    void countPeople(size_t item, int change);
+    bool sortReadsCitationNumber_ = false;
+    // Whether a cite reads differently after the first one of its item.
+    bool citeDependsOnPosition_ = false;
     std::vector<Item> items_;
+    std::vector<QJsonObject> unread_;  // by item: its CSL-JSON until it is read
+    QStringList ids_;
     QHash<QString, int> index_;
     std::vector<int> registered_;  // cited items in the order first cited
     std::vector<Disambiguation> dis_;

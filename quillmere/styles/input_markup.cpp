@@ -66,12 +66,24 @@ constexpr std::pair<char16_t, char16_t> kSuperscripts[] = {
     {u'\u2074', u'4'},      {u'\u2075', u'5'},      {u'\u2076', u'6'},      {u'\u2077', u'7'},
     {u'\u2078', u'8'},      {u'\u2079', u'9'},      {u'\u207A', u'+'},      {u'\u207B', u'\u2212'},
     {u'\u207C', u'='},      {u'\u207D', u'('},      {u'\u207E', u')'},      {u'\u207F', u'n'},
-    {u'\u2120', u'S'},      {u'\u2122', u'T'},      {u'\u3192', u'\u4E00'}, {u'\u3193', u'\u4E8C'},
-    {u'\u3194', u'\u4E09'}, {u'\u3195', u'\u56DB'}, {u'\u3196', u'\u4E0A'}, {u'\u3197', u'\u4E2D'},
-    {u'\u3198', u'\u4E0B'}, {u'\u3199', u'\u7532'}, {u'\u319A', u'\u4E59'}, {u'\u319B', u'\u4E19'},
-    {u'\u319C', u'\u4E01'}, {u'\u319D', u'\u5929'}, {u'\u319E', u'\u5730'}, {u'\u319F', u'\u4EBA'},
-    {u'\u02C0', u'\u0294'}, {u'\u02C1', u'\u0295'}, {u'\u06E5', u'\u0648'}, {u'\u06E6', u'\u064A'},
+    {u'\u3192', u'\u4E00'}, {u'\u3193', u'\u4E8C'}, {u'\u3194', u'\u4E09'}, {u'\u3195', u'\u56DB'},
+    {u'\u3196', u'\u4E0A'}, {u'\u3197', u'\u4E2D'}, {u'\u3198', u'\u4E0B'}, {u'\u3199', u'\u7532'},
+    {u'\u319A', u'\u4E59'}, {u'\u319B', u'\u4E19'}, {u'\u319C', u'\u4E01'}, {u'\u319D', u'\u5929'},
+    {u'\u319E', u'\u5730'}, {u'\u319F', u'\u4EBA'}, {u'\u02C0', u'\u0294'}, {u'\u02C1', u'\u0295'},
+    {u'\u06E5', u'\u0648'}, {u'\u06E6', u'\u064A'},
 };
+
+// The service and trade marks raise two letters each.
+constexpr std::pair<char16_t, const char16_t*> kRaisedMarks[] = {{u'\u2120', u"SM"},
+                                                                 {u'\u2122', u"TM"}};
+
+const char16_t* raisedMark(QChar c)
+{
+    for (const auto& [sign, letters] : kRaisedMarks)
+        if (sign == c.unicode())
+            return letters;
+    return nullptr;
+}
 
 char16_t superscriptBase(QChar c)
 {
@@ -88,6 +100,20 @@ char16_t superscriptBase(QChar c)
             return base;
     return 0;
 }
+
+}  // namespace
+
+char16_t superscriptOf(QChar base)
+{
+    // The first of the table's characters for a letter: "ª" and "º" of the ordinals before
+    // the phonetic ones.
+    for (const auto& [sup, plain] : kSuperscripts)
+        if (plain == base.unicode())
+            return sup;
+    return 0;
+}
+
+namespace {
 
 enum class QuoteRole : std::uint8_t {
     Literal,
@@ -114,7 +140,8 @@ std::vector<QuoteRole> quoteRoles(const QString& text)
     std::vector<std::pair<qsizetype, bool>> open;  // position, single
     auto closeIfOpen = [&](qsizetype i, bool single) {
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (it->second != single)
+            // Quotes around nothing are none: "l'''" is a word and its apostrophes.
+            if (it->second != single || it->first == i - 1)
                 continue;
             // Straight quotes take the locale's outer quotes, curly single ones stay single.
             const bool curly = text.at(it->first) == u'\u2018';
@@ -186,14 +213,16 @@ bool hasInputMarkup(const QString& text)
                 return true;
             continue;
         }
-        if (u == u'\u201C' || u == u'\u2018' || u == u'\u201D' || mark::isMark(c)
-            || superscriptBase(c))
+        if (u == u'\u201C' || u == u'\u2018' || u == u'\u201D' || u == u'\u00AB' || u == u'\u00BB'
+            || mark::isMark(c) || superscriptBase(c) || raisedMark(c))
             return true;
     }
     return false;
 }
 
-QString markInput(const QString& text)
+namespace {
+
+QString marked(const QString& text, bool pairQuotes)
 {
     if (!hasInputMarkup(text))
         return text;
@@ -201,14 +230,18 @@ QString markInput(const QString& text)
     QString out;
     out.reserve(text.size() + 8);
     std::vector<char16_t> open;  // marks opened, to close spans and drop strays
-    const std::vector<QuoteRole> roles = quoteRoles(text);
+    const std::vector<QuoteRole> roles =
+        pairQuotes ? quoteRoles(text)
+                   : std::vector<QuoteRole>(size_t(text.size()), QuoteRole::Literal);
     const qsizetype n = text.size();
     // Characters that mean nothing here are copied a stretch at a time.
     // ASCII holds no marks and no superscripts.
     auto ordinary = [&](qsizetype i) {
         const char16_t u = text.at(i).unicode();
         return roles[size_t(i)] == QuoteRole::Literal && u != u'<' && u != u'\\'
-               && (u < 0x80 || (!mark::isMark(text.at(i)) && !superscriptBase(text.at(i))));
+               && (u < 0x80
+                   || (!mark::isMark(text.at(i)) && !superscriptBase(text.at(i))
+                       && !raisedMark(text.at(i))));
     };
     for (qsizetype i = 0; i < n; ++i) {
         if (ordinary(i)) {
@@ -228,6 +261,12 @@ QString markInput(const QString& text)
         if (const char16_t base = superscriptBase(c)) {
             out += QChar(mark::SupOn);
             out += QChar(base);
+            out += QChar(mark::SupOff);
+            continue;
+        }
+        if (const char16_t* letters = raisedMark(c)) {
+            out += QChar(mark::SupOn);
+            out += QString::fromUtf16(letters);
             out += QChar(mark::SupOff);
             continue;
         }
@@ -301,5 +340,21 @@ QString markInput(const QString& text)
         closeSpan(out, *it);
     return out;
 }
+
+}  // namespace
+
+QString markInput(const QString& text)
+{
+    QString out = marked(text, true);
+    // French guillemets hold their words apart by a narrow no-break space, which a line
+    // never breaks: "« Anonymous »".
+    if (out.contains(u'\u00AB') || out.contains(u'\u00BB')) {
+        out.replace(QStringLiteral("\u00AB "), QStringLiteral("\u00AB\u202F"));
+        out.replace(QStringLiteral(" \u00BB"), QStringLiteral("\u202F\u00BB"));
+    }
+    return out;
+}
+
+QString markAffix(const QString& text) { return marked(text, false); }
 
 }  // namespace quillmere::styles

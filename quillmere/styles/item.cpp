@@ -1,9 +1,9 @@
 #include "item.h"
 
 #include "input_markup.h"
-#include "json_value.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -14,33 +14,37 @@
 namespace quillmere::styles {
 namespace {
 
-QString textOf(const JsonValue& v)
+QString textOf(const QJsonValue& v)
 {
-    switch (v.kind) {
-    case JsonValue::String:
-        return v.text.left(kMaxValueLength);
-    case JsonValue::Number:
-        if (std::abs(v.number) < 1e15 && v.number == double(qint64(v.number)))
-            return QString::number(qint64(v.number));
-        return QString::number(v.number, 'g', 15);
-    case JsonValue::Bool:
-        return v.boolean ? QStringLiteral("true") : QStringLiteral("false");
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString().left(kMaxValueLength);
+    case QJsonValue::Double: {
+        const double number = v.toDouble();
+        if (std::abs(number) < 1e15 && number == double(qint64(number)))
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 15);
+    }
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     default:
         return {};
     }
 }
 
-int numberOf(const JsonValue& v, bool* ok)
+int numberOf(const QJsonValue& v, bool* ok)
 {
-    if (v.isNumber()) {
-        *ok = std::abs(v.number) < 1e7;
-        return *ok ? int(v.number) : 0;
+    if (v.isDouble()) {
+        *ok = std::abs(v.toDouble()) < 1e7;
+        return *ok ? int(v.toDouble()) : 0;
     }
-    const QString s = v.isString() ? v.text.trimmed() : QString();
+    const QString s = v.isString() ? v.toString().trimmed() : QString();
     const int n = s.toInt(ok);
     *ok = *ok && std::abs(n) < 10000000;
     return *ok ? n : 0;
 }
+
+bool isTrue(const QJsonValue& v) { return v.isBool() && v.toBool(); }
 
 // A particle: "van", "de", and "'t" with its apostrophe.
 bool isLowercaseWord(QStringView word)
@@ -146,33 +150,32 @@ constexpr struct {
     {u"literal", &PersonName::literal},
 };
 
-PersonName readName(const JsonValue& o)
+PersonName readName(const QJsonObject& o)
 {
     PersonName n;
     bool parseNames = true;
-    const JsonValue* name = nullptr;
-    // One walk over the name's members; a key written twice counts as its last value.
-    for (const JsonMember& member : o.members) {
-        const QString& key = member.key;
-        const JsonValue& v = member.value;
+    QJsonValue name;
+    // One walk over the name's members: looking each part up would search the object ten times.
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString key = it.key();
+        const QJsonValue v = it.value();
         const auto part = std::find_if(std::begin(kNameParts), std::end(kNameParts),
                                        [&](const auto& row) { return key == row.key; });
         if (part != std::end(kNameParts))
             n.*(part->part) = textOf(v);
         else if (key == u"comma-suffix")
-            n.commaSuffix = v.isTrue() || v.toInt() != 0 || (v.isString() && v.text == u"true");
+            n.commaSuffix = isTrue(v) || v.toInt() != 0 || v.toString() == u"true";
         else if (key == u"static-ordering")
-            n.staticOrdering = v.isTrue() || v.toInt() != 0;
+            n.staticOrdering = isTrue(v) || v.toInt() != 0;
         else if (key == u"parse-names")
-            parseNames =
-                !(v.isString() && v.text == u"false") && !(v.kind == JsonValue::Bool && !v.boolean);
+            parseNames = v.toString() != u"false" && !(v.isBool() && !v.toBool());
         else if (key == u"name")
-            name = &v;
+            name = v;
     }
     if (parseNames)
         splitParticles(n);
-    if (n.family.isEmpty() && n.given.isEmpty() && n.literal.isEmpty() && name)
-        n.literal = textOf(*name);
+    if (n.family.isEmpty() && n.given.isEmpty() && n.literal.isEmpty())
+        n.literal = textOf(name);
     // Names are marked once here, not at every rendering.
     for (QString* part :
          {&n.family, &n.given, &n.droppingParticle, &n.nonDroppingParticle, &n.suffix, &n.literal})
@@ -180,11 +183,11 @@ PersonName readName(const JsonValue& o)
     return n;
 }
 
-void readParts(const JsonValue& parts, std::array<int, 3>& into, bool* hasYear, int* season)
+void readParts(const QJsonArray& parts, std::array<int, 3>& into, bool* hasYear, int* season)
 {
-    for (size_t i = 0; i < 3 && i < parts.elements.size(); ++i) {
+    for (qsizetype i = 0; i < 3 && i < parts.size(); ++i) {
         bool ok = false;
-        const int n = numberOf(parts.elements[i], &ok);
+        const int n = numberOf(parts.at(i), &ok);
         if (!ok)
             break;
         if (i == 0)
@@ -194,7 +197,7 @@ void readParts(const JsonValue& parts, std::array<int, 3>& into, bool* hasYear, 
             *season = n > 20 ? n - 20 : n - 12;
             break;
         }
-        into[i] = n;
+        into[size_t(i)] = n;
     }
 }
 
@@ -217,36 +220,35 @@ DateValue readRawDate(const QString& text)
     return d;
 }
 
-DateValue readDate(const JsonValue& o)
+DateValue readDate(const QJsonObject& o)
 {
     DateValue d;
-    const JsonValue& parts = o.value(u"date-parts");
-    if (parts.isArray() && !parts.elements.empty()) {
-        readParts(parts.elements[0], d.from, &d.hasYear, &d.season);
-        if (parts.elements.size() > 1) {
+    const QJsonArray parts = o.value(u"date-parts").toArray();
+    if (!parts.isEmpty()) {
+        readParts(parts.at(0).toArray(), d.from, &d.hasYear, &d.season);
+        if (parts.size() > 1) {
             bool endYear = false;
-            readParts(parts.elements[1], d.to, &endYear, &d.endSeason);
+            readParts(parts.at(1).toArray(), d.to, &endYear, &d.endSeason);
             d.isRange = endYear && (d.to != d.from || d.endSeason != d.season);
             if (endYear && d.to[0] == 0) {
                 d.isRange = true;
                 d.openEnd = true;
             }
         }
-    } else if (const JsonValue& raw = o.value(u"raw"); raw.kind != JsonValue::Missing) {
-        d = readRawDate(raw.isString() ? raw.text : QString());
+    } else if (const QJsonValue raw = o.value(u"raw"); !raw.isUndefined()) {
+        d = readRawDate(raw.toString());
         if (!d.hasYear)
             d.literal = textOf(raw);
     }
-    const JsonValue& season = o.value(u"season");
-    if (season.kind != JsonValue::Missing) {
+    if (const QJsonValue season = o.value(u"season"); !season.isUndefined()) {
         bool ok = false;
         const int s = numberOf(season, &ok);
         if (ok && s >= 1 && s <= 4)
             d.season = s;
     }
-    const JsonValue& circa = o.value(u"circa");
-    d.circa = circa.isTrue() || (circa.isNumber() && circa.number != 0)
-              || (circa.isString() && !circa.text.isEmpty());
+    const QJsonValue circa = o.value(u"circa");
+    d.circa = isTrue(circa) || (circa.isDouble() && circa.toDouble() != 0)
+              || (circa.isString() && !circa.toString().isEmpty());
     const QString literal = textOf(o.value(u"literal"));
     if (!literal.isEmpty())
         d.literal = literal;
@@ -290,99 +292,105 @@ void readNoteFields(Item& item)
 
 bool Item::has(const QString& variable) const
 {
-    if (const auto it = fields.constFind(variable); it != fields.constEnd())
-        return !it->isEmpty();
+    if (const QString* field = fields.find(variable))
+        return !field->isEmpty();
     if (const auto it = names.find(variable); it != names.end())
         return !it->second.empty();
-    if (const auto it = dates.constFind(variable); it != dates.constEnd())
-        return !it->empty();
+    if (const DateValue* date = dates.find(variable))
+        return !date->empty();
     return false;
 }
 
-namespace {
-
-Item readItemValue(const JsonValue& object)
+Item readItem(const QJsonObject& object)
 {
     Item item;
-    for (const auto& [key, v] : object.members) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        const QJsonValue v = it.value();
         if (key == u"id") {
             item.id = textOf(v);
         } else if (v.isArray()) {
             std::vector<PersonName> list;
-            for (const JsonValue& n : v.elements) {
+            for (const QJsonValue& n : v.toArray()) {
                 if (!n.isObject() || int(list.size()) >= kMaxNamesPerVariable)
                     continue;
-                list.push_back(readName(n));
+                list.push_back(readName(n.toObject()));
             }
-            if (list.empty())
-                item.names.erase(key);
-            else
+            if (!list.empty())
                 item.names.insert_or_assign(key, std::move(list));
         } else if (v.isObject()) {
-            DateValue d = readDate(v);
+            DateValue d = readDate(v.toObject());
             if (!d.empty())
                 item.dates.insert(key, std::move(d));
-        } else if (v.isString() || v.isNumber() || v.kind == JsonValue::Bool) {
+        } else if (v.isString() || v.isDouble() || v.isBool()) {
             item.fields.insert(key, textOf(v));
         }
     }
     item.type = item.fields.value(QStringLiteral("type"));
+    // Zotero writes a journal's short title under its own name.
+    const QString abbreviation = item.fields.value(QStringLiteral("journalAbbreviation"));
+    if (!abbreviation.isEmpty() && !item.fields.contains(QStringLiteral("container-title-short")))
+        item.fields.insert(QStringLiteral("container-title-short"), abbreviation);
     readNoteFields(item);
     return item;
 }
 
-// Items read entry by entry; past the bound, entries are only counted.
-struct ItemsReader {
-    ItemsResult result;
-    size_t entries = 0;
+QString itemIdOf(const QJsonObject& object) { return textOf(object.value(u"id")); }
 
-    void add(const JsonValue& v)
-    {
-        if (++entries > size_t(kMaxItems))
-            return;
-        if (!v.isObject()) {
-            result.warnings << QStringLiteral("an entry that is not an object left out");
-            return;
-        }
-        result.items.push_back(readItemValue(v));
-    }
-    ItemsResult finish()
-    {
-        if (entries > size_t(kMaxItems))
-            return {{}, {}, QStringLiteral("more than %1 items").arg(kMaxItems)};
-        return std::move(result);
-    }
-};
-
-ItemsResult readItemValues(const JsonValue& array)
+ItemsResult readItems(const QJsonArray& array)
 {
-    ItemsReader reader;
-    reader.result.items.reserve(std::min(array.elements.size(), size_t(kMaxItems)));
-    for (const JsonValue& v : array.elements)
-        reader.add(v);
-    return reader.finish();
+    if (array.size() > kMaxItems)
+        return {{}, {}, QStringLiteral("more than %1 items").arg(kMaxItems)};
+    ItemsResult result;
+    result.items.reserve(size_t(array.size()));
+    for (const QJsonValue& v : array) {
+        if (v.isObject())
+            result.items.push_back(readItem(v.toObject()));
+        else
+            result.warnings << QStringLiteral("an entry that is not an object left out");
+    }
+    return result;
 }
 
-}  // namespace
-
-Item readItem(const QJsonObject& object) { return readItemValue(fromQJson(object)); }
-
-ItemsResult readItems(const QJsonArray& array) { return readItemValues(fromQJson(array)); }
+CslItems parseCslItems(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {
+            {},
+            {},
+            QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset)};
+    // pandoc's YAML-turned-JSON keeps the list under "items".
+    const QJsonValue wrapped = doc.object().value(u"items");
+    if (!doc.isArray() && !wrapped.isArray())
+        return {{}, {}, QStringLiteral("not a list of CSL-JSON items")};
+    const QJsonArray all = doc.isArray() ? doc.array() : wrapped.toArray();
+    if (all.size() > kMaxItems)
+        return {{}, {}, QStringLiteral("more than %1 items").arg(kMaxItems)};
+    CslItems result;
+    // Most lists are objects only, and are taken as they are.
+    if (std::all_of(all.begin(), all.end(), [](const QJsonValue& v) { return v.isObject(); })) {
+        result.items = all;
+        return result;
+    }
+    for (const QJsonValue& v : all) {
+        if (v.isObject())
+            result.items.append(v);
+        else
+            result.warnings << QStringLiteral("an entry that is not an object left out");
+    }
+    return result;
+}
 
 ItemsResult readItemsJson(const QByteArray& json)
 {
-    // A list of items is read item by item, each one's tree gone before the next is read.
-    ItemsReader reader;
-    const JsonParse doc = parseJsonElements(json, [&](const JsonValue& v) { reader.add(v); });
-    if (!doc.error.isEmpty())
-        return {{}, {}, QStringLiteral("not JSON: %1 at offset %2").arg(doc.error).arg(doc.offset)};
-    if (doc.value.isArray())
-        return reader.finish();
-    // pandoc's YAML-turned-JSON keeps the list under "items".
-    const JsonValue& wrapped = doc.value.value(u"items");
-    if (doc.value.isObject() && wrapped.isArray())
-        return readItemValues(wrapped);
-    return {{}, {}, QStringLiteral("not a list of CSL-JSON items")};
+    const CslItems parsed = parseCslItems(json);
+    if (!parsed.error.isEmpty())
+        return {{}, {}, parsed.error};
+    ItemsResult result = readItems(parsed.items);
+    result.warnings = parsed.warnings;
+    return result;
 }
 
 }  // namespace quillmere::styles

@@ -66,9 +66,14 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
     }
     const QChar before = text.at(last);
     const Meeting m = isEndPunctuation(before) ? meeting(before, next) : Meeting::Both;
+    if (m == Meeting::ReplaceLast) {
+        // The new mark takes the old one's place, and then moves as any other would: inside
+        // a closing quote where the locale puts it there.
+        text.remove(last, 1);
+        appendPunctuated(text, piece, punctuationInQuote);
+        return;
+    }
     if (m != Meeting::Both) {
-        if (m == Meeting::ReplaceLast)
-            text[last] = next;
         text += QStringView(piece).left(first);
         text += QStringView(piece).mid(first + 1);
         return;

@@ -42,6 +42,17 @@ QString Locale::text(const QString& name, const QString& form, bool plural) cons
     return plural ? t->multiple : t->single;
 }
 
+QString Locale::textInForm(const QString& name, const QString& form) const
+{
+    const auto forms = terms.constFind(name);
+    if (forms == terms.constEnd())
+        return {};
+    for (const TermForm& t : *forms)
+        if (t.form == form && t.genderForm.isEmpty())
+            return t.term.single;
+    return {};
+}
+
 QString Locale::ordinalSuffix(int number, const QString& genderForm) const
 {
     // ordinal-00 … ordinal-09 match the last digit, ordinal-10 … ordinal-99 the last two

@@ -25,6 +25,8 @@ struct Locale {
                      const QString& genderForm = {}) const;
     QString text(const QString& name, const QString& form = QStringLiteral("long"),
                  bool plural = false) const;
+    // The term in this form only, without falling back to another; empty when there is none.
+    QString textInForm(const QString& name, const QString& form) const;
     QString ordinalSuffix(int number, const QString& genderForm) const;
     QString longOrdinal(int number, const QString& genderForm) const;
 

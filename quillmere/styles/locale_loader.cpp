@@ -1,8 +1,8 @@
 #include "locale_loader.h"
 
+#include "style_file.h"
 #include "xml_reader.h"
 
-#include <QFile>
 #include <QHash>
 #include <QMutex>
 
@@ -47,10 +47,9 @@ std::shared_ptr<const LocaleBlock> readLocaleFile(const QString& path)
     if (const auto it = cache.constFind(path); it != cache.constEnd())
         return *it;
     std::shared_ptr<const LocaleBlock> result;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxLocaleBytes) {
-        const QByteArray data = file.readAll();
-        XmlReader xml(data);
+    QString error;
+    if (const std::optional<QByteArray> data = readStyleFile(path, kMaxLocaleBytes, &error)) {
+        XmlReader xml(*data);
         auto block = std::make_shared<LocaleBlock>();
         if (xml.next() == XmlReader::StartElement && xml.name() == u"locale"
             && readLocaleBlock(xml, *block) && xml.next() == XmlReader::EndDocument)

@@ -3,21 +3,55 @@
 #include "markup.h"
 #include "renderer.h"
 
+#include <algorithm>
+
 namespace quillmere::styles {
 
 bool usesFamilyFirstScript(const PersonName& name)
 {
-    for (QChar c : name.family) {
+    // Han (with its extensions, whose surrogates lead with D840 to D87F), kana and Hangul.
+    auto asian = [](QChar c) {
         const char16_t u = c.unicode();
-        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF)
-            || (u >= 0xAC00 && u <= 0xD7AF))
-            return true;
-    }
-    return false;
+        return (u >= 0x1100 && u <= 0x11FF) || (u >= 0x2E80 && u <= 0x2FDF)
+               || (u >= 0x3040 && u <= 0x30FF) || (u >= 0x3130 && u <= 0x318F)
+               || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF)
+               || (u >= 0xD840 && u <= 0xD87F) || (u >= 0xF900 && u <= 0xFAFF);
+    };
+    return std::any_of(name.family.begin(), name.family.end(), asian);
 }
 
-QString initialize(const QString& given, const QString& with, bool hyphen, bool all)
+namespace {
+
+// "Min-ho" is one name, initialised "M.": a part after a hyphen that starts in lower case
+// goes with its hyphen.
+QString withoutLowercaseParts(const QString& given)
 {
+    QString out;
+    out.reserve(given.size());
+    const qsizetype n = given.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (given.at(i) == u'-' && i > 0 && !given.at(i - 1).isSpace()) {
+            qsizetype j = i + 1;
+            while (j < n && mark::isMark(given.at(j)))
+                ++j;
+            if (j < n && given.at(j).isLower()) {
+                while (j < n && !given.at(j).isSpace() && given.at(j) != u'.'
+                       && given.at(j) != u'-')
+                    ++j;
+                i = j - 1;
+                continue;
+            }
+        }
+        out += given.at(i);
+    }
+    return out;
+}
+
+}  // namespace
+
+QString initialize(const QString& givenName, const QString& with, bool hyphen, bool all)
+{
+    const QString given = all ? withoutLowercaseParts(givenName) : givenName;
     // Words, single letters and abbreviations ("Ph.") with what follows each: a space, a
     // period or a hyphen. Every name of every rendering passes here, so the pieces are views
     // appended straight to the result.
@@ -87,11 +121,21 @@ QString initialize(const QString& given, const QString& with, bool hyphen, bool 
     return out.trimmed();
 }
 
+namespace {
+
+DelimiterRule delimiterRuleOf(const QString& value)
+{
+    return value == u"always"                ? DelimiterRule::Always
+           : value == u"never"               ? DelimiterRule::Never
+           : value == u"after-inverted-name" ? DelimiterRule::AfterInvertedName
+                                             : DelimiterRule::Contextual;
+}
+
+}  // namespace
+
 QString Renderer::initials(const QString& given, const NameOptions& o)
 {
-    return initials_[&o].get(given, [&] {
-        return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
-    });
+    return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
 }
 
 const NameOptions& Renderer::nameOptions(const Node* nameNode)
@@ -117,9 +161,9 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
         if (a.contains(QString::fromUtf16(inherited ? u"name-delimiter" : u"delimiter")))
             o.delimiter = get(u"delimiter", u"name-delimiter");
         if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty())
-            o.precedesEtAl = v;
+            o.precedesEtAl = delimiterRuleOf(v);
         if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty())
-            o.precedesLast = v;
+            o.precedesLast = delimiterRuleOf(v);
         if (QString v = get(u"et-al-min"); !v.isEmpty())
             o.etAlMin = v.toInt();
         if (QString v = get(u"et-al-use-first"); !v.isEmpty()) {
@@ -137,7 +181,9 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
             }
         }
         if (QString v = get(u"form", u"name-form"); !v.isEmpty())
-            o.form = v;
+            o.form = v == u"short"   ? NameForm::Short
+                     : v == u"count" ? NameForm::Count
+                                     : NameForm::Long;
         if (QString v = get(u"initialize"); !v.isEmpty())
             o.initialize = v != u"false";
         if (a.contains(QStringLiteral("initialize-with"))) {
@@ -145,14 +191,18 @@ NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
             o.initializeWith = a.value(QStringLiteral("initialize-with"));
         }
         if (QString v = get(u"name-as-sort-order"); !v.isEmpty())
-            o.nameAsSortOrder = v;
+            o.nameAsSortOrder = v == u"all"     ? SortOrder::All
+                                : v == u"first" ? SortOrder::First
+                                                : SortOrder::None;
         if (a.contains(QStringLiteral("sort-separator")))
             o.sortSeparator = a.value(QStringLiteral("sort-separator"));
     };
     read(section_.options, true);
     if (QString v = section_.options.value(QStringLiteral("demote-non-dropping-particle"));
         !v.isEmpty())
-        o.demote = v;
+        o.demote = v == u"never"       ? Demote::Never
+                   : v == u"sort-only" ? Demote::SortOnly
+                                       : Demote::DisplayAndSort;
     o.initializeWithHyphen =
         section_.options.value(QStringLiteral("initialize-with-hyphen")) != u"false";
     if (nameNode) {

@@ -5,25 +5,40 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace quillmere::styles {
+
+enum class NameForm : std::uint8_t { Long, Short, Count };
+enum class SortOrder : std::uint8_t { None, First, All };  // name-as-sort-order
+enum class Demote : std::uint8_t { Never, SortOnly, DisplayAndSort };
+// When the delimiter goes before "et al." or the last name's "and" too.
+enum class DelimiterRule : std::uint8_t { Contextual, AfterInvertedName, Always, Never };
 
 // The attributes of one cs:name once inheritance from the style and section is resolved.
 struct NameOptions {
     QString andWord;  // the text before the last name, empty for none
     QString delimiter = QStringLiteral(", ");
-    QString precedesEtAl = QStringLiteral("contextual");
-    QString precedesLast = QStringLiteral("contextual");
+    DelimiterRule precedesEtAl = DelimiterRule::Contextual;
+    DelimiterRule precedesLast = DelimiterRule::Contextual;
     int etAlMin = 0, etAlUseFirst = 0;
     bool hasEtAlUseFirst = false;  // without it, et-al-min alone shortens nothing
     bool etAlUseLast = false;
-    QString form = QStringLiteral("long");
+    NameForm form = NameForm::Long;
     bool initialize = true;
     bool hasInitializeWith = false;
     QString initializeWith;
     bool initializeWithHyphen = true;
-    QString nameAsSortOrder;
+    SortOrder nameAsSortOrder = SortOrder::None;
     QString sortSeparator = QStringLiteral(", ");
-    QString demote = QStringLiteral("display-and-sort");
+    Demote demote = Demote::DisplayAndSort;
+
+    // Whether the name at `index` of its list is written family name first.
+    bool inverts(int index) const
+    {
+        return nameAsSortOrder == SortOrder::All
+               || (nameAsSortOrder == SortOrder::First && index == 0);
+    }
     const Node* familyPart = nullptr;
     const Node* givenPart = nullptr;
 };

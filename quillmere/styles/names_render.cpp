@@ -62,14 +62,16 @@ bool namesEqual(const std::vector<PersonName>& a, const std::vector<PersonName>&
 static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o, bool inverted,
                           int givenLevel)
 {
+    // An organisation's name takes the family part's look: its case and formatting.
     if (n.isLiteral())
-        return n.literal;
+        return o.familyPart && !r.sortMode_ ? r.decorate(*o.familyPart, n.literal, true, false)
+                                            : n.literal;
     if (n.family.isEmpty() && n.nonDroppingParticle.isEmpty())
         return n.given;
-    QString form = o.form;
+    NameForm form = o.form;
     bool initializeGiven = o.hasInitializeWith;
-    if (givenLevel >= 1 && sameText(form, u"short")) {
-        form = QStringLiteral("long");
+    if (givenLevel >= 1 && form == NameForm::Short) {
+        form = NameForm::Long;
         initializeGiven = o.hasInitializeWith && givenLevel < 2;
     } else if (givenLevel >= 1) {
         initializeGiven = false;
@@ -77,25 +79,27 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
     const QString& family = n.family;
     const QString& nonDropping = n.nonDroppingParticle;
     const QString& dropping = n.droppingParticle;
+    // Names in Asian scripts are written family first, whole: never initialised or turned.
+    const bool familyFirst = usesFamilyFirstScript(n);
     QString given = n.given;
-    if (initializeGiven && !given.isEmpty())
+    if (initializeGiven && !given.isEmpty() && !familyFirst)
         given = r.initials(given, o);
 
     if (r.sortMode_) {
-        const bool demote = !sameText(o.demote, u"never");
-        if (sameText(form, u"short"))
+        const bool demote = o.demote != Demote::Never;
+        if (form == NameForm::Short)
             return demote ? spaced({family, nonDropping}) : joinParticle(nonDropping, family);
         if (demote)
             return spaced({family, joinParticle(dropping, nonDropping), given, n.suffix});
         return spaced({joinParticle(nonDropping, family), dropping, given, n.suffix});
     }
     auto part = [&](const Node* p, const QString& text) { return p ? r.decorate(*p, text) : text; };
-    if (usesFamilyFirstScript(n)) {
-        if (sameText(form, u"short"))
+    if (familyFirst) {
+        if (form == NameForm::Short)
             return part(o.familyPart, family);
         return part(o.familyPart, family) + part(o.givenPart, given);
     }
-    if (sameText(form, u"short"))
+    if (form == NameForm::Short)
         return part(o.familyPart, joinParticle(nonDropping, family));
 
     const QString& suffix = n.suffix;
@@ -120,10 +124,10 @@ static QString formatName(Renderer& r, const PersonName& n, const NameOptions& o
         return p && p->hasAffixes && !text.isEmpty() ? p->prefix + text + p->suffix : text;
     };
     QString head, tail;
-    if (sameText(o.demote, u"display-and-sort")) {
+    if (o.demote == Demote::DisplayAndSort) {
         head = part(o.familyPart, family);
         tail = affixed(o.givenPart, spaced({looks(o.givenPart, given), looks(o.givenPart, dropping),
-                                            looks(o.givenPart, nonDropping)}));
+                                            looks(o.familyPart, nonDropping)}));
     } else {
         head = affixed(o.familyPart,
                        joinParticle(looks(o.familyPart, nonDropping), looks(o.familyPart, family)));
@@ -179,6 +183,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         return {};
     }
     const NameOptions& o = nameOptions(nameNode);
+    // The name element's look falls on each name, not on "and" or the delimiters between them.
+    auto looksOfName = [&](const QString& name) {
+        return nameNode && !sortMode_ ? decorate(*nameNode, name, true, false) : name;
+    };
     QString namesDelimiter = node.attributes.contains(QStringLiteral("delimiter"))
                                  ? node.delimiter
                                  : section_.options.value(QStringLiteral("names-delimiter"));
@@ -190,9 +198,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     };
     std::vector<List> lists;
     for (const QString& v : variables) {
+        // A variable a substitute used up counts as empty for the group around it.
+        ++variableCalls;
         if (isSuppressed(v))
             continue;
-        ++variableCalls;
         const auto it = item_->names.find(v);
         if (it != item_->names.end() && !it->second.empty())
             lists.push_back({v, &it->second});
@@ -247,8 +256,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (substituteFirstNames && !firstNamesDone_ && c.kind != NodeKind::Names)
                 out = *substituteFirstNames;
             out = decorate(node, out);
-            if (firstNamesOnly_ && !firstNamesDone_)
-                firstNamesText_ = out;
+            noteFirstNames(out);
             firstNamesDone_ = true;
             return out;
         }
@@ -268,14 +276,16 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         bool etAl = o.etAlMin > 0 && o.hasEtAlUseFirst && count >= o.etAlMin;
         int shown = count;
         if (etAl) {
-            shown = std::min(count, o.etAlUseFirst + (dis_ ? dis_->extraNames : 0));
+            // A sort key cuts the list where it says: names added to tell cites apart are no key.
+            const int added = dis_ && !sortMode_ ? dis_->extraNames : 0;
+            shown = std::min(count, o.etAlUseFirst + added);
             etAl = shown < count;
         }
         // Showing none of the names shows nothing at all, et al. included.
         if (shown == 0)
             continue;
         totalShown += shown;
-        if (sameText(o.form, u"count"))
+        if (o.form == NameForm::Count)
             continue;
         const std::vector<int>* levels = nullptr;
         if (dis_) {
@@ -286,20 +296,19 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         QStringList formatted;
         formatted.reserve(shown);
         for (int i = 0; i < shown; ++i) {
-            const bool inverted = sortMode_ || sameText(o.nameAsSortOrder, u"all")
-                                  || (sameText(o.nameAsSortOrder, u"first") && i == 0);
+            const bool inverted = sortMode_ || o.inverts(i);
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
-            formatted << formatName(*this, names[size_t(i)], o, inverted, level);
+            formatted << looksOfName(formatName(*this, names[size_t(i)], o, inverted, level));
+            if (shownNames)
+                shownNames->push_back({list.variable, i});
         }
         QString out;
         const bool piq = locale_.punctuationInQuote;
         // An organisation's name is never turned round.
         auto lastInverted = [&](int index) {
-            return !names[size_t(index)].isLiteral()
-                   && (sameText(o.nameAsSortOrder, u"all")
-                       || (sameText(o.nameAsSortOrder, u"first") && index == 0));
+            return !names[size_t(index)].isLiteral() && o.inverts(index);
         };
         if (sortMode_) {
             out = formatted.join(QStringLiteral("  "));
@@ -308,19 +317,21 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         } else if (etAl && o.etAlUseLast && shown + 1 < count) {
             out = joinPunctuated(formatted, o.delimiter, piq);
             out += o.delimiter + QStringLiteral("\u2026 ");
-            const bool inverted = sameText(o.nameAsSortOrder, u"all");
+            const bool inverted = o.nameAsSortOrder == SortOrder::All;
             int level = dis_ ? dis_->globalGivenLevel : 0;
-            out += formatName(*this, names.back(), o, inverted, level);
+            out += looksOfName(formatName(*this, names.back(), o, inverted, level));
+            if (shownNames)
+                shownNames->push_back({list.variable, count - 1});
         } else {
             for (int i = 0; i < formatted.size(); ++i) {
                 if (i > 0) {
                     const bool last = i + 1 == formatted.size() && !etAl;
                     if (last && !o.andWord.isEmpty()) {
-                        const QString& rule = o.precedesLast;
+                        const DelimiterRule rule = o.precedesLast;
                         const bool delimiterToo =
-                            sameText(rule, u"always")
-                            || (sameText(rule, u"contextual") && formatted.size() >= 3)
-                            || (sameText(rule, u"after-inverted-name") && lastInverted(i - 1));
+                            rule == DelimiterRule::Always
+                            || (rule == DelimiterRule::Contextual && formatted.size() >= 3)
+                            || (rule == DelimiterRule::AfterInvertedName && lastInverted(i - 1));
                         out += delimiterToo ? o.delimiter : QStringLiteral(" ");
                         out += o.andWord + u' ';
                     } else {
@@ -337,10 +348,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 if (!etAlText.isEmpty()) {
                     if (etAlNode)
                         etAlText = decorate(*etAlNode, etAlText);
-                    const QString& rule = o.precedesEtAl;
+                    const DelimiterRule rule = o.precedesEtAl;
                     const bool delimiterToo =
-                        sameText(rule, u"always") || (sameText(rule, u"contextual") && shown >= 2)
-                        || (sameText(rule, u"after-inverted-name") && lastInverted(shown - 1));
+                        rule == DelimiterRule::Always
+                        || (rule == DelimiterRule::Contextual && shown >= 2)
+                        || (rule == DelimiterRule::AfterInvertedName && lastInverted(shown - 1));
                     if (delimiterToo)
                         appendPunctuated(out, o.delimiter, piq);
                     else
@@ -349,8 +361,13 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 }
             }
         }
-        if (nameNode)
-            out = decorate(*nameNode, out);
+        // The name element's affixes go around the whole list.
+        if (nameNode && nameNode->hasAffixes && !sortMode_) {
+            QString affixed = nameNode->prefix;
+            appendPunctuated(affixed, out, locale_.punctuationInQuote);
+            appendPunctuated(affixed, nameNode->suffix, locale_.punctuationInQuote);
+            out = std::move(affixed);
+        }
         if (substituteFirstNames && !firstNamesDone_) {
             if (&list != &lists.front())
                 continue;
@@ -368,7 +385,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         rendered << out;
     }
     QString out;
-    if (sameText(o.form, u"count")) {
+    if (o.form == NameForm::Count) {
         if (totalShown == 0)
             return {};
         out = sortMode_ ? QStringLiteral("%1").arg(totalShown, 6, 10, QLatin1Char('0'))
@@ -377,10 +394,10 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
         out = joinPunctuated(rendered, namesDelimiter, locale_.punctuationInQuote);
     }
     out = decorate(node, out);
-    if (firstNamesOnly_ && !firstNamesDone_) {
-        firstNamesText_ = bare.join(u'\x1f');
+    // Only the first names element is substituted or noted: editors further on stay named.
+    noteFirstNames(bare.join(u'\x1f'));
+    if (substituteFirstNames || firstNamesOnly_)
         firstNamesDone_ = true;
-    }
     return out;
 }
 

@@ -225,10 +225,10 @@ Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
         switch (attribute) {
         case Attribute::Prefix:
             // Affixes and values may carry markup; they are marked once, here.
-            node.prefix = markInput(value);
+            node.prefix = markAffix(value);
             break;
         case Attribute::Suffix:
-            node.suffix = markInput(value);
+            node.suffix = markAffix(value);
             break;
         case Attribute::Delimiter:
             node.delimiter = value;

@@ -123,8 +123,9 @@ QString toRoman(int n)
 QString formatNumber(const QString& value, const QString& form, const Locale& locale,
                      const QString& genderForm, const QString& rangeDelimiter)
 {
-    static const QRegularExpression token(
-        QStringLiteral(R"(\d+|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
+    // A number and the letters stuck to it ("2nd", "12a", "L2") are one token.
+    static const QRegularExpression token(QStringLiteral(
+        R"([^\s,&\x{2013}-]*\d[^\s,&\x{2013}-]*|\s*(?:[-\x{2013},&]|and)\s*|[^\d\s,&\x{2013}-]+|\s+)"));
     auto written = [&](const QString& t) {
         const int n = t.toInt();
         if (form == u"ordinal")
@@ -142,8 +143,13 @@ QString formatNumber(const QString& value, const QString& form, const Locale& lo
     auto it = token.globalMatch(value);
     while (it.hasNext()) {
         const QString t = it.next().captured(0);
-        if (t.at(0).isDigit()) {
+        // A number with a prefix or suffix is never ordinalized or made roman: "5th" stays.
+        if (isAsciiDigits(t)) {
             out += written(t);
+            continue;
+        }
+        if (std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
+            out += t;
             continue;
         }
         const QString trimmed = t.trimmed();

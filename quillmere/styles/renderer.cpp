@@ -52,10 +52,32 @@ QString trigraph(const Item& item)
             label += family.left(i == 0 && n == 3 ? 2 : letters);
         }
     }
-    const auto issued = item.dates.constFind(QStringLiteral("issued"));
-    if (issued != item.dates.constEnd() && issued->hasYear)
+    const DateValue* issued = item.dates.find(u"issued");
+    if (issued && issued->hasYear)
         label += QStringLiteral("%1").arg(std::abs(issued->from[0]) % 100, 2, 10, QLatin1Char('0'));
     return label;
+}
+
+// Whether a delimiter or suffix opens with a comma, semicolon or period, which then stands in
+// for a space before it.
+bool opensWithPunctuation(const QString& text)
+{
+    return !text.isEmpty() && QStringView(u",;.").contains(text.front());
+}
+
+// The number variables other than pages, whose ranges take the range delimiter.
+bool isNumberVariable(const QString& variable)
+{
+    static const QStringList numbers = {QStringLiteral("chapter-number"),
+                                        QStringLiteral("collection-number"),
+                                        QStringLiteral("issue"),
+                                        QStringLiteral("number"),
+                                        QStringLiteral("number-of-volumes"),
+                                        QStringLiteral("part-number"),
+                                        QStringLiteral("printing-number"),
+                                        QStringLiteral("supplement-number"),
+                                        QStringLiteral("volume")};
+    return numbers.contains(variable);
 }
 
 }  // namespace
@@ -84,6 +106,7 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis)
     variableCalls = variableHits = 0;
     depth_ = 0;
     firstNamesDone_ = false;
+    firstNamesNoted_ = false;
     firstNamesText_.clear();
     yearSuffixDone_ = false;
     anyOutput_ = false;
@@ -212,6 +235,9 @@ QString Renderer::render(const Node& node)
 
 QString Renderer::renderChildren(const Node& node, const QString& delimiter)
 {
+    // A choose among these children puts the same delimiter between what its branch renders.
+    const QString* const outer = enclosingDelimiter_;
+    enclosingDelimiter_ = &delimiter;
     QString out;
     for (const Node& c : node.children) {
         QString part = render(c);
@@ -221,9 +247,17 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
             out = std::move(part);
             continue;
         }
+        // A delimiter, or with none a part, that opens with punctuation takes the place of
+        // the space an affix left: "Eds. " and ", " read "Eds., ".
+        const bool punctuationNext = delimiter.isEmpty()
+                                         ? opensWithPunctuation(part) && !part.startsWith(u'.')
+                                         : opensWithPunctuation(delimiter);
+        if (punctuationNext && out.endsWith(u' '))
+            out.chop(1);
         appendPunctuated(out, delimiter, locale_.punctuationInQuote);
         appendPunctuated(out, part, locale_.punctuationInQuote);
     }
+    enclosingDelimiter_ = outer;
     return out;
 }
 
@@ -240,10 +274,19 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
     // A layout's affixes sit inside its formatting, every other element's outside.
     const bool affixesInside = node.kind == NodeKind::Layout;
     if (affixesInside && node.hasAffixes && withAffixes) {
+        // An entry that ends in a block of its own ends that block with the suffix.
+        QString closing;
+        while (!content.isEmpty()
+               && (content.back() == QChar(mark::BlockOff)
+                   || content.back() == QChar(mark::RightInlineOff)
+                   || content.back() == QChar(mark::IndentOff))) {
+            closing.prepend(content.back());
+            content.chop(1);
+        }
         QString out = node.prefix;
         appendPunctuated(out, content, locale_.punctuationInQuote);
         appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
-        content = std::move(out);
+        content = std::move(out) + closing;
     }
     const Formatting& f = node.formatting;
     if (f.any()) {
@@ -255,7 +298,15 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
     }
     if (node.hasAffixes && !affixesInside && withAffixes) {
         QString out = node.prefix;
+        // A prefix's space before what opens with a comma goes: ". " and ", U.S." read "., U.S.".
+        if (out.endsWith(u' ') && !content.isEmpty()
+            && (content.front() == u',' || content.front() == u';'))
+            out.chop(1);
         appendPunctuated(out, content, locale_.punctuationInQuote);
+        // "Eds. " and a suffix ", " read "Eds., "; a closing period keeps its space.
+        if (opensWithPunctuation(node.suffix) && !node.suffix.startsWith(u'.')
+            && out.endsWith(u' '))
+            out.chop(1);
         appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
         content = std::move(out);
     }
@@ -281,7 +332,15 @@ QString Renderer::variableText(const QString& variable, const QString& form)
         return cite_->citationNumber > 0 ? QString::number(cite_->citationNumber) : QString();
     if (sameText(variable, u"locator")) {
         const QString format = sameText(cite_->label, u"page") ? pageRangeFormat_ : QString();
-        return markInput(formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter()));
+        QString locator = formatPageRange(cite_->locator.trimmed(), format, rangeDelimiter());
+        // "213 & 235" joins its numbers with the locale's own ampersand, where it has one.
+        if (locator.contains(QStringLiteral(" & "))) {
+            const QString symbol =
+                locale_.textInForm(QStringLiteral("and"), QStringLiteral("symbol"));
+            if (!symbol.isEmpty())
+                locator.replace(QStringLiteral(" & "), u' ' + symbol + u' ');
+        }
+        return markInput(locator);
     }
     if (sameText(variable, u"year-suffix")) {
         if (dis_->yearSuffix <= 0)
@@ -307,8 +366,6 @@ QString Renderer::variableText(const QString& variable, const QString& form)
     QString value;
     if (sameText(form, u"short")) {
         value = item_->field(variable + QStringLiteral("-short"));
-        if (value.isEmpty() && sameText(variable, u"container-title"))
-            value = item_->field(QStringLiteral("journalAbbreviation"));
     }
     if (value.isEmpty())
         value = item_->field(variable);
@@ -319,17 +376,12 @@ QString Renderer::variableText(const QString& variable, const QString& form)
     if (sameText(variable, u"page") || sameText(variable, u"page-first")) {
         return markInput(formatPageRange(value, pageRangeFormat_, rangeDelimiter()));
     }
+    // A range of issues or volumes reads as one: "3–4".
+    if (isNumberVariable(variable) && looksNumeric(value))
+        return markInput(formatPageRange(value, {}, rangeDelimiter()));
     if (sameText(variable, u"URL") || sameText(variable, u"DOI"))
         return value;
-    return marked(value);
-}
-
-QString Renderer::marked(const QString& value)
-{
-    // A title is marked for its entry and again for its sort key: the marking is kept.
-    if (!hasInputMarkup(value))
-        return value;
-    return marked_.get(value, [&] { return markInput(value); });
+    return markInput(value);
 }
 
 QString Renderer::renderText(const Node& node)
@@ -347,8 +399,11 @@ QString Renderer::renderText(const Node& node)
         return decorate(node, out);
     }
     if (!node.variable.isEmpty()) {
-        if (isSuppressed(node.variable))
+        // A variable a substitute used up counts as empty for the group around it.
+        if (isSuppressed(node.variable)) {
+            ++variableCalls;
             return {};
+        }
         QString value = variableText(node.variable, node.form);
         // A year suffix that disambiguation did not need leaves its group standing.
         if (!sameText(node.variable, u"year-suffix") || !value.isEmpty())
@@ -387,9 +442,9 @@ bool Renderer::isNumericValue(const QString& variable)
 
 QString Renderer::renderNumber(const Node& node)
 {
+    ++variableCalls;
     if (isSuppressed(node.variable))
         return {};
-    ++variableCalls;
     const QString value = rawValue(node.variable);
     if (value.isEmpty())
         return {};
@@ -411,12 +466,39 @@ QString Renderer::renderNumber(const Node& node)
     return decorate(node, text);
 }
 
+bool Renderer::startsWithLocatorTerm(const QString& locator) const
+{
+    static const QStringList kinds = {QStringLiteral("act"),       QStringLiteral("appendix"),
+                                      QStringLiteral("book"),      QStringLiteral("canon"),
+                                      QStringLiteral("chapter"),   QStringLiteral("column"),
+                                      QStringLiteral("equation"),  QStringLiteral("figure"),
+                                      QStringLiteral("folio"),     QStringLiteral("issue"),
+                                      QStringLiteral("line"),      QStringLiteral("note"),
+                                      QStringLiteral("opus"),      QStringLiteral("page"),
+                                      QStringLiteral("paragraph"), QStringLiteral("part"),
+                                      QStringLiteral("rule"),      QStringLiteral("scene"),
+                                      QStringLiteral("section"),   QStringLiteral("supplement"),
+                                      QStringLiteral("table"),     QStringLiteral("verse"),
+                                      QStringLiteral("volume")};
+    const QString first = locator.section(u' ', 0, 0);
+    if (first.size() < 2 || !first.endsWith(u'.') || first == locator)
+        return false;
+    for (const QString& kind : kinds)
+        for (bool plural : {false, true})
+            if (locale_.text(kind, QStringLiteral("short"), plural) == first)
+                return true;
+    return false;
+}
+
 QString Renderer::renderLabel(const Node& node)
 {
     QString value, termName = node.variable;
     if (sameText(node.variable, u"locator")) {
         value = cite_->locator;
         termName = cite_->label.isEmpty() ? QStringLiteral("page") : cite_->label;
+        // "vol. 1, fol. 186" names its own parts: a label before it would say it twice.
+        if (startsWithLocatorTerm(value.trimmed()))
+            return {};
     } else {
         value = rawValue(node.variable);
     }
@@ -454,7 +536,8 @@ QString Renderer::renderChoose(const Node& node)
         if (branch.kind != NodeKind::Branch)
             continue;
         if (branch.isElse || test(branch))
-            return renderChildren(branch, {});
+            return renderChildren(branch,
+                                  enclosingDelimiter_ ? QString(*enclosingDelimiter_) : QString());
     }
     return {};
 }
@@ -489,8 +572,8 @@ bool Renderer::test(const Node& branch)
                 r = isNumericValue(v);
                 break;
             case Condition::IsUncertainDate: {
-                const auto it = item_->dates.constFind(v);
-                r = it != item_->dates.constEnd() && it->circa;
+                const DateValue* date = item_->dates.find(v);
+                r = date && date->circa;
                 break;
             }
             case Condition::Locator:

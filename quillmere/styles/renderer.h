@@ -1,6 +1,5 @@
 #pragma once
 
-#include "bounded_memo.h"
 #include "cite.h"
 #include "locale.h"
 #include "names.h"
@@ -38,6 +37,8 @@ public:
     bool skipFirstNames = false;
     // Writes this instead of the first names element's names: subsequent-author-substitute.
     const QString* substituteFirstNames = nullptr;
+    // Where set, each name written is noted here: its variable and its place in the list.
+    std::vector<std::pair<QString, int>>* shownNames = nullptr;
     // The layout without its affixes and delimiter, as disambiguation compares cites.
     QString renderBody(const CiteRef& cite, const Disambiguation& dis);
     // A sort key: the variable's or macro's value, with names in sort order and dates and
@@ -46,6 +47,8 @@ public:
     // The names of the first names element the layout renders, without their labels, for
     // subsequent-author-substitute and for grouping cites by author.
     QString firstNames(const CiteRef& cite, const Disambiguation& dis);
+    // The same, of the rendering just done.
+    const QString& notedFirstNames() const { return firstNamesText_; }
 
     // Renderers for each kind of node, shared by the files that implement them.
     QString render(const Node& node);
@@ -53,14 +56,13 @@ public:
     QString decorate(const Node& node, QString content, bool applyCase = true,
                      bool withAffixes = true);
     QString variableText(const QString& variable, const QString& form);
-    // A field's value with its markup turned into marks.
-    QString marked(const QString& value);
-    BoundedMemo<QString, QString, 1 << 12> marked_;
     QString term(const QString& name, const QString& form, bool plural);
     const QString& rangeDelimiter() const { return rangeDelimiter_; }
     QString renderText(const Node& node);
     QString renderNumber(const Node& node);
     QString renderLabel(const Node& node);
+    // Whether a locator opens with a label of its own, as in "vol. 1, fol. 186".
+    bool startsWithLocatorTerm(const QString& locator) const;
     QString renderDate(const Node& node);
     QString renderNames(const Node& node, const Node* inheritFrom = nullptr);
     // A names element's variables, split once.
@@ -93,7 +95,14 @@ public:
     const Options* sortNameOptions_ = nullptr;
     bool firstNamesOnly_ = false;  // stop at the first names element
     QString firstNamesText_;
+    bool firstNamesNoted_ = false;  // firstNamesText_ holds this rendering's first names
     bool firstNamesDone_ = false;
+    void noteFirstNames(const QString& names)
+    {
+        if (!firstNamesNoted_)
+            firstNamesText_ = names;
+        firstNamesNoted_ = true;
+    }
     // Variables a substitute used up: a few at most, so a list searched in turn.
     std::vector<QString> suppressed_;
     bool isSuppressed(const QString& variable) const
@@ -115,6 +124,8 @@ public:
         if (substituting_ > 0)
             suppress(variable);
     }
+    // The delimiter of the group, layout or macro whose children are being rendered.
+    const QString* enclosingDelimiter_ = nullptr;
     int depth_ = 0;
     int nodesRendered_ = 0;
     bool yearSuffixDone_ = false;
@@ -139,10 +150,7 @@ public:
     };
     std::unordered_map<NameOptionsKey, NameOptions, NameOptionsHash> nameOptions_;
     NameOptions resolveNameOptions(const Node* nameNode) const;
-    // Given names as initials, by the options that made them: the same people come back in
-    // every cite, sort key and entry.
     QString initials(const QString& given, const NameOptions& o);
-    std::unordered_map<const NameOptions*, BoundedMemo<QString, QString, 1 << 14>> initials_;
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);

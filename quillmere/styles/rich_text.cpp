@@ -1,5 +1,6 @@
 #include "rich_text.h"
 
+#include "input_markup.h"
 #include "markup.h"
 
 #include <array>
@@ -72,6 +73,13 @@ private:
     std::vector<bool> printed_;
 };
 
+bool sameLook(const Run& a, const Run& b)
+{
+    return a.italic == b.italic && a.bold == b.bold && a.smallCaps == b.smallCaps
+           && a.underline == b.underline && a.superscript == b.superscript
+           && a.subscript == b.subscript;
+}
+
 bool isQuote(char16_t m)
 {
     return m == QuoteOn || m == QuoteOff || m == SingleQuoteOn || m == SingleQuoteOff;
@@ -79,8 +87,9 @@ bool isQuote(char16_t m)
 
 }  // namespace
 
-QString toHtml(QStringView marked, const Quotes& quotes)
+QString toHtml(QStringView marked, const Quotes& quotes, MarginParts margins)
 {
+    const bool inlineMargins = margins == MarginParts::Inline;
     QString out;
     out.reserve(marked.size() + 16);
     // Every open mark remembers the tag that closes it.
@@ -143,6 +152,17 @@ QString toHtml(QStringView marked, const Quotes& quotes)
             case VariantNormalOn:
                 reset(looks.smallCaps, normalVariant);
                 break;
+            case LeftMarginOn:
+            case RightInlineOn:
+                if (inlineMargins) {
+                    // The number keeps to the entry's first line, a space after it.
+                    const bool left = m == LeftMarginOn;
+                    open = left ? u"<span class=\"csl-left-margin\">"
+                                : u"<span class=\"csl-right-inline\">";
+                    close = left ? u"</span> " : u"</span>";
+                    break;
+                }
+                [[fallthrough]];
             default:
                 open = fixedTags[pairIndex(m)].open;
                 close = fixedTags[pairIndex(m)].close;
@@ -164,21 +184,57 @@ QString toHtml(QStringView marked, const Quotes& quotes)
     return out;
 }
 
+namespace {
+
+// Raised text as the characters that print it raised ("2ᵉ éd."), where each has one.
+QString raised(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t sup = superscriptOf(c);
+        if (!sup)
+            return text.toString();
+        out += QChar(sup);
+    }
+    return out;
+}
+
+}  // namespace
+
 QString toPlainText(QStringView marked, const Quotes& quotes)
 {
     QString out;
     out.reserve(marked.size());
     QuoteState quoting;
+    int raisedDepth = 0;
+    // A block of its own ("display" in the style) stands on lines of its own.
+    bool lineBreak = false;
     const qsizetype n = marked.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = marked[i];
+        if (c.unicode() == BlockOn || c.unicode() == BlockOff || c.unicode() == IndentOn
+            || c.unicode() == IndentOff)
+            lineBreak = true;
         if (!isMark(c)) {
             // A stretch without marks goes over at once.
             qsizetype end = i + 1;
             while (end < n && !isMark(marked[end]))
                 ++end;
-            out += marked.mid(i, end - i);
+            const QStringView stretch = marked.mid(i, end - i);
+            if (lineBreak && !out.isEmpty()) {
+                while (out.endsWith(u' '))
+                    out.chop(1);
+                out += u'\n';
+            }
+            lineBreak = false;
+            if (raisedDepth > 0)
+                out += raised(stretch);
+            else
+                out += stretch;
             i = end - 1;
+        } else if (c.unicode() == SupOn || c.unicode() == SupOff) {
+            raisedDepth = std::max(0, raisedDepth + (c.unicode() == SupOn ? 1 : -1));
         } else if (isQuote(c.unicode())) {
             if (const QString* q = quoting.handle(c.unicode(), quotes))
                 out += *q;
@@ -196,7 +252,7 @@ RichText toRuns(QStringView marked, const Quotes& quotes)
     std::vector<Run> stack;
     QuoteState quoting;
     auto append = [&](const QString& text) {
-        if (!runs.empty() && runs.back().sameLook(look)) {
+        if (!runs.empty() && sameLook(runs.back(), look)) {
             runs.back().text += text;
             return;
         }
@@ -280,12 +336,27 @@ QString bibliographyToHtml(const QStringList& entries, const Quotes& quotes)
             if (end < html.size())
                 out += QStringLiteral("\n\n    ") + html.mid(end);
             out += QStringLiteral("\n  </div>\n");
-        } else if (html.startsWith(u"<div"))
-            out += QStringLiteral("  <div class=\"csl-entry\">\n    ") + html
-                   + QStringLiteral("\n  </div>\n");
-        else
+        } else if (html.startsWith(u"<div")) {
+            // Spaces that open the margin or close the entry stand outside its blocks.
+            QString body = html;
+            QString leading, trailing;
+            const QString open = QStringLiteral("<div class=\"csl-left-margin\">");
+            while (body.startsWith(open + u' ')) {
+                body.remove(open.size(), 1);
+                leading += u' ';
+            }
+            const QString close = QStringLiteral("</div>");
+            while (body.endsWith(u' ' + close)) {
+                body.remove(body.size() - close.size() - 1, 1);
+                trailing += u' ';
+            }
+            out += QStringLiteral("  <div class=\"csl-entry\">") + leading
+                   + QStringLiteral("\n    ") + body + u'\n' + trailing
+                   + QStringLiteral("  </div>\n");
+        } else {
             out +=
                 QStringLiteral("  <div class=\"csl-entry\">") + html + QStringLiteral("</div>\n");
+        }
     }
     out += QStringLiteral("</div>");
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/text/rtf_document.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -8,23 +10,9 @@
 
 namespace quillmere::styles {
 
-// One stretch of text with one look.
-struct Run {
-    QString text;
-    bool italic = false;
-    bool bold = false;
-    bool smallCaps = false;
-    bool underline = false;
-    bool superscript = false;
-    bool subscript = false;
-
-    bool sameLook(const Run& o) const
-    {
-        return italic == o.italic && bold == o.bold && smallCaps == o.smallCaps
-               && underline == o.underline && superscript == o.superscript
-               && subscript == o.subscript;
-    }
-};
+// One stretch of text with one look: the run the RTF writer takes, so that entries go to the
+// clipboard as they come.
+using Run = toolkit::RtfRun;
 
 // A rendered citation or bibliography entry as writers see it.
 using RichText = std::vector<Run>;
@@ -35,7 +23,10 @@ struct Quotes {
 };
 
 // The marked text the engine produces, as the test suite's HTML, as plain text and as runs.
-QString toHtml(QStringView marked, const Quotes& quotes);
+// The left-margin and right-inline parts of an entry as the suite writes them, blocks of
+// their own, or inline, for HTML pasted where no style sheet lays them out side by side.
+enum class MarginParts { Blocks, Inline };
+QString toHtml(QStringView marked, const Quotes& quotes, MarginParts margins = MarginParts::Blocks);
 QString toPlainText(QStringView marked, const Quotes& quotes);
 RichText toRuns(QStringView marked, const Quotes& quotes);
 // Bibliography entries as the test suite writes them: one csl-entry div a line.

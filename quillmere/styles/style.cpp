@@ -1,17 +1,27 @@
 #include "style.h"
 
 #include "node_compiler.h"
+#include "style_file.h"
 #include "xml_reader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace quillmere::styles {
 namespace {
 
 constexpr qint64 kMaxStyleBytes = 4 * 1024 * 1024;
+// A dependent style names an independent parent; a few steps more are followed, no further.
+constexpr size_t kMaxParentSteps = 4;
+
+// The styles being read, from the one asked for to the parent being read now.
+using ParentChain = std::vector<QString>;
+
+StyleResult loadStyleFile(const QString& path, ParentChain& chain);
+StyleResult loadStyleText(const QByteArray& text, const QString& fileName, const QString& folder,
+                          ParentChain& chain);
 
 bool callsYearSuffix(const Node& node)
 {
@@ -89,10 +99,12 @@ QString located(const QString& fileName, int line, const QString& text)
 // trees, as they are looked up rather than rendered in order.
 class StyleReader {
 public:
-    StyleReader(const QByteArray& text, const QString& fileName, const QString& folder)
+    StyleReader(const QByteArray& text, const QString& fileName, const QString& folder,
+                ParentChain& chain)
         : xml_(text)
         , fileName_(fileName)
         , folder_(folder)
+        , chain_(chain)
     {
     }
 
@@ -202,11 +214,21 @@ private:
         QString parentPath = folder_ + u'/' + parentId + QStringLiteral(".csl");
         if (!QFileInfo::exists(parentPath))
             parentPath = folder_ + QStringLiteral("/../") + parentId + QStringLiteral(".csl");
-        if (QFileInfo(parentPath).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()) {
-            compiler_.fail(QStringLiteral("the style names itself as parent"), link.line);
+        const QString parentFile = QFileInfo(parentPath).absoluteFilePath();
+        if (std::find(chain_.begin(), chain_.end(), parentFile) != chain_.end()) {
+            compiler_.fail(parentFile == chain_.back()
+                               ? QStringLiteral("the style names itself as parent")
+                               : QStringLiteral("the parent styles name each other in a loop"),
+                           link.line);
             return;
         }
-        StyleResult parent = Style::fromFile(parentPath);
+        if (chain_.size() > kMaxParentSteps) {
+            compiler_
+                .fail(QStringLiteral("parent styles nested more than %1 deep").arg(kMaxParentSteps),
+                      link.line);
+            return;
+        }
+        StyleResult parent = loadStyleFile(parentPath, chain_);
         if (!parent.style) {
             compiler_.fail(QStringLiteral("parent style: %1").arg(parent.error), link.line);
             return;
@@ -267,6 +289,8 @@ private:
             style_.citation.sort = compileSort(*citationSort_, compiler_);
         if (bibliographySort_)
             style_.bibliography.sort = compileSort(*bibliographySort_, compiler_);
+        style_.citationOptions = citationOptionsOf(style_.citation.options);
+        style_.bibliographyOptions = bibliographyOptionsOf(style_.bibliography.options);
         style_.rendersYearSuffix =
             callsYearSuffix(style_.citation.layout) || callsYearSuffix(style_.bibliography.layout);
         for (const Macro& m : style_.macros)
@@ -281,26 +305,41 @@ private:
     std::vector<int> macroLines_;  // where each macro is defined, 0 while it is not
     std::optional<XmlElement> citationSort_, bibliographySort_;
     std::optional<StyleResult> parent_;
+    ParentChain& chain_;
 };
+
+StyleResult loadStyleFile(const QString& path, ParentChain& chain)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = readStyleFile(path, kMaxStyleBytes, &error);
+    if (!bytes)
+        return {std::nullopt, QStringLiteral("%1: cannot be read: %2").arg(path, error)};
+    return loadStyleText(*bytes, path, QFileInfo(path).absolutePath(), chain);
+}
+
+StyleResult loadStyleText(const QByteArray& text, const QString& fileName, const QString& folder,
+                          ParentChain& chain)
+{
+    if (text.size() > kMaxStyleBytes)
+        return {std::nullopt, QStringLiteral("%1: larger than a style can be").arg(fileName)};
+    chain.push_back(QFileInfo(fileName).absoluteFilePath());
+    StyleResult result = StyleReader(text, fileName, folder, chain).read();
+    chain.pop_back();
+    return result;
+}
 
 }  // namespace
 
 StyleResult Style::fromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt,
-                QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString())};
-    if (file.size() > kMaxStyleBytes)
-        return {std::nullopt, QStringLiteral("%1: larger than a style can be").arg(path)};
-    return fromText(file.readAll(), path, QFileInfo(path).absolutePath());
+    ParentChain chain;
+    return loadStyleFile(path, chain);
 }
 
 StyleResult Style::fromText(const QByteArray& text, const QString& fileName, const QString& folder)
 {
-    if (text.size() > kMaxStyleBytes)
-        return {std::nullopt, QStringLiteral("%1: larger than a style can be").arg(fileName)};
-    return StyleReader(text, fileName, folder).read();
+    ParentChain chain;
+    return loadStyleText(text, fileName, folder, chain);
 }
 
 }  // namespace quillmere::styles

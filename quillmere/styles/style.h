@@ -1,6 +1,7 @@
 #pragma once
 
 #include "locale_block.h"
+#include "section_options.h"
 #include "style_tree.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ public:
     Options options;  // the style element's attributes
     std::vector<Macro> macros;
     Section citation, bibliography;
+    CitationOptions citationOptions;  // citation.options, read
+    BibliographyOptions bibliographyOptions;
     std::vector<LocaleBlock> locales;  // the style's own <locale> elements
     bool rendersYearSuffix = false;  // else the suffix follows the first year rendered
 };

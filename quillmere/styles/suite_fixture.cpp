@@ -101,10 +101,12 @@ QString runSuiteFixture(const SuiteFixture& fixture, QString* error)
 
     QStringList lines;
     if (fixture.sections.contains(QStringLiteral("CITATIONS"))) {
-        // Citations arrive one by one, each placed after those it names as before it.
+        // Citations arrive one by one, each with the whole document around it: the ones
+        // before and after it in order, each with its note number as it now stands.
         const QJsonArray steps =
             QJsonDocument::fromJson(fixture.sections.value(QStringLiteral("CITATIONS")).toUtf8())
                 .array();
+        QHash<QString, Citation> known;
         std::vector<std::pair<QString, Citation>> document;
         for (const QJsonValue& step : steps) {
             const QJsonArray parts = step.toArray();
@@ -117,15 +119,21 @@ QString runSuiteFixture(const SuiteFixture& fixture, QString* error)
             Citation citation =
                 citationOf(c.value(QStringLiteral("citationItems")).toArray(), note);
             citation.id = id;
-            std::erase_if(document, [&](const auto& d) { return d.first == id; });
-            size_t at = 0;
-            for (const QJsonValue& before : parts.at(1).toArray()) {
-                const QString beforeId = before.toArray().at(0).toString();
-                for (size_t k = 0; k < document.size(); ++k)
-                    if (document[k].first == beforeId)
-                        at = std::max(at, k + 1);
-            }
-            document.insert(document.begin() + std::ptrdiff_t(at), {id, citation});
+            known.insert(id, citation);
+            document.clear();
+            auto place = [&](const QJsonArray& around) {
+                for (const QJsonValue& entry : around) {
+                    const QString other = entry.toArray().at(0).toString();
+                    if (!known.contains(other))
+                        continue;
+                    Citation& placed = known[other];
+                    placed.noteIndex = entry.toArray().at(1).toInt();
+                    document.emplace_back(other, placed);
+                }
+            };
+            place(parts.at(1).toArray());
+            document.emplace_back(id, citation);
+            place(parts.at(2).toArray());
         }
         std::vector<Citation> citations;
         for (const auto& d : document)

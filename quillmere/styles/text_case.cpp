@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace quillmere::styles {
 namespace {
 
@@ -21,7 +23,7 @@ const QSet<QString>& stopWords()
               u"since",  u"so",      u"than",   u"the",     u"through", u"till",    u"to",
               u"toward", u"towards", u"under",  u"until",   u"up",      u"upon",    u"versus",
               u"via",    u"with",    u"within", u"without", u"yet",     u"vs.",     u"v.",
-              u"de",     u"d\u2019", u"von",    u"van"})
+              u"vs",     u"v",       u"de",     u"d\u2019", u"von",     u"van"})
             s.insert(QString::fromUtf16(w));
         return s;
     }();
@@ -89,6 +91,20 @@ void upperFirst(QString& s, const Word& w, bool latinOnly = false)
         if (s.at(i).isLetterOrNumber())
             return;
     }
+}
+
+// "eLife" and "iPhone" are written as they are: only a lowercase word is capitalised.
+bool hasInnerCapital(const QString& s, const Word& w)
+{
+    const QString text = visibleWord(s, w);
+    return std::any_of(text.begin() + std::min<qsizetype>(1, text.size()), text.end(),
+                       [](QChar c) { return c.isUpper(); });
+}
+
+void capitalize(QString& s, const Word& w)
+{
+    if (!w.protectedWord && !hasInnerCapital(s, w))
+        upperFirst(s, w);
 }
 
 void changeAll(QString& s, bool upper)
@@ -173,14 +189,13 @@ QString applyTextCase(const QString& marked, TextCase textCase, bool english)
         break;
     case TextCase::CapitalizeFirst: {
         const auto words = wordsOf(s);
-        if (!words.empty() && !words.front().protectedWord)
-            upperFirst(s, words.front());
+        if (!words.empty())
+            capitalize(s, words.front());
         break;
     }
     case TextCase::CapitalizeAll:
         for (const Word& w : wordsOf(s))
-            if (!w.protectedWord)
-                upperFirst(s, w);
+            capitalize(s, w);
         break;
     case TextCase::Sentence: {
         if (!english)
@@ -188,8 +203,8 @@ QString applyTextCase(const QString& marked, TextCase textCase, bool english)
         if (isAllUpper(mark::plain(s)))
             changeAll(s, false);
         const auto words = wordsOf(s);
-        if (!words.empty() && !words.front().protectedWord)
-            upperFirst(s, words.front());
+        if (!words.empty())
+            capitalize(s, words.front());
         break;
     }
     case TextCase::Title:

@@ -329,10 +329,10 @@ XmlReader::Token XmlReader::readStartTag()
         // but xml:.
         if (key == "xmlns" || key.startsWith("xmlns:"))
             continue;
-        const QString keyText = intern(key);
-        if (!attributes_.add(keyText, std::move(value)))
-            return fail(QStringLiteral("the attribute %1 is given twice").arg(keyText));
+        attributes_.append(intern(key), std::move(value));
     }
+    if (const QString* repeated = attributes_.firstRepeated())
+        return fail(QStringLiteral("the attribute %1 is given twice").arg(*repeated));
     if (!pendingEnd_)
         open_.push_back(name);
     else if (open_.empty())

@@ -2,7 +2,30 @@
 
 #include "xml_reader.h"
 
+#include <QSet>
+
 namespace quillmere::styles {
+
+const QString* Attributes::firstRepeated() const
+{
+    // A handful are compared pair by pair; more are looked up in a set.
+    constexpr size_t kCompared = 16;
+    if (items_.size() <= kCompared) {
+        for (size_t i = 1; i < items_.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (items_[j].first == items_[i].first)
+                    return &items_[i].first;
+        return nullptr;
+    }
+    QSet<QStringView> seen;
+    seen.reserve(qsizetype(items_.size()));
+    for (const auto& [key, value] : items_) {
+        if (seen.contains(key))
+            return &key;
+        seen.insert(key);
+    }
+    return nullptr;
+}
 
 const XmlElement* XmlElement::child(const QString& childName) const
 {

@@ -30,17 +30,18 @@ public:
             }
         items_.emplace_back(key, value);
     }
-    // Adds an attribute not there yet; false when it is.
-    bool add(const QString& key, QString value)
+    // Adds an attribute as read, before it is known whether its name came before: the
+    // reader checks the whole element at once with firstRepeated().
+    void append(const QString& key, QString value)
     {
-        if (contains(key))
-            return false;
         // Most elements have a few: growing one by one would move them twice.
         if (items_.empty())
             items_.reserve(4);
         items_.emplace_back(key, std::move(value));
-        return true;
     }
+    // The first name given twice, or null. Linear in the number of attributes, so that an
+    // element with a hostile number of them costs no more than reading it.
+    const QString* firstRepeated() const;
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 

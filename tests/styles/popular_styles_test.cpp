@@ -59,7 +59,8 @@ Ours ours(const QString& styleId)
     Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
     QFile file(itemsPath());
     file.open(QIODevice::ReadOnly);
-    engine.setItems(readItemsJson(file.readAll()).items);
+    const std::vector<Item> items = readItemsJson(file.readAll()).items;
+    engine.setItems(items);
     Ours out;
     Citation citation;
     for (const char16_t* id : {u"eco", u"many", u"who"}) {
@@ -68,7 +69,7 @@ Ours ours(const QString& styleId)
         citation.items.push_back(item);
     }
     out.citation = toPlainText(engine.renderCitations({citation}).value(0), engine.quotes());
-    engine.setItems(engine.items());  // the bibliography of every item, not the cited ones
+    engine.setItems(items);  // the bibliography of every item, not the cited ones
     for (const QString& entry : engine.renderBibliography())
         out.bibliography << toPlainText(entry, engine.quotes());
     return out;

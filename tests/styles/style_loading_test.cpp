@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace quillmere::styles;
@@ -177,6 +179,88 @@ TEST(StyleLoading, BadStyleFilesNameFileAndLine)
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.message)))
             << c.what << ": " << result.error.toStdString();
     }
+}
+
+// A dependent style that names `parent` as its parent.
+QByteArray childOf(const char* parent)
+{
+    QByteArray text = kChild;
+    return text.replace("styles/parent\"", QByteArray("styles/") + parent + '"');
+}
+
+TEST(StyleLoading, ParentsThatCannotBeUsedAreRefusedAtOnce)
+{
+    // Each of these once crashed, aborted or hung a window that remembered the style.
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("self.csl")), childOf("self"));
+    writeFile(dir.filePath(QStringLiteral("ping.csl")), childOf("pong"));
+    writeFile(dir.filePath(QStringLiteral("pong.csl")), childOf("ping"));
+    writeFile(dir.filePath(QStringLiteral("to-zero.csl")), childOf("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.csl"))));
+    writeFile(dir.filePath(QStringLiteral("to-fifo.csl")), childOf("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.csl"))).constData(), 0600),
+              0);
+    // A chain longer than any real one: deep1 → deep2 → … → deep9.
+    for (int i = 1; i < 9; ++i)
+        writeFile(dir.filePath(QStringLiteral("deep%1.csl").arg(i)),
+                  childOf(QByteArray("deep" + QByteArray::number(i + 1)).constData()));
+    writeFile(dir.filePath(QStringLiteral("deep9.csl")), kParent);
+
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"self.csl", "the style names itself as parent"},
+        {"ping.csl", "the parent styles name each other in a loop"},
+        {"to-zero.csl", "not a regular file"},
+        {"to-fifo.csl", "not a regular file"},
+        {"fifo.csl", "not a regular file"},
+        {"deep1.csl", "nested more than 4 deep"},
+    };
+    for (const auto& c : cases) {
+        const StyleResult result = Style::fromFile(dir.filePath(QString::fromLatin1(c.file)));
+        EXPECT_FALSE(result.style) << c.file;
+        EXPECT_TRUE(result.error.contains(QString::fromLatin1(c.message)))
+            << c.file << ": " << result.error.toStdString();
+    }
+    // A chain of a few steps still works.
+    EXPECT_TRUE(Style::fromFile(dir.filePath(QStringLiteral("deep6.csl"))).style);
+}
+
+TEST(StyleLoading, LocaleFilesThatAreNoRegularFilesAreLeftOut)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("locales-en-US.xml")))
+                         .constData(),
+                     0600),
+              0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"),
+                            dir.filePath(QStringLiteral("locales-de-DE.xml"))));
+    const StyleResult style = Style::fromText(kParent, QStringLiteral("parent.csl"));
+    ASSERT_TRUE(style.style);
+    QStringList warnings;
+    const Locale locale = loadLocale(*style.style, QStringLiteral("de-DE"), dir.path(), &warnings);
+    EXPECT_EQ(warnings.size(), 2) << warnings.join(u'\n').toStdString();
+    forgetLocaleFiles();
+}
+
+TEST(StyleLoading, ThousandsOfAttributesCostNoMoreThanReadingThem)
+{
+    // Checking each attribute's name against all before it took 26 s for 200,000.
+    auto styleWith = [](const QByteArray& extra) {
+        QByteArray attributes;
+        for (int i = 0; i < 200000; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"x\"";
+        return "<style><citation><layout><text value=\"x\"" + attributes + extra
+               + "/></layout></citation></style>";
+    };
+    const StyleResult many = Style::fromText(styleWith({}), QStringLiteral("many.csl"));
+    EXPECT_TRUE(many.style) << many.error.toStdString();
+    const StyleResult repeated =
+        Style::fromText(styleWith(" a17=\"y\""), QStringLiteral("repeated.csl"));
+    EXPECT_FALSE(repeated.style);
+    EXPECT_TRUE(repeated.error.contains(u"the attribute a17 is given twice"))
+        << repeated.error.toStdString();
 }
 
 }  // namespace

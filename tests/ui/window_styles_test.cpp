@@ -341,7 +341,9 @@ TEST_F(WindowStylesTest, ExportBibliographyAsOpenDocumentTextKeepsItalicsAndHang
          {u"Adams"_qs, u"Miller"_qs, u"Zeller"_qs}},
         {"MnStyleIeee",
          "R. Miller, Rivers of the North. Harbor Press, 1998.",
-         u"<p style=\"line-height: 100%; margin-bottom: 0in\">"_qs,
+         // A numbered list hangs each entry after its number, as the pasted list does.
+         u"<p style=\"line-height: 100%; margin-left: 0.5in; text-indent: -0.5in; "
+         u"margin-bottom: 0in\">"_qs,
          {u"Zeller"_qs, u"Adams"_qs, u"Miller"_qs}},
     };
     for (const auto& c : cases) {
@@ -448,6 +450,42 @@ TEST_F(WindowStylesTest, AStyleThatHasGoneFallsBackToTheBuiltInOneWithAMessage)
     EXPECT_TRUE(boxes.texts.constFirst().contains(u"built-in style"_qs));
     EXPECT_TRUE(action("MnStyleBuiltIn")->isChecked());
     EXPECT_EQ(quillmere::windowSettings()->value(u"style/file"_qs).toString(), QString());
+}
+
+TEST_F(WindowStylesTest, ARememberedStyleWhoseParentsLoopFallsBackToTheBuiltInOne)
+{
+    // Once a crash at every start, until the settings were edited by hand.
+    auto dependentOn = [&](const char* name, const char* parent) {
+        QFile file(dir.filePath(QString::fromLatin1(name) + u".csl"_qs));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"(<style xmlns="http://purl.org/net/xbiblio/csl" version="1.0">)"
+                              R"(<info><title>Loop</title><link rel="independent-parent" )"
+                              R"(href="http://www.zotero.org/styles/)")
+                   + parent + R"("/></info></style>)");
+    };
+    dependentOn("ping", "pong");
+    dependentOn("pong", "ping");
+    quillmere::windowSettings()->setValue(u"style/file"_qs, dir.filePath(u"ping.csl"_qs));
+
+    window();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.constFirst().contains(u"loop"_qs))
+        << boxes.texts.constFirst().toStdString();
+    EXPECT_TRUE(boxes.texts.constFirst().contains(u"built-in style"_qs));
+    EXPECT_TRUE(action("MnStyleBuiltIn")->isChecked());
+}
+
+TEST_F(WindowStylesTest, ANumberedStyleHangsItsEntryAfterTheNumber)
+{
+    // IEEE's wrapped lines started under "[1]"; they align after it, at the tab's stop.
+    addThreeBooks();
+    action("MnStyleIeee")->trigger();
+    ASSERT_TRUE(preview().startsWith(u"[1]\t"_qs)) << preview().toStdString();
+    const QTextBlockFormat block = previewBox()->document()->firstBlock().blockFormat();
+    EXPECT_GT(block.leftMargin(), 0);
+    EXPECT_EQ(block.textIndent(), -block.leftMargin());
+    ASSERT_EQ(block.tabPositions().size(), 1);
+    EXPECT_EQ(block.tabPositions().constFirst().position, block.leftMargin());
 }
 
 }  // namespace

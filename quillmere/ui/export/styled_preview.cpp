@@ -32,9 +32,14 @@ void showStyledEntry(toolkit::RichTextBox& box, const QString& marked, const Sty
 {
     const styles::BibliographyFormat format = list.format();
     QTextBlockFormat block;
-    if (list.hasBibliography() && format.hangingIndent) {
-        block.setLeftMargin(kHangingIndentTwips / double(toolkit::kTwipsPerPixel));
-        block.setTextIndent(-kHangingIndentTwips / double(toolkit::kTwipsPerPixel));
+    if (list.hasBibliography() && format.hangs()) {
+        const double indent = kHangingIndentTwips / double(toolkit::kTwipsPerPixel);
+        block.setLeftMargin(indent);
+        block.setTextIndent(-indent);
+        // A number in the margin ("[1]") ends at the tab that the indent's stop ends, so
+        // that the entry's lines align after it, as they do pasted.
+        if (!format.secondFieldAlign.isEmpty())
+            block.setTabPositions({QTextOption::Tab(indent, QTextOption::LeftTab)});
     }
     if (list.hasBibliography() && format.lineSpacing > 1)
         block.setLineHeight(format.lineSpacing * 100.0, QTextBlockFormat::ProportionalHeight);

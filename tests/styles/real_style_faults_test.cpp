@@ -1,0 +1,241 @@
+// Faults found by comparing real styles on realistic items with the reference processor, each
+// on the smallest fixture that shows it.
+#include "quillmere/styles/engine.h"
+#include "quillmere/styles/locale_loader.h"
+#include "quillmere/styles/style.h"
+#include "quillmere/styles/style_catalogue.h"
+
+#include "support/printers.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quillmere::styles;
+
+struct Rendered {
+    QStringList bibliography;
+    QString citation;  // every item in one citation
+};
+
+Rendered render(const QString& styleId, const QByteArray& json)
+{
+    const StyleResult style = Style::fromFile(resolveStyle(styleId, defaultStyleFolder()));
+    EXPECT_TRUE(style.style) << style.error.toStdString();
+    if (!style.style)
+        return {};
+    Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
+    const CslItems items = parseCslItems(json);
+    EXPECT_TRUE(items.error.isEmpty()) << items.error.toStdString();
+    Rendered out;
+    engine.setCslItems(items.items);
+    for (const QString& entry : engine.renderBibliography())
+        out.bibliography << toPlainText(entry, engine.quotes());
+    Citation citation;
+    for (const QString& id : engine.ids())
+        citation.items.push_back(CitationItem{id, {}, {}, {}, {}, false, false});
+    out.citation = toPlainText(engine.renderCitations({citation}).value(0), engine.quotes());
+    return out;
+}
+
+TEST(RealStyleFaults, AnAuthorHiddenByEtAlSetsNoOneApart)
+{
+    // Taylor is third of three in the second item, shown as "et al.": the first item's
+    // Taylor needs no initials.
+    const Rendered apa = render(QStringLiteral("apa"), R"([
+      {"id": "a", "type": "book", "title": "A", "issued": {"date-parts": [[2021]]},
+       "author": [{"family": "Taylor", "given": "Li"}, {"family": "Dubois", "given": "Tom"},
+                  {"family": "Kim", "given": "Eva"}]},
+      {"id": "b", "type": "book", "title": "B", "issued": {"date-parts": [[1992]]},
+       "author": [{"family": "Kowalski", "given": "John"}, {"family": "Lee", "given": "Tom"},
+                  {"family": "Taylor", "given": "Peter"}]}])");
+    EXPECT_EQ(apa.citation, u"(Kowalski et al., 1992; Taylor et al., 2021)");
+}
+
+TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
+{
+    const struct {
+        const char* fault;
+        const char* style;
+        QByteArray item;
+        const char16_t* entry;
+    } cases[] = {
+        {"a group's delimiter between what a choose inside it renders", "chicago-note-bibliography",
+         R"({"id": "b", "type": "legal_case", "title": "Brown v. Board of Education",
+             "authority": "U.S. Supreme Court", "container-title": "U.S.", "volume": "347",
+             "page": "483", "issued": {"date-parts": [[1954]]}})",
+         u"Brown v. Board of Education, 347 U.S. 483 (U.S. Supreme Court 1954)."},
+        {"the same, for a report's number", "apa",
+         R"({"id": "w", "type": "report", "title": "World health statistics", "number": "877",
+             "publisher": "WHO", "author": [{"literal": "WHO"}], "issued": {"date-parts": [[2020]]}})",
+         u"WHO. (2020). World health statistics (No. 877). WHO."},
+        {"a group whose only variable a substitute used up", "acta-orthopaedica",
+         R"({"id": "c", "type": "chapter", "title": "Political theory", "page": "10-30",
+             "container-title": "Political science", "publisher": "Oxford University Press",
+             "publisher-place": "Oxford", "editor": [{"family": "Miller", "given": "David"}],
+             "issued": {"date-parts": [[1999]]}})",
+         u"Miller D, editor. Political theory. Political science. Oxford: Oxford University "
+         u"Press; 1999. p. 10\u201330."},
+        {"a comma after a label's space", "chemie-ingenieur-technik",
+         R"({"id": "h", "type": "book", "title": "Handbook of social psychology",
+             "publisher": "Wiley", "publisher-place": "Hoboken, NJ",
+             "editor": [{"family": "Fiske", "given": "Susan T."}, {"family": "Gilbert",
+                        "given": "Daniel T."}], "issued": {"date-parts": [[2010]]}})",
+         u"[1] S. T. Fiske, D. T. Gilbert, Eds., Handbook of Social Psychology, Wiley, Hoboken, "
+         u"NJ 2010."},
+        {"a lower-case part of a hyphenated given name", "apa",
+         R"({"id": "l", "type": "book", "title": "Zebrafish", "publisher": "P",
+             "author": [{"family": "Lee", "given": "Min-ho"}, {"family": "Roe", "given": "Jean-Luc"}],
+             "issued": {"date-parts": [[2019]]}})",
+         u"Lee, M., & Roe, J.-L. (2019). Zebrafish. P."},
+        {"an edition already an ordinal", "apa",
+         R"({"id": "e", "type": "book", "title": "Biology", "edition": "5th", "publisher": "Wiley",
+             "author": [{"family": "Smith", "given": "John"}], "issued": {"date-parts": [[2010]]}})",
+         u"Smith, J. (2010). Biology (5th ed.). Wiley."},
+        {"the same, written out as a long ordinal", "modern-language-association",
+         R"({"id": "e", "type": "book", "title": "Chemistry", "edition": "3rd", "publisher": "Pearson",
+             "author": [{"family": "Brown", "given": "Anna"}], "issued": {"date-parts": [[2012]]}})",
+         u"Brown, Anna. Chemistry. 3rd ed., Pearson, 2012."},
+        {"quotes written in a style's affixes stay as written", "cambridge-university-press-note",
+         R"({"id": "z", "type": "article-journal", "title": "Regeneration in zebrafish",
+             "container-title": "eLife", "volume": "8", "page": "e50036",
+             "author": [{"family": "Lee", "given": "Min-ho"}], "issued": {"date-parts": [[2019]]}})",
+         u"Lee, M., \u2018Regeneration in zebrafish\u2019, eLife, 8 (2019), e50036"},
+        {"a Chinese name, family first and whole", "ieee",
+         R"({"id": "w", "type": "book", "title": "现代汉语", "publisher": "商务印书馆",
+             "author": [{"family": "王", "given": "小明"}], "issued": {"date-parts": [[2005]]}})",
+         u"[1] 王小明, 现代汉语. 商务印书馆, 2005."},
+        {"title case keeps \"v\" and words with inner capitals", "chicago-author-date",
+         R"({"id": "d", "type": "article-journal", "title": "Donoghue v Stevenson in eLife",
+             "container-title": "Law review", "volume": "12", "page": "1-20",
+             "author": [{"family": "Green", "given": "Paul"}], "issued": {"date-parts": [[2001]]}})",
+         u"Green, Paul. 2001. \u201CDonoghue v Stevenson in eLife.\u201D Law Review 12: "
+         u"1\u201320."},
+    };
+    for (const auto& c : cases) {
+        const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
+        EXPECT_EQ(out.bibliography.value(0), QString::fromUtf16(c.entry)) << c.fault;
+    }
+}
+
+TEST(RealStyleFaults, NumberedEntriesKeepTheirNumberBesideTheirFirstLine)
+{
+    // Pasted into a word processor, IEEE's wrapped lines started under "[1]" in RTF, and its
+    // HTML put the number on a line of its own.
+    const StyleResult style = Style::fromFile(resolveStyle(u"ieee"_qs, defaultStyleFolder()));
+    ASSERT_TRUE(style.style);
+    Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
+    engine.setCslItems(parseCslItems(R"([{"id": "a", "type": "book", "title": "Rivers",
+        "publisher": "Harbor Press", "author": [{"family": "Miller", "given": "Rose"}],
+        "issued": {"date-parts": [[1998]]}}])")
+                           .items);
+    const QString entry = engine.renderBibliography().value(0);
+
+    const toolkit::RtfParagraph paragraph =
+        entryParagraph(entry, engine.quotes(), engine.bibliographyFormat());
+    EXPECT_EQ(paragraph.leftIndentTwips, kListHangingIndentTwips);
+    EXPECT_EQ(paragraph.firstLineIndentTwips, -kListHangingIndentTwips);
+    ASSERT_FALSE(paragraph.runs.isEmpty());
+    EXPECT_TRUE(paragraph.runs.first().text.startsWith(u"[1]\t"))
+        << paragraph.runs.first().text.toStdString();
+
+    QProcess pandoc;
+    pandoc.start(u"pandoc"_qs, {u"-f"_qs, u"html"_qs, u"-t"_qs, u"plain"_qs, u"--wrap=none"_qs});
+    pandoc.write(toHtml(entry, engine.quotes(), MarginParts::Inline).toUtf8());
+    pandoc.closeWriteChannel();
+    ASSERT_TRUE(pandoc.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(pandoc.readAllStandardOutput()).trimmed(),
+              u"[1] R. Miller, Rivers. Harbor Press, 1998."_qs);
+}
+
+TEST(RealStyleFaults, AnAuthorOfSeveralEntries)
+{
+    const QByteArray doe = R"([
+      {"id": "a", "type": "book", "title": "Alpha", "publisher": "Penguin",
+       "issued": {"date-parts": [[2000]]}, "author": [{"family": "Doe", "given": "John"}]},
+      {"id": "b", "type": "book", "title": "Beta", "publisher": "Penguin",
+       "issued": {"date-parts": [[2000]]}, "author": [{"family": "Doe", "given": "Jane"}]},
+      {"id": "c", "type": "book", "title": "Gamma", "publisher": "Penguin",
+       "issued": {"date-parts": [[2001]]}, "author": [{"family": "Doe", "given": "John"}],
+       "translator": [{"family": "Weaver", "given": "William"}]}])";
+    // The author repeated is written as the style's dash; the translator stays named.
+    EXPECT_EQ(render(u"modern-language-association"_qs, doe).bibliography,
+              (QStringList{u"Doe, Jane. Beta. Penguin, 2000."_qs,
+                           u"Doe, John. Alpha. Penguin, 2000."_qs,
+                           u"---. Gamma. Translated by William Weaver, Penguin, 2001."_qs}));
+    // Cites tell Jane and John apart by their given names: so do their entries.
+    const Rendered harvard = render(u"harvard-cite-them-right"_qs, doe);
+    EXPECT_EQ(harvard.citation, u"(John Doe, 2000; Jane Doe, 2000; Doe, 2001)"_qs);
+    EXPECT_EQ(harvard.bibliography,
+              (QStringList{u"Doe, John (2000) Alpha. Penguin."_qs,
+                           u"Doe, Jane (2000) Beta. Penguin."_qs,
+                           u"Doe, J. (2001) Gamma. Translated by W. Weaver. Penguin."_qs}));
+}
+
+TEST(RealStyleFaults, LooksThatWereLost)
+{
+    // Superscript ordinals in text ("2ᵉ éd.", not "2e éd."); an organisation's name in the
+    // family part's small caps.
+    const QByteArray book = R"([{"id": "s", "type": "book", "title": "Le rouge et le noir",
+        "edition": "2", "publisher": "Gallimard", "publisher-place": "Paris", "language": "fr",
+        "author": [{"family": "Stendhal"}], "issued": {"date-parts": [[1830]]}}])";
+    EXPECT_TRUE(render(u"universite-de-liege-droit-par-categorie"_qs, book)
+                    .bibliography.value(0)
+                    .contains(u"2\u1D49 \u00E9d."_qs));
+
+    // Blocks stand on lines of their own in text: "reefs" and "T.P. Hughes" ran together.
+    const Rendered blocks = render(u"technische-universitat-dortmund-ag-virtual-machining"_qs,
+                                   R"([{"id": "t", "type": "article-journal", "title": "Reefs",
+        "container-title": "Science", "author": [{"family": "Hughes", "given": "T. P."}],
+        "issued": {"date-parts": [[2003]]}}])");
+    EXPECT_TRUE(blocks.bibliography.value(0).startsWith(u"Reefs\nT.P. Hughes\n"_qs))
+        << blocks.bibliography.value(0).toStdString();
+
+    // The name element's small caps fall on each name, not on "and".
+    const StyleResult biotropica =
+        Style::fromFile(resolveStyle(u"biotropica"_qs, defaultStyleFolder()));
+    ASSERT_TRUE(biotropica.style);
+    Engine two(*biotropica.style, loadLocale(*biotropica.style, {}, defaultLocaleFolder()));
+    two.setCslItems(parseCslItems(R"([{"id": "t", "type": "article-journal", "title": "Reefs",
+        "container-title": "Science", "volume": "301", "page": "929-933",
+        "author": [{"family": "Hughes", "given": "T. P."}, {"family": "Baird", "given": "A. H."}],
+        "issued": {"date-parts": [[2003]]}}])")
+                        .items);
+    EXPECT_TRUE(
+        toHtml(two.renderBibliography().value(0), two.quotes())
+            .startsWith(u"<span style=\"font-variant:small-caps;\">Hughes, T. P.</span>, "
+                        u"and <span style=\"font-variant:small-caps;\">A. H. Baird</span>"_qs));
+
+    const StyleResult style =
+        Style::fromFile(resolveStyle(u"acta-chiropterologica"_qs, defaultStyleFolder()));
+    ASSERT_TRUE(style.style);
+    Engine engine(*style.style, loadLocale(*style.style, {}, defaultLocaleFolder()));
+    engine.setCslItems(parseCslItems(R"([{"id": "w", "type": "webpage", "title": "Citing",
+        "author": [{"literal": "Purdue University"}], "URL": "https://example.org"}])")
+                           .items);
+    EXPECT_TRUE(
+        toHtml(engine.renderBibliography().value(0), engine.quotes())
+            .startsWith(u"<span style=\"font-variant:small-caps;\">Purdue University</span>"_qs));
+}
+
+TEST(RealStyleFaults, ACitationSortsByItsKeysCutAsTheySay)
+{
+    // APA sorts cites by their first author alone; the second author, added to tell the two
+    // 2001 cites apart, is no sort key: they keep the order they were cited in.
+    const Rendered apa = render(u"apa"_qs, R"([
+      {"id": "a", "type": "book", "title": "A", "issued": {"date-parts": [[2001]]},
+       "author": [{"family": "Smith", "given": "J"}, {"family": "Zed", "given": "K"},
+                  {"family": "Young", "given": "L"}]},
+      {"id": "b", "type": "book", "title": "B", "issued": {"date-parts": [[2001]]},
+       "author": [{"family": "Smith", "given": "J"}, {"family": "Adams", "given": "K"},
+                  {"family": "Young", "given": "L"}]},
+      {"id": "c", "type": "book", "title": "C", "issued": {"date-parts": [[1999]]},
+       "author": [{"family": "Smith", "given": "J"}, {"family": "Brown", "given": "K"},
+                  {"family": "Zhu", "given": "L"}]}])");
+    EXPECT_EQ(apa.citation,
+              u"(Smith et al., 1999; Smith, Zed, et al., 2001; Smith, Adams, et al., 2001)"_qs);
+}
+
+}  // namespace
