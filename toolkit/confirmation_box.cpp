@@ -1,5 +1,7 @@
 #include "confirmation_box.h"
 
+#include "top_level_window.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -46,6 +48,7 @@ public:
                              dialog.done(0);
                          });
         layout->addWidget(buttons);
+        const FocusReturn focusBack(parent);
         dialog.exec();
         return answer;
     }

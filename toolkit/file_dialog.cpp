@@ -1,5 +1,7 @@
 #include "file_dialog.h"
 
+#include "top_level_window.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -23,6 +25,7 @@ public:
         dialog.selectNameFilter(nameFilters.value(proposedFilter));
         if (!proposedName.isEmpty())
             dialog.selectFile(proposedName);
+        const FocusReturn focusBack(parent);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return DialogChoice{dialog.selectedFiles().constFirst(),

@@ -1,5 +1,7 @@
 #include "item_choice.h"
 
+#include "top_level_window.h"
+
 #include <QCoreApplication>
 #include <QInputDialog>
 
@@ -11,6 +13,7 @@ public:
     std::optional<int> choose(QWidget* parent, const QString& title, const QString& prompt,
                               const QStringList& items) override
     {
+        const FocusReturn focusBack(parent);
         bool accepted = false;
         const QString chosen =
             QInputDialog::getItem(parent, title, prompt, items, 0, false, &accepted);

@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "top_level_window.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,7 @@ public:
     void showMessage(QWidget* parent, const QString& title, const QString& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        const FocusReturn focusBack(parent);
         box.exec();
     }
 
@@ -23,6 +26,7 @@ public:
         QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(cancel);
+        const FocusReturn focusBack(parent);
         box.exec();
         if (box.clickedButton() == yes)
             return Answer::Yes;

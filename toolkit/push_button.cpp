@@ -24,4 +24,12 @@ void PushButton::paintEvent(QPaintEvent*)
                          option.palette, isEnabled(), caption, QPalette::ButtonText);
 }
 
+QPushButton* dialogButton(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
 }  // namespace toolkit

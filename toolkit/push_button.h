@@ -16,4 +16,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A button of a dialog's own beside its OK and Cancel, named `name`: Enter in the dialog still
+// means OK, however the focus last left this button.
+QPushButton* dialogButton(const QString& caption, const QString& name, QWidget* parent);
+
 }  // namespace toolkit

@@ -23,4 +23,11 @@ std::optional<QJsonObject> cslName(const NameFields& fields);
 // that; a literal name (an organisation) becomes the last name.
 NameFields nameFields(const QJsonObject& cslName);
 
+// `name` after the user typed `typed` over what nameFields() showed of it, in a given-name box
+// of at most `givenLimit` characters (0: no limit). A part typed as it was shown keeps what
+// the name holds (particles, a suffix, the full given name behind its initial); a family name
+// that still begins with its particle keeps the particle. An institution stays one until a
+// given name is typed beside it.
+QJsonObject editedName(QJsonObject name, const NameFields& typed, int givenLimit = 0);
+
 }  // namespace quillmere

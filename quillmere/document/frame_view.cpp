@@ -203,36 +203,6 @@ QString frameKey(const CslVariable& variable, const QJsonValue& value)
     return variable.variable.toString();
 }
 
-// The family part of `name` after the user typed `family` over what the frame showed. The
-// particle shows in front of the family name, so it stays only while it still stands there.
-void editFamily(QJsonObject& name, const QString& family)
-{
-    const QString particle = name.value(u"non-dropping-particle").toString();
-    const QString lead = particle + u' ';
-    if (!particle.isEmpty() && family.startsWith(lead)) {
-        name.insert(QStringLiteral("family"), family.mid(lead.size()));
-        return;
-    }
-    name.remove(QStringLiteral("non-dropping-particle"));
-    if (family.isEmpty())
-        name.remove(QStringLiteral("family"));
-    else
-        name.insert(QStringLiteral("family"), family);
-}
-
-// The given part of `name` after the user typed `given` into a field of at most `limit`
-// characters: an initial that is still the full name's first letter keeps the full name.
-void editGiven(QJsonObject& name, const QString& given, int limit)
-{
-    const QString full = name.value(u"given").toString();
-    if (limit > 0 && !full.isEmpty() && given == cutToLimit(full, limit))
-        return;
-    for (const char* part : {"given", "dropping-particle", "suffix"})
-        name.remove(QLatin1String(part));
-    if (!given.isEmpty())
-        name.insert(QStringLiteral("given"), given);
-}
-
 // The first name of a name list after an edit of its fields: the part that changed is taken
 // from the frame, the rest of the name and every other name of the list stay.
 QJsonValue editedNames(QJsonArray names, const CslVariable& variable, const SourceSlot& slot)
@@ -244,19 +214,9 @@ QJsonValue editedNames(QJsonArray names, const CslVariable& variable, const Sour
             names.removeFirst();
         return names.isEmpty() ? QJsonValue() : QJsonValue(names);
     }
-    QJsonObject name = names.isEmpty() ? QJsonObject() : names.first().toObject();
-    if (name.contains(QStringLiteral("literal"))) {
-        // An institution stays one until a given name is typed beside it.
-        name = given.isEmpty() ? QJsonObject{{QStringLiteral("literal"), family}}
-                               : *cslName({family, given});
-    } else {
-        const NameFields shown = nameFields(name);
-        const int limit = variable.second ? fieldDef(*variable.second).limit : 0;
-        if (family != shown.family)
-            editFamily(name, family);
-        if (given != cutToLimit(shown.given, limit))
-            editGiven(name, given, limit);
-    }
+    const int limit = variable.second ? fieldDef(*variable.second).limit : 0;
+    const QJsonObject name = editedName(names.isEmpty() ? QJsonObject() : names.first().toObject(),
+                                        {family, given}, limit);
     if (names.isEmpty())
         names.append(name);
     else

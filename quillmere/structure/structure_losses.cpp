@@ -129,6 +129,39 @@ std::vector<bool> placedPositions(const BibliographyDocument& document)
     return placed;
 }
 
+// For each position, where the structure file keeps its source: its own place in a document
+// the file takes as it stands, else its place among the sources kept; -1 for one left out.
+std::vector<int> storedPositions(const BibliographyDocument& document, bool ownForm)
+{
+    const std::vector<bool> placed = placedPositions(document);
+    std::vector<int> stored(placed.size(), -1);
+    int kept = 0;
+    for (int p = 0; p < document.count(); ++p) {
+        if (!document.sourceAt(p))
+            continue;
+        if (ownForm)
+            stored[std::size_t(p)] = p;
+        else if (placed[std::size_t(p)])
+            stored[std::size_t(p)] = kept++;
+    }
+    return stored;
+}
+
+// What the structure file loses of `slot`, the source at `position`, kept at `stored` (-1: left
+// out). A structure file's own sources lose nothing but what a user added beyond their fields,
+// and characters: it keeps their places as they are.
+SourceLosses lossesAt(const SourceSlot& slot, int position, bool ownForm, int stored)
+{
+    if (!ownForm || slot.holdsWholeItem())
+        return lossesOf(slot, position, stored, stored < 0, !ownForm);
+    SourceLosses losses;
+    losses.position = position;
+    losses.kind = slot.kind();
+    losses.title = slot.item().value(u"title").toString().simplified();
+    noteChangedTexts(slot, losses);
+    return losses;
+}
+
 }  // namespace
 
 bool structureTakesAsItStands(const BibliographyDocument& document)
@@ -148,34 +181,25 @@ StructureLosses structureLosses(const BibliographyDocument& document)
     StructureLosses result;
     result.count = document.count();
     const bool ownForm = structureTakesAsItStands(document);
-    const std::vector<bool> placed = placedPositions(document);
-    int stored = 0;  // the sources before p that the structure file keeps
+    const std::vector<int> stored = storedPositions(document, ownForm);
     for (int p = 0; p < document.count(); ++p) {
         const std::optional<SlotRef> source = document.sourceAt(p);
         if (!source)
             continue;
-        const SourceSlot& slot = document.slot(*source);
-        // A structure file's own sources lose nothing but what a user added beyond their
-        // fields, and characters: it keeps their places as they are.
-        const bool dropped = !ownForm && !placed[std::size_t(p)];
-        const int storedPosition = ownForm ? p : stored;
-        if (!dropped)
-            ++stored;
-        if (ownForm && !slot.holdsWholeItem()) {
-            SourceLosses losses;
-            losses.position = p;
-            losses.kind = slot.kind();
-            losses.title = slot.item().value(u"title").toString().simplified();
-            noteChangedTexts(slot, losses);
-            if (!losses.empty())
-                result.sources.push_back(std::move(losses));
-            continue;
-        }
-        SourceLosses losses = lossesOf(slot, p, storedPosition, dropped, !ownForm);
+        SourceLosses losses = lossesAt(document.slot(*source), p, ownForm, stored[std::size_t(p)]);
         if (!losses.empty())
             result.sources.push_back(std::move(losses));
     }
     return result;
+}
+
+SourceLosses sourceLosses(const BibliographyDocument& document, int position,
+                          const SourceSlot& slot)
+{
+    const bool ownForm = structureTakesAsItStands(document);
+    const std::vector<int> stored = storedPositions(document, ownForm);
+    const bool inList = position >= 0 && position < int(stored.size());
+    return lossesAt(slot, position, ownForm, inList ? stored[std::size_t(position)] : -1);
 }
 
 BibliographyDocument structureProjection(const BibliographyDocument& document)

@@ -58,9 +58,17 @@ struct StructureLosses {
     bool empty() const { return sources.empty(); }
 };
 
+// What a structure file's own document loses of `slot`, its source at `position`, when saved.
+SourceLosses sourceLosses(const SourceSlot& slot, int position);
+
 // What saving `document` to a structure file would lose; nothing for a document that a
 // structure file holds whole.
 StructureLosses structureLosses(const BibliographyDocument& document);
+
+// What saving `document` to a structure file would lose of its source at `position`, were that
+// source `slot`, of the same kind: what an edit not made yet would lose.
+SourceLosses sourceLosses(const BibliographyDocument& document, int position,
+                          const SourceSlot& slot);
 
 // Whether a structure file takes the document as it stands, every place of it kept: a
 // structure file's own document with no source of a kind the file has no record for.

@@ -129,6 +129,8 @@ MainMenu buildMainMenu(QMenuBar* bar)
                                               Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     addAddSourceEntries(edit, result);
     addFindingEntries(edit, result);
+    result.sourceDetails = entry(edit, QStringLiteral("MnSourceDetails"),
+                                 QStringLiteral("Source De&tails\u2026"), Qt::Key_D);
     return result;
 }
 

@@ -28,6 +28,7 @@ struct MainMenu {
     QAction* firstSource = nullptr;  // Ctrl+Home
     QAction* lastSource = nullptr;  // Ctrl+End
     QAction* importSources = nullptr;
+    QAction* sourceDetails = nullptr;  // Ctrl+D
     QMenu* openRecent = nullptr;
     // Edit > Add Source: each of the ten kinds (Ctrl+1 … Ctrl+0), then Other Type…
     QList<QPair<QAction*, SourceKind>> addSource;
@@ -47,7 +48,8 @@ struct MainMenu {
                                 nextSource,
                                 firstSource,
                                 lastSource,
-                                addOtherType};
+                                addOtherType,
+                                sourceDetails};
         for (const auto& [action, kind] : addSource)
             actions << action;
         return actions;

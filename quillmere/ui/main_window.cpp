@@ -13,6 +13,7 @@
 
 #include "quillmere/document/csl_variables.h"
 #include "quillmere/document/frame_view.h"
+#include "quillmere/ui/details/source_details.h"
 #include "quillmere/ui/export/bibliography_export.h"
 #include "quillmere/ui/export/current_source_export.h"
 #include "quillmere/ui/export/style_choice.h"
@@ -139,6 +140,8 @@ void MainWindow::wireMenu()
     connect(menu.nextSource, &QAction::triggered, this, [this] { m_editor->stepBy(1); });
     connect(menu.firstSource, &QAction::triggered, this, [this] { m_editor->goToFirst(); });
     connect(menu.lastSource, &QAction::triggered, this, [this] { m_editor->goToLast(); });
+    connect(menu.sourceDetails, &QAction::triggered, this,
+            [this] { showSourceDetails(m_document, this, [this] { showDocument(); }); });
     m_recent =
         new RecentMenu(menu.openRecent, [this](const QString& path) { openStructureFile(path); });
     new toolkit::AcceleratorPrecedence(this, menu.withAccelerators());

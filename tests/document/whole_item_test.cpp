@@ -2,6 +2,7 @@
 // of a field changing only the part of the item that field shows.
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/document/frame_view.h"
+#include "support/json_text.h"
 #include "support/printers.h"
 
 #include <QJsonDocument>
@@ -11,14 +12,6 @@
 namespace {
 
 using namespace quillmere;
-
-QJsonObject json(const char* text)
-{
-    QJsonParseError error;
-    const QJsonObject object = QJsonDocument::fromJson(text, &error).object();
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
-    return object;
-}
 
 const char* const kPaper = R"({"id":"vaswani2017","type":"book","title":"Attention",
     "author":[{"family":"Vaswani","given":"Ashish"},{"family":"Shazeer","given":"Noam"},
@@ -30,15 +23,15 @@ const char* const kPaper = R"({"id":"vaswani2017","type":"book","title":"Attenti
 TEST(WholeItem, TheFrameShowsTheItemAndTheItemStaysAsRead)
 {
     SourceSlot book(SourceKind::Book);
-    book.setItem(json(kPaper));
+    book.setItem(jsonObject(kPaper));
     EXPECT_EQ(book.text(fieldRef(u"BookAL")), u"Vaswani"_qs);
     EXPECT_EQ(book.text(fieldRef(u"BookAF")), u"A"_qs);
     EXPECT_EQ(book.text(fieldRef(u"BookPY")), u"2017"_qs);
     EXPECT_EQ(book.text(fieldRef(u"BookT")), u"Attention"_qs);
-    EXPECT_EQ(book.item(), json(kPaper));
+    EXPECT_EQ(book.item(), jsonObject(kPaper));
 
     book.forgetItem();  // what a structure file keeps
-    EXPECT_EQ(book.item(), json(R"({"type":"book","title":"Attention","issued":
+    EXPECT_EQ(book.item(), jsonObject(R"({"type":"book","title":"Attention","issued":
         {"date-parts":[[2017]]},"author":[{"family":"Vaswani","given":"A"}]})"));
 }
 
@@ -69,9 +62,9 @@ TEST(WholeItem, AnEditChangesOnlyWhatItsFieldShows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field + std::string("=") + c.text);
         SourceSlot book(SourceKind::Book);
-        book.setItem(json(kPaper));
+        book.setItem(jsonObject(kPaper));
         book.setText(*findField(QString::fromLatin1(c.field)), QString::fromUtf8(c.text));
-        QJsonObject expected = json(kPaper);
+        QJsonObject expected = jsonObject(kPaper);
         const QString variable = QString::fromLatin1(c.variable);
         if (*c.expected == '\0') {
             expected.remove(variable);
@@ -86,43 +79,43 @@ TEST(WholeItem, AnEditChangesOnlyWhatItsFieldShows)
 TEST(WholeItem, NamesKeepTheirParticlesAndInstitutionsWhileTheFrameShowsThem)
 {
     SourceSlot book(SourceKind::Book);
-    book.setItem(json(R"({"type":"book","author":[{"family":"Gogh","given":"Vincent",
+    book.setItem(jsonObject(R"({"type":"book","author":[{"family":"Gogh","given":"Vincent",
         "non-dropping-particle":"van"}]})"));
     EXPECT_EQ(book.text(fieldRef(u"BookAL")), u"van Gogh"_qs);
     book.setText(fieldRef(u"BookAL"), u"van Goghe"_qs);
-    EXPECT_EQ(book.item().value(u"author"), json(R"({"a":[{"family":"Goghe","given":"Vincent",
+    EXPECT_EQ(book.item().value(u"author"), jsonObject(R"({"a":[{"family":"Goghe","given":"Vincent",
         "non-dropping-particle":"van"}]})")
                                                 .value(u"a"));
 
     SourceSlot report(SourceKind::Book);
-    report.setItem(json(R"({"type":"report","author":[{"literal":"World Health Organization"},
+    report.setItem(jsonObject(R"({"type":"report","author":[{"literal":"World Health Organization"},
         {"family":"Chan","given":"Margaret"}]})"));
     report.setText(fieldRef(u"BookAL"), u"WHO"_qs);
-    EXPECT_EQ(report.item().value(u"author"), json(R"({"a":[{"literal":"WHO"},
+    EXPECT_EQ(report.item().value(u"author"), jsonObject(R"({"a":[{"literal":"WHO"},
         {"family":"Chan","given":"Margaret"}]})")
                                                   .value(u"a"));
     // Emptied, the first name goes and the next author comes first.
     report.setText(fieldRef(u"BookAL"), QString());
     EXPECT_EQ(report.item().value(u"author"),
-              json(R"({"a":[{"family":"Chan","given":"Margaret"}]})").value(u"a"));
+              jsonObject(R"({"a":[{"family":"Chan","given":"Margaret"}]})").value(u"a"));
 }
 
 TEST(WholeItem, AnItemOfATypeNoKindTakesGoesToTheKindOfEveryOtherType)
 {
-    EXPECT_EQ(nearestKindForItem(json(R"({"type":"thesis","title":"T","publisher":"MIT"})")),
+    EXPECT_EQ(nearestKindForItem(jsonObject(R"({"type":"thesis","title":"T","publisher":"MIT"})")),
               SourceKind::OtherType);
-    EXPECT_EQ(nearestKindForItem(json(R"({"title":"no type"})")), SourceKind::OtherType);
-    EXPECT_EQ(nearestKindForItem(json(R"({"type":"webpage"})")), SourceKind::WebPage);
+    EXPECT_EQ(nearestKindForItem(jsonObject(R"({"title":"no type"})")), SourceKind::OtherType);
+    EXPECT_EQ(nearestKindForItem(jsonObject(R"({"type":"webpage"})")), SourceKind::WebPage);
 
     // Its frame shows the fields most types have; the DOI where there is one, else the URL.
     SourceSlot thesis(SourceKind::OtherType);
-    thesis.setItem(json(R"({"type":"thesis","title":"Ice","publisher":"MIT",
+    thesis.setItem(jsonObject(R"({"type":"thesis","title":"Ice","publisher":"MIT",
         "author":[{"family":"Lee","given":"Min-ho"}],"URL":"https://t.example/",
         "DOI":"10.1/ice"})"));
     EXPECT_EQ(thesis.text(fieldRef(u"OtherAG")), u"Min-ho"_qs);  // given names in full
     EXPECT_EQ(thesis.text(fieldRef(u"OtherDU")), u"10.1/ice"_qs);
     thesis.setText(fieldRef(u"OtherDU"), u"https://other.example/"_qs);
-    EXPECT_EQ(thesis.item(), json(R"({"type":"thesis","title":"Ice","publisher":"MIT",
+    EXPECT_EQ(thesis.item(), jsonObject(R"({"type":"thesis","title":"Ice","publisher":"MIT",
         "author":[{"family":"Lee","given":"Min-ho"}],"URL":"https://other.example/"})"));
     thesis.setText(fieldRef(u"OtherDU"), u"doi:10.2/x"_qs);
     EXPECT_EQ(thesis.item().value(u"DOI"), u"doi:10.2/x"_qs);
@@ -171,7 +164,7 @@ TEST_F(FormTest, EveryChangeMovesTheRevisionAndAChangeTakenBackIsNone)
     document.setFieldText(book, 0, QString());
     EXPECT_TRUE(moved());
     EXPECT_EQ(document.fingerprint(), withBook);
-    document.setItem(book, json(kPaper));
+    document.setItem(book, jsonObject(kPaper));
     EXPECT_TRUE(moved());
     EXPECT_NE(document.fingerprint(), withBook);
     document.goTo(0);

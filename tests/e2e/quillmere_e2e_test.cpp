@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <optional>
 #include <utility>
@@ -360,8 +361,14 @@ TEST(QuillmereEndToEnd, UnderAWindowManagerTheQuestionIsPlacedByOuterCorners)
 
     quillmere.kill();
     quillmere.waitForFinished(5000);
-    windowManager.kill();
+    windowManager.terminate();
     windowManager.waitForFinished(5000);
+    // The manager's marks on the root window would make the programs of later tests hand
+    // window activation to a manager that is gone.
+    for (const char* property :
+         {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_ACTIVE_WINDOW"})
+        run(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-remove"), QString::fromLatin1(property)});
 }
 
 // Starts quillmere on a structure file, as a file manager opens one, with settings (Open
@@ -461,4 +468,94 @@ TEST(QuillmereEndToEnd, ABibliographyNamedAtStartIsLoadedWhateverItsName)
         quillmere.kill();
         quillmere.waitForFinished(5000);
     }
+}
+
+// A keyboard alone: a thesis added through Edit > Add Source > Other Type…, its two authors
+// given in Source Details, its DOI typed in its frame, saved as a CSL-JSON bibliography that
+// pandoc then reads and renders.
+TEST(QuillmereEndToEnd, AThesisAddedByKeyboardAloneSavedAsCslJson)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("thesis.json"));
+    QProcess quillmere;
+    const std::optional<StartedWindow> started = startQuillmere(quillmere);
+    ASSERT_TRUE(started) << "no window captioned Quillmere 2.0 - Untitled*, drawn";
+    const QByteArray& id = started->window.id();
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)});
+    ASSERT_TRUE(waitForFocus(id));
+
+    key(QStringLiteral("ctrl+shift+t"));  // Edit > Add Source > Other Type…
+    const QByteArray choice = findWindow(QStringLiteral("^Quillmere$"));
+    ASSERT_FALSE(choice.isEmpty()) << "no question of the type";
+    // What a window manager would do for a new dialog, where none runs.
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(choice)});
+    ASSERT_TRUE(waitForFocus(choice));
+    type(QStringLiteral("Thesis"));
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitForFocus(id));
+    // The new source's first field has the focus: its last name, given names, year, title,
+    // then Tab by Tab to "DOI or URL".
+    type(QStringLiteral("Miller"));
+    key(QStringLiteral("Tab"));
+    type(QStringLiteral("Ann Marie"));
+    key(QStringLiteral("Tab"));
+    type(QStringLiteral("2019"));
+    key(QStringLiteral("Tab"));
+    type(QStringLiteral("Rivers of the North"));
+    for (int i = 0; i < 7; ++i)
+        key(QStringLiteral("Tab"));
+    type(QStringLiteral("10.1000/rivers.2019"));
+
+    key(QStringLiteral("ctrl+d"));
+    const QByteArray details = findWindow(QStringLiteral("^Source Details$"));
+    ASSERT_FALSE(details.isEmpty()) << "no Source Details";
+    ASSERT_TRUE(waitForFocus(details));
+    // The dialog takes its mnemonics once Qt has seen it made active, a moment after X has.
+    QThread::msleep(300);
+    key(QStringLiteral("alt+d"));  // "A&dd" a contributor: an author, its family name to type
+    // A mnemonic presses its button as a click does, a tenth of a second later.
+    QThread::msleep(300);
+    type(QStringLiteral("Chen"));
+    key(QStringLiteral("Return"));
+    key(QStringLiteral("Right"));
+    type(QStringLiteral("Bo"));
+    key(QStringLiteral("Return"));
+    key(QStringLiteral("Return"));  // OK, the default button, once the edit is taken
+    ASSERT_TRUE(waitForFocus(id));
+
+    key(QStringLiteral("ctrl+s"));
+    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
+    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
+    ASSERT_TRUE(waitForFocus(saveAs));
+    type(saved);
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }));
+    EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - thesis\\.json$")).isEmpty());
+
+    ASSERT_TRUE(waitForFocus(id));
+    key(QStringLiteral("ctrl+e"));
+    const QByteArray exit = findWindow(QStringLiteral("^Save Before Exit\\?$"));
+    ASSERT_FALSE(exit.isEmpty());
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(exit)});
+    ASSERT_TRUE(waitForFocus(exit));
+    key(QStringLiteral("Return"));  // "&Yes": saved again, to the same file, and ended
+    ASSERT_TRUE(quillmere.waitForFinished(5000));
+    EXPECT_EQ(quillmere.exitCode(), 0);
+
+    const QByteArray rendered =
+        run(QStringLiteral("pandoc"),
+            {QStringLiteral("--citeproc"), QStringLiteral("--bibliography"), saved,
+             QStringLiteral("-t"), QStringLiteral("plain"), QStringLiteral("--wrap=none")},
+            "---\nnocite: |\n  @*\n...\n");
+    EXPECT_EQ(rendered.trimmed(),
+              QByteArray("Miller, Ann Marie, and Bo Chen. 2019. \xe2\x80\x9cRivers of the "
+                         "North.\xe2\x80\x9d https://doi.org/10.1000/rivers.2019."))
+        << rendered.toStdString();
+    const QByteArray json =
+        run(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import json, sys; [i] = json.load(open(sys.argv[1])); "
+                            "print(i['type'], len(i['author']), i['DOI'])"),
+             saved});
+    EXPECT_EQ(json.trimmed(), "thesis 2 10.1000/rivers.2019") << json.toStdString();
 }

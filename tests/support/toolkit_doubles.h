@@ -167,6 +167,16 @@ public:
         formats = offered;
     }
 
+    // The bytes last offered under `type`; empty when none were.
+    QByteArray offered(const QString& type) const
+    {
+        for (const auto& [name, bytes] : formats) {
+            if (name == type)
+                return bytes;
+        }
+        return {};
+    }
+
     QStringList calls;
     QStringList types;
     QByteArray data;

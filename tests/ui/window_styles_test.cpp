@@ -98,14 +98,7 @@ protected:
         addBook({u"BookAL=Miller", u"BookAF=R", u"BookPY=1998", u"BookT=Rivers of the North",
                  u"BookPN=Harbor Press"});
     }
-    QByteArray offered(const QString& type) const
-    {
-        for (const auto& [name, bytes] : clipboard.formats) {
-            if (name == type)
-                return bytes;
-        }
-        return {};
-    }
+    QByteArray offered(const QString& type) const { return clipboard.offered(type); }
 
     RecordingMessageBox boxes;
     ScriptedFileDialog dialogs;

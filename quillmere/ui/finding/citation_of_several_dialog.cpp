@@ -3,6 +3,8 @@
 #include "source_finder.h"
 #include "source_rows.h"
 
+#include "toolkit/push_button.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,17 +15,6 @@
 #include <QVBoxLayout>
 
 namespace quillmere {
-namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
-
-}  // namespace
 
 CitationOfSeveralDialog::CitationOfSeveralDialog(const BibliographyDocument& document,
                                                  Render render, Copy copy, QWidget* parent)
@@ -31,10 +22,13 @@ CitationOfSeveralDialog::CitationOfSeveralDialog(const BibliographyDocument& doc
     , m_finder(new SourceFinder(document, this))
     , m_table(new QTableWidget(0, ColumnCount, this))
     , m_citation(new QLabel(this))
-    , m_copy(button(QStringLiteral("&Copy Citation"), QStringLiteral("CopyCitation"), this))
-    , m_remove(button(QStringLiteral("&Remove"), QStringLiteral("RemoveCited"), this))
-    , m_up(button(QStringLiteral("Move &Up"), QStringLiteral("MoveCitedUp"), this))
-    , m_down(button(QStringLiteral("Move Do&wn"), QStringLiteral("MoveCitedDown"), this))
+    , m_copy(toolkit::dialogButton(QStringLiteral("&Copy Citation"), QStringLiteral("CopyCitation"),
+                                   this))
+    , m_remove(
+          toolkit::dialogButton(QStringLiteral("&Remove"), QStringLiteral("RemoveCited"), this))
+    , m_up(toolkit::dialogButton(QStringLiteral("Move &Up"), QStringLiteral("MoveCitedUp"), this))
+    , m_down(toolkit::dialogButton(QStringLiteral("Move Do&wn"), QStringLiteral("MoveCitedDown"),
+                                   this))
     , m_render(std::move(render))
     , m_copyOut(std::move(copy))
 {
@@ -42,8 +36,8 @@ CitationOfSeveralDialog::CitationOfSeveralDialog(const BibliographyDocument& doc
     setWindowTitle(QStringLiteral("Copy Citation of Several Sources"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QPushButton* addButton =
-        button(QStringLiteral("&Add to Citation"), QStringLiteral("AddToCitation"), this);
+    QPushButton* addButton = toolkit::dialogButton(QStringLiteral("&Add to Citation"),
+                                                   QStringLiteral("AddToCitation"), this);
     auto* citedLabel = new QLabel(QStringLiteral("&Sources in this citation (a locator such as "
                                                  "\"p. 12\", \"chap. 3\" or \"para. 4\"):"),
                                   this);

@@ -24,6 +24,8 @@ QString names(const LostNames& lost)
                       : QStringLiteral("%1 more %2").arg(lost.count).arg(what);
 }
 
+}  // namespace
+
 QString describeSourceLosses(const SourceLosses& source)
 {
     if (source.dropped && !isStructureKind(source.kind)) {
@@ -58,8 +60,6 @@ QString describeSourceLosses(const SourceLosses& source)
             (line.isEmpty() ? QString() : QStringLiteral("; ")) + texts.join(QStringLiteral(", "));
     return line;
 }
-
-}  // namespace
 
 QStringList describeLosses(const StructureLosses& losses)
 {

@@ -11,4 +11,8 @@ namespace quillmere {
 // 'Erd?s'".
 QStringList describeLosses(const StructureLosses& losses);
 
+// What a structure file would keep only in part of one source, without naming the source:
+// "7 more authors, DOI; 'Erdős' → 'Erd?s'".
+QString describeSourceLosses(const SourceLosses& source);
+
 }  // namespace quillmere

@@ -155,14 +155,7 @@ protected:
     {
         return dialog->findChild<QLineEdit*>(u"SourceSearch"_qs);
     }
-    QByteArray offered(const QString& type) const
-    {
-        for (const auto& [name, bytes] : clipboard.formats) {
-            if (name == type)
-                return bytes;
-        }
-        return {};
-    }
+    QByteArray offered(const QString& type) const { return clipboard.offered(type); }
 
     RecordingMessageBox boxes;
     RecordingClipboard clipboard;
