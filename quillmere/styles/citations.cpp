@@ -342,7 +342,10 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             ranging = false;
         }
         if (g > 0) {
-            const bool afterGroup = groups[g - 1].size() > 1 && collapsing;
+            // Collapsed by year, authors always part with the after-collapse delimiter; by
+            // year suffix, only after a group that collapsed.
+            const bool afterGroup =
+                collapse == Collapse::Year || (groups[g - 1].size() > 1 && collapsing);
             appendPunctuated(out, afterGroup ? afterCollapse : delimiter, piq);
         }
         appendPunctuated(out, text, piq);

@@ -2,6 +2,7 @@
 
 #include "input_markup.h"
 #include "json_scan.h"
+#include "variables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -256,7 +257,8 @@ DateValue readDate(const QJsonObject& o)
     return d;
 }
 
-// Reference managers keep fields they have no place for as "name: value" lines of the note.
+// Reference managers keep fields they have no place for as "name: value" lines of the note; a
+// name is written "Family || Given", or whole as an organisation's, one line for each.
 void readNoteFields(Item& item)
 {
     const QString note = item.fields.value(QStringLiteral("note"));
@@ -264,27 +266,42 @@ void readNoteFields(Item& item)
         return;
     static const QRegularExpression line(QStringLiteral(R"(^\s*([a-z][a-z-]+):\s*(.+?)\s*$)"),
                                          QRegularExpression::MultilineOption);
-    static const QSet<QString> dateVariables = {QStringLiteral("accessed"),
-                                                QStringLiteral("available-date"),
-                                                QStringLiteral("event-date"),
-                                                QStringLiteral("issued"),
-                                                QStringLiteral("original-date"),
-                                                QStringLiteral("submitted")};
+    QSet<QString> fromNote;  // name variables the note adds to, line by line
     auto it = line.globalMatch(note);
     while (it.hasNext()) {
         const auto m = it.next();
         const QString key = m.captured(1);
-        const QString value = m.captured(2);
-        if (item.has(key) || key == u"id" || key == u"type")
+        const QString value = m.captured(2).left(kMaxValueLength);
+        if ((item.has(key) && !fromNote.contains(key)) || key == u"id" || key == u"type")
             continue;
-        if (dateVariables.contains(key)) {
+        switch (kindOf(variableNamed(key).id)) {
+        case VariableKind::Date: {
             DateValue d = readRawDate(value);
             if (!d.hasYear)
-                d.literal = value.left(kMaxValueLength);
+                d.literal = value;
             if (!d.empty())
                 item.dates.insert(key, d);
-        } else {
+            break;
+        }
+        case VariableKind::Name: {
+            std::vector<PersonName>& names = item.names[key];
+            if (names.size() >= size_t(kMaxNamesPerVariable))
+                break;
+            PersonName n;
+            if (const qsizetype bar = value.indexOf(QStringLiteral("||")); bar >= 0) {
+                n.family = value.left(bar).trimmed();
+                n.given = value.mid(bar + 2).trimmed();
+                splitParticles(n);
+            } else {
+                n.literal = value;
+            }
+            names.push_back(std::move(n));
+            fromNote.insert(key);
+            break;
+        }
+        default:
             item.fields.insert(key, value);
+            break;
         }
     }
 }
