@@ -324,9 +324,8 @@ QStringList Engine::renderBibliography()
     const bool split = !o.format.secondFieldAlign.isEmpty();
     const bool substitute = o.subsequentAuthorSubstitute.has_value();
     const QString substitution = o.subsequentAuthorSubstitute.value_or(QString());
-    const bool complete = o.substituteRule == SubstituteRule::CompleteAll
-                          || o.substituteRule == SubstituteRule::CompleteEach;
     QString previousNames;
+    QStringList previousEach;
     for (int i : order) {
         CiteRef cite;
         cite.item = &items_[size_t(i)];
@@ -342,19 +341,33 @@ QStringList Engine::renderBibliography()
         };
         QString entry = render({});
         if (substitute) {
-            // An author just named is written as the substitute string. Partial rules differ
-            // from complete ones only where some names repeat; a single repeated name is
-            // replaced by all of them.
             const QString names = bibRenderer_->notedFirstNames();
-            const bool single = !names.contains(u'\x1f') && !names.contains(QStringLiteral(", "));
-            const bool repeated =
-                !names.isEmpty() && names == previousNames && (complete || single);
-            previousNames = names;
-            if (repeated) {
-                RenderRequest substituted;
-                substituted.firstNamesSubstitute = &substitution;
-                entry = mark::withoutEmptyPairs(render(substituted));
+            const QStringList each = bibRenderer_->notedFirstNameList();
+            RenderRequest substituted;
+            substituted.firstNamesSubstitute = &substitution;
+            // An author just named is written as the substitute: the whole list where every
+            // name repeats, or, by the rules that go name by name, each name that repeats from
+            // the first on. What stands in for names (a title) repeats whole or not at all.
+            qsizetype same = 0;
+            while (same < each.size() && same < previousEach.size()
+                   && each.at(same) == previousEach.at(same))
+                ++same;
+            const bool whole = !names.isEmpty() && names == previousNames;
+            bool repeated = false;
+            if (each.isEmpty() || o.substituteRule == SubstituteRule::CompleteAll) {
+                repeated = whole;
+            } else if (o.substituteRule == SubstituteRule::CompleteEach) {
+                repeated = whole;
+                substituted.namesSubstituted = int(each.size());
+            } else if (same > 0) {
+                repeated = true;
+                substituted.namesSubstituted =
+                    o.substituteRule == SubstituteRule::PartialFirst ? 1 : int(same);
             }
+            previousNames = names;
+            previousEach = each;
+            if (repeated)
+                entry = mark::withoutEmptyPairs(render(substituted));
         }
         out << entry;
     }

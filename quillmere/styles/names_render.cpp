@@ -256,6 +256,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
 
     QStringList rendered;
     QStringList bare;  // the names without their labels, to compare authors
+    QStringList eachName;  // every name shown, in plain text
     rendered.reserve(qsizetype(lists.size()));
     bare.reserve(qsizetype(lists.size()));
     int totalShown = 0;
@@ -291,6 +292,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
             formatted << looksOfName(formatName(names[size_t(i)], o, inverted, level));
+            eachName << mark::plain(formatted.back());
+            // The rules that substitute name by name write the substitute for each repeated one.
+            if (request_.firstNamesSubstitute && request_.namesSubstituted > 0 && !firstNamesDone_
+                && eachName.size() <= request_.namesSubstituted)
+                formatted.back() = *request_.firstNamesSubstitute;
             if (request_.shownNames)
                 request_.shownNames->push_back({list.variable.name, i});
         }
@@ -358,7 +364,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             appendPunctuated(affixed, nameNode->suffix, locale_.punctuationInQuote);
             out = std::move(affixed);
         }
-        if (request_.firstNamesSubstitute && !firstNamesDone_) {
+        if (request_.firstNamesSubstitute && request_.namesSubstituted == 0 && !firstNamesDone_) {
             if (&list != &lists.front())
                 continue;
             out = *request_.firstNamesSubstitute;
@@ -384,7 +390,7 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     }
     out = decorate(node, out);
     // Only the first names element is substituted or noted: editors further on stay named.
-    noteFirstNames(bare.join(u'\x1f'));
+    noteFirstNames(bare.join(u'\x1f'), eachName);
     if (request_.firstNamesSubstitute || firstNamesOnly_)
         firstNamesDone_ = true;
     return out;

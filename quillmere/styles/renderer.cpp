@@ -99,6 +99,7 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis, const Rende
     firstNamesDone_ = false;
     firstNamesNoted_ = false;
     firstNamesText_.clear();
+    firstNameList_.clear();
     yearSuffixDone_ = false;
     anyOutput_ = false;
     nodesRendered_ = 0;

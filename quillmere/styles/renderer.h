@@ -35,6 +35,9 @@ struct RenderRequest {
     bool skipFirstNames = false;
     // Written instead of the first names element's names: subsequent-author-substitute.
     const QString* firstNamesSubstitute = nullptr;
+    // Where set, written instead of each of the first names element's first so many names
+    // only, for the rules that substitute name by name.
+    int namesSubstituted = 0;
     // A cite that opens a citation or follows a full stop: a term it starts with is
     // capitalised.
     bool capitalizeLeadingTerm = false;
@@ -67,6 +70,8 @@ public:
                        const RenderRequest& request = {});
     // The same, of the rendering just done.
     const QString& notedFirstNames() const { return firstNamesText_; }
+    // Each name of them apart, as plain text.
+    const QStringList& notedFirstNameList() const { return firstNameList_; }
     // How many cites or entries, and how many sort keys, this renderer has rendered.
     long long layoutsRendered() const { return layoutsRendered_; }
     long long sortKeysRendered() const { return sortKeysRendered_; }
@@ -119,12 +124,15 @@ private:
     const Options* sortNameOptions_ = nullptr;
     bool firstNamesOnly_ = false;  // stop at the first names element
     QString firstNamesText_;
+    QStringList firstNameList_;
     bool firstNamesNoted_ = false;  // firstNamesText_ holds this rendering's first names
     bool firstNamesDone_ = false;
-    void noteFirstNames(const QString& names)
+    void noteFirstNames(const QString& names, QStringList each = {})
     {
-        if (!firstNamesNoted_)
+        if (!firstNamesNoted_) {
             firstNamesText_ = names;
+            firstNameList_ = std::move(each);
+        }
         firstNamesNoted_ = true;
     }
     // Variables a substitute used up: a few at most, so a list searched in turn.

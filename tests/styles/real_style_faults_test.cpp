@@ -253,4 +253,33 @@ TEST(RealStyleFaults, GivenNamesWrittenOutAreNoSortKey)
                            u"O’Brien, Jane, 1997b. Gamma."_qs, u"O’Brien, J., 1990. Delta."_qs}));
 }
 
+TEST(RealStyleFaults, AuthorsRepeatedNameByName)
+{
+    // The meteorologists' rule substitutes each repeated name, from the first on: "——, and ——"
+    // for the same two authors, "——" for one whose inverted name holds a comma.
+    const QByteArray items = R"([
+      {"id": "a", "type": "book", "title": "Alpha", "publisher": "Press",
+       "issued": {"date-parts": [[2018]]},
+       "author": [{"family": "Lee", "given": "Min"}, {"family": "Park", "given": "Ji"}]},
+      {"id": "b", "type": "book", "title": "Beta", "publisher": "Press",
+       "issued": {"date-parts": [[2019]]},
+       "author": [{"family": "Lee", "given": "Min"}, {"family": "Park", "given": "Ji"}]},
+      {"id": "c", "type": "book", "title": "Gamma", "publisher": "Press",
+       "issued": {"date-parts": [[2020]]},
+       "author": [{"family": "Lee", "given": "Min"}, {"family": "Roe", "given": "Al"}]},
+      {"id": "d", "type": "book", "title": "Delta", "publisher": "Press",
+       "issued": {"date-parts": [[2001]]}, "author": [{"family": "Smith", "given": "John"}]},
+      {"id": "e", "type": "book", "title": "Epsilon", "publisher": "Press",
+       "issued": {"date-parts": [[2002]]}, "author": [{"family": "Smith", "given": "John"}]}])";
+    const QStringList entries = render(u"american-meteorological-society"_qs, items).bibliography;
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_TRUE(entries[0].startsWith(u"Lee, M., and J. Park, 2018"_qs))
+        << entries[0].toStdString();
+    EXPECT_TRUE(entries[1].startsWith(u"\u2014\u2014, and \u2014\u2014, 2019"_qs))
+        << entries[1].toStdString();
+    EXPECT_TRUE(entries[2].startsWith(u"\u2014\u2014, and A. Roe, 2020"_qs))
+        << entries[2].toStdString();
+    EXPECT_TRUE(entries[4].startsWith(u"\u2014\u2014, 2002"_qs)) << entries[4].toStdString();
+}
+
 }  // namespace
