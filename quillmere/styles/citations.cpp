@@ -202,7 +202,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             text = r.renderBody(c, d, request);
             // A cite must show something, or the reader would not know one is missing.
             if (text.isEmpty() && !skipNames && !c.suppressAuthor)
-                text = QStringLiteral("[CSL STYLE ERROR: reference with no printed form.]");
+                text = QString::fromUtf16(kNoPrintedForm);
         }
         QString out = markInput(c.prefix);
         appendPunctuated(out, text, piq);

@@ -10,6 +10,9 @@
 
 namespace quillmere::styles {
 
+// What a cite or entry that renders nothing shows instead, as the reference processor writes it.
+inline constexpr char16_t kNoPrintedForm[] = u"[CSL STYLE ERROR: reference with no printed form.]";
+
 enum class Position : std::uint8_t { First, Subsequent, Ibid, IbidWithLocator };
 
 // One item as one citation cites it: what the renderer needs beside the item itself.

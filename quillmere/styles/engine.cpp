@@ -61,6 +61,12 @@ bool writesCitationNumber(const Style& style)
     return false;
 }
 
+bool writesCitationNumber(const Style& style, const Node& layout)
+{
+    std::vector<bool> seen(style.macros.size(), false);
+    return reaches(style, layout, readsCitationNumber, seen);
+}
+
 bool testsDisambiguate(const Node& node)
 {
     return std::any_of(node.conditions.begin(), node.conditions.end(),
@@ -93,6 +99,7 @@ Engine::Engine(const Style& style, Locale locale)
     for (const SortKey& key : style_.bibliography.sort)
         sortsByCitationNumber_ = sortsByCitationNumber_ || key.variable == Variable::CitationNumber;
     citeDependsOnPosition_ = citeDependsOnPosition(style_);
+    entriesNumbered_ = writesCitationNumber(style_, style_.bibliography.layout);
     std::vector<bool> seen(style_.macros.size(), false);
     entryShowsDisambiguation_ =
         style_.citationOptions.addYearSuffix || style_.citationOptions.addGivenName
@@ -369,6 +376,12 @@ QStringList Engine::renderBibliography()
             if (repeated)
                 entry = mark::withoutEmptyPairs(render(substituted));
         }
+        // An entry must show something, or the reader would not know one is missing; in a
+        // numbered list it keeps its number.
+        if (mark::plain(entry).trimmed().isEmpty())
+            entry = (entriesNumbered_ ? QString::number(cite.citationNumber) + QStringLiteral(". ")
+                                      : QString())
+                    + QString::fromUtf16(kNoPrintedForm);
         out << entry;
     }
     return out;

@@ -122,6 +122,7 @@ private:
     // Whether an entry shows what disambiguation decides: a year suffix, a given name written
     // out, or the disambiguate condition tested.
     bool entryShowsDisambiguation_ = false;
+    bool entriesNumbered_ = false;  // the bibliography writes the citation number
     std::vector<Item> items_;
     CslItems unread_;  // by item: where its CSL-JSON is, until it is read
     QStringList ids_;

@@ -254,7 +254,14 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
                                          : opensWithPunctuation(delimiter);
         if (punctuationNext && out.endsWith(u' '))
             out.chop(1);
-        appendPunctuated(out, delimiter, locale_.punctuationInQuote);
+        // A part that opens with the delimiter's own mark stands in for it: ", " and ", doi:"
+        // read ", doi:".
+        const QString mark = delimiter.trimmed();
+        const bool standsIn = mark.size() == 1 && opensWithPunctuation(mark)
+                              && mark::firstVisible(part) == mark.front()
+                              && !mark::isMark(part.front());
+        if (!standsIn)
+            appendPunctuated(out, delimiter, locale_.punctuationInQuote);
         appendPunctuated(out, part, locale_.punctuationInQuote);
     }
     enclosingDelimiter_ = outer;

@@ -113,6 +113,11 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
              "author": [{"family": "Green", "given": "Paul"}], "issued": {"date-parts": [[2001]]}})",
          u"Green, Paul. 2001. \u201CDonoghue v Stevenson in eLife.\u201D Law Review 12: "
          u"1\u201320."},
+        {"a part that opens with its group's delimiter stands in for it", "science",
+         R"({"id": "g", "type": "dataset", "title": "Global temperature anomalies",
+             "author": [{"literal": "NASA"}], "DOI": "10.5067/GISTEMP",
+             "issued": {"date-parts": [[2021]]}})",
+         u"1. NASA, Global temperature anomalies (2021), doi:10.5067/GISTEMP."},
     };
     for (const auto& c : cases) {
         const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
