@@ -64,6 +64,23 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
         text += piece;
         return;
     }
+    // A period or comma that closes a word goes against it, past the spaces an affix left:
+    // "accessed on " and "." read "accessed on.". After punctuation the space stays, as the
+    // reference processor keeps it; so does one before a colon or semicolon, which French and
+    // German styles set apart; a value that only opens with a mark (".NET") keeps its own.
+    const bool closing = (next == u'.' || next == u',')
+                         && (first + 1 == piece.size() || !piece.at(first + 1).isLetterOrNumber());
+    if (closing && text.at(last) == u' ') {
+        qsizetype word = last;
+        while (word >= 0 && (text.at(word) == u' ' || mark::isMark(text.at(word))))
+            --word;
+        if (word >= 0 && !isEndPunctuation(text.at(word))) {
+            for (qsizetype i = last; i > word; --i)
+                if (text.at(i) == u' ')
+                    text.remove(i, 1);
+            last = word;
+        }
+    }
     const QChar before = text.at(last);
     const Meeting m = isEndPunctuation(before) ? meeting(before, next) : Meeting::Both;
     if (m == Meeting::ReplaceLast) {

@@ -118,6 +118,12 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
              "author": [{"literal": "NASA"}], "DOI": "10.5067/GISTEMP",
              "issued": {"date-parts": [[2021]]}})",
          u"1. NASA, Global temperature anomalies (2021), doi:10.5067/GISTEMP."},
+        {"a closing period goes against the word before it, past an affix's space",
+         "evolution-letters",
+         R"({"id": "p", "type": "webpage", "title": "About the project", "URL": "https://example.org",
+             "author": [{"family": "Smith", "given": "John"}]})",
+         u"Smith, J. (n.d.) About the project [WWW Document]. URL https://example.org "
+         u"[accessed on."},
     };
     for (const auto& c : cases) {
         const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
