@@ -63,10 +63,7 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
     const std::optional<Node>& format =
         date.form == Form::Text ? locale_.dateText : locale_.dateNumeric;
     if (localized && format) {
-        QString wanted = date.attribute(QStringLiteral("date-parts"));
-        if (wanted.isEmpty())
-            wanted = QStringLiteral("year-month-day");
-        const int deepest = sameText(wanted, u"year") ? 0 : sameText(wanted, u"year-month") ? 1 : 2;
+        const int deepest = levelOf(date.deepestPart);
         for (const Node& p : format->children) {
             if (p.kind != NodeKind::DatePart || levelOf(p.datePart) > deepest)
                 continue;
@@ -75,11 +72,8 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
             for (const Node& own : date.children) {
                 if (own.kind != NodeKind::DatePart || own.datePart != p.datePart)
                     continue;
-                for (const auto& [key, value] : own.attributes) {
-                    if (sameText(key, u"prefix") || sameText(key, u"suffix"))
-                        continue;
-                    part.attributes.insert(key, value);
-                }
+                if (own.rangeDelimiter)
+                    part.rangeDelimiter = own.rangeDelimiter;
                 if (own.form != Form::None)
                     part.form = own.form;
                 if (own.textCase != TextCase::None)
@@ -220,9 +214,8 @@ QString Renderer::renderDate(const Node& node)
         }
         QString rangeDelimiter = QStringLiteral("\u2013");
         for (const Node* p : shown)
-            if (levelOf(p->datePart) == diff
-                && p->attributes.contains(QStringLiteral("range-delimiter")))
-                rangeDelimiter = p->attribute(QStringLiteral("range-delimiter"));
+            if (levelOf(p->datePart) == diff && p->rangeDelimiter)
+                rangeDelimiter = *p->rangeDelimiter;
         for (int i = 0; i < first; ++i)
             pieces << renderDatePart(*shown[size_t(i)], d.from, d.season);
         QStringList start, end;

@@ -121,18 +121,6 @@ QString initialize(const QString& givenName, const QString& with, bool hyphen, b
     return out.trimmed();
 }
 
-namespace {
-
-DelimiterRule delimiterRuleOf(const QString& value)
-{
-    return value == u"always"                ? DelimiterRule::Always
-           : value == u"never"               ? DelimiterRule::Never
-           : value == u"after-inverted-name" ? DelimiterRule::AfterInvertedName
-                                             : DelimiterRule::Contextual;
-}
-
-}  // namespace
-
 QString Renderer::initials(const QString& given, const NameOptions& o)
 {
     return initialize(given, o.initializeWith, o.initializeWithHyphen, o.initialize);
@@ -141,7 +129,7 @@ QString Renderer::initials(const QString& given, const NameOptions& o)
 const NameOptions& Renderer::nameOptions(const Node* nameNode)
 {
     const bool subsequent = !bibliography_ && cite_ && cite_->position != Position::First;
-    const NameOptionsKey key{nameNode, subsequent, sortMode_ ? sortNameOptions_ : nullptr};
+    const NameOptionsKey key{nameNode, subsequent, sortMode_ ? sortNamesCut_ : nullptr};
     const auto it = nameOptions_.find(key);
     if (it != nameOptions_.end())
         return it->second;
@@ -151,81 +139,68 @@ const NameOptions& Renderer::nameOptions(const Node* nameNode)
 NameOptions Renderer::resolveNameOptions(const Node* nameNode) const
 {
     NameOptions o;
-    auto read = [&](const auto& a, bool inherited) {
-        auto get = [&](const char16_t* key, const char16_t* inheritedKey = nullptr) -> QString {
-            const QString k = QString::fromUtf16(inherited && inheritedKey ? inheritedKey : key);
-            return a.value(k);
-        };
-        if (QString v = get(u"and"); !v.isEmpty())
-            o.andWord = v == u"symbol" ? QStringLiteral("&") : locale_.text(QStringLiteral("and"));
-        if (a.contains(QString::fromUtf16(inherited ? u"name-delimiter" : u"delimiter")))
-            o.delimiter = get(u"delimiter", u"name-delimiter");
-        if (QString v = get(u"delimiter-precedes-et-al"); !v.isEmpty())
-            o.precedesEtAl = delimiterRuleOf(v);
-        if (QString v = get(u"delimiter-precedes-last"); !v.isEmpty())
-            o.precedesLast = delimiterRuleOf(v);
-        if (QString v = get(u"et-al-min"); !v.isEmpty())
-            o.etAlMin = v.toInt();
-        if (QString v = get(u"et-al-use-first"); !v.isEmpty()) {
-            o.etAlUseFirst = v.toInt();
+    const bool subsequent = !bibliography_ && cite_ && cite_->position != Position::First;
+    // The section's attributes, then the name's own over them.
+    auto apply = [&](const NameAttributes& a) {
+        if (a.andSymbol)
+            o.andWord = *a.andSymbol ? QStringLiteral("&") : locale_.text(QStringLiteral("and"));
+        if (a.delimiter)
+            o.delimiter = *a.delimiter;
+        if (a.precedesEtAl)
+            o.precedesEtAl = *a.precedesEtAl;
+        if (a.precedesLast)
+            o.precedesLast = *a.precedesLast;
+        if (a.etAlMin)
+            o.etAlMin = *a.etAlMin;
+        if (a.etAlUseFirst) {
+            o.etAlUseFirst = *a.etAlUseFirst;
             o.hasEtAlUseFirst = true;
         }
-        if (QString v = get(u"et-al-use-last"); !v.isEmpty())
-            o.etAlUseLast = v == u"true";
-        if (!bibliography_ && cite_ && cite_->position != Position::First) {
-            if (QString v = get(u"et-al-subsequent-min"); !v.isEmpty())
-                o.etAlMin = v.toInt();
-            if (QString v = get(u"et-al-subsequent-use-first"); !v.isEmpty()) {
-                o.etAlUseFirst = v.toInt();
+        if (a.etAlUseLast)
+            o.etAlUseLast = *a.etAlUseLast;
+        if (subsequent) {
+            if (a.etAlSubsequentMin)
+                o.etAlMin = *a.etAlSubsequentMin;
+            if (a.etAlSubsequentUseFirst) {
+                o.etAlUseFirst = *a.etAlSubsequentUseFirst;
                 o.hasEtAlUseFirst = true;
             }
         }
-        if (QString v = get(u"form", u"name-form"); !v.isEmpty())
-            o.form = v == u"short"   ? NameForm::Short
-                     : v == u"count" ? NameForm::Count
-                                     : NameForm::Long;
-        if (QString v = get(u"initialize"); !v.isEmpty())
-            o.initialize = v != u"false";
-        if (a.contains(QStringLiteral("initialize-with"))) {
+        if (a.form)
+            o.form = *a.form;
+        if (a.initialize)
+            o.initialize = *a.initialize;
+        if (a.initializeWith) {
             o.hasInitializeWith = true;
-            o.initializeWith = a.value(QStringLiteral("initialize-with"));
+            o.initializeWith = *a.initializeWith;
         }
-        if (QString v = get(u"name-as-sort-order"); !v.isEmpty())
-            o.nameAsSortOrder = v == u"all"     ? SortOrder::All
-                                : v == u"first" ? SortOrder::First
-                                                : SortOrder::None;
-        if (a.contains(QStringLiteral("sort-separator")))
-            o.sortSeparator = a.value(QStringLiteral("sort-separator"));
+        if (a.nameAsSortOrder)
+            o.nameAsSortOrder = *a.nameAsSortOrder;
+        if (a.sortSeparator)
+            o.sortSeparator = *a.sortSeparator;
     };
-    read(section_.options, true);
-    if (QString v = section_.options.value(QStringLiteral("demote-non-dropping-particle"));
-        !v.isEmpty())
-        o.demote = v == u"never"       ? Demote::Never
-                   : v == u"sort-only" ? Demote::SortOnly
-                                       : Demote::DisplayAndSort;
-    o.initializeWithHyphen =
-        section_.options.value(QStringLiteral("initialize-with-hyphen")) != u"false";
+    apply(section_.names.name);
+    o.demote = section_.names.demote;
+    o.initializeWithHyphen = section_.names.initializeWithHyphen;
     if (nameNode) {
-        read(nameNode->attributes, false);
+        if (nameNode->nameAttributes)
+            apply(*nameNode->nameAttributes);
         for (const Node& part : nameNode->children) {
             if (part.kind != NodeKind::NamePart)
                 continue;
-            if (part.attribute(QStringLiteral("name")) == u"family")
-                o.familyPart = &part;
-            else if (part.attribute(QStringLiteral("name")) == u"given")
-                o.givenPart = &part;
+            (part.givenPart ? o.givenPart : o.familyPart) = &part;
         }
     }
-    if (sortMode_ && sortNameOptions_) {
-        const Options& s = *sortNameOptions_;
-        if (s.contains(QStringLiteral("names-min")))
-            o.etAlMin = s.value(QStringLiteral("names-min")).toInt();
-        if (s.contains(QStringLiteral("names-use-first"))) {
-            o.etAlUseFirst = s.value(QStringLiteral("names-use-first")).toInt();
+    if (sortMode_ && sortNamesCut_) {
+        const NamesCut& cut = *sortNamesCut_;
+        if (cut.min)
+            o.etAlMin = *cut.min;
+        if (cut.useFirst) {
+            o.etAlUseFirst = *cut.useFirst;
             o.hasEtAlUseFirst = true;
         }
-        if (s.contains(QStringLiteral("names-use-last")))
-            o.etAlUseLast = s.value(QStringLiteral("names-use-last")) == u"true";
+        if (cut.useLast)
+            o.etAlUseLast = *cut.useLast;
     }
     return o;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "item.h"
+#include "name_attributes.h"
 #include "style_tree.h"
 
 #include <QString>
@@ -8,12 +9,6 @@
 #include <cstdint>
 
 namespace quillmere::styles {
-
-enum class NameForm : std::uint8_t { Long, Short, Count };
-enum class SortOrder : std::uint8_t { None, First, All };  // name-as-sort-order
-enum class Demote : std::uint8_t { Never, SortOnly, DisplayAndSort };
-// When the delimiter goes before "et al." or the last name's "and" too.
-enum class DelimiterRule : std::uint8_t { Contextual, AfterInvertedName, Always, Never };
 
 // The attributes of one cs:name once inheritance from the style and section is resolved.
 struct NameOptions {

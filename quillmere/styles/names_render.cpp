@@ -178,9 +178,8 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     auto looksOfName = [&](const QString& name) {
         return nameNode && !sortMode_ ? decorate(*nameNode, name, true, false) : name;
     };
-    QString namesDelimiter = node.attributes.contains(QStringLiteral("delimiter"))
-                                 ? node.delimiter
-                                 : section_.options.value(QStringLiteral("names-delimiter"));
+    const QString namesDelimiter =
+        node.hasDelimiter ? node.delimiter : section_.names.namesDelimiter.value_or(QString());
 
     struct List {
         VariableRef variable;

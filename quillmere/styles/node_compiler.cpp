@@ -284,7 +284,7 @@ int NodeCompiler::macroNumber(const QString& name)
     return number;
 }
 
-Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
+Node NodeCompiler::nodeOf(const QString& name, const Attributes& attributes, int line)
 {
     Node node;
     node.line = line;
@@ -385,7 +385,30 @@ Node NodeCompiler::nodeOf(const QString& name, Attributes attributes, int line)
         }
     }
     node.hasAffixes = !node.prefix.isEmpty() || !node.suffix.isEmpty();
-    node.attributes = std::move(attributes);
+    switch (node.kind) {
+    case NodeKind::Name:
+        node.nameAttributes = std::make_shared<const NameAttributes>(nameAttributesOf(attributes));
+        break;
+    case NodeKind::NamePart:
+        node.givenPart = attributes.value(u"name") == u"given";
+        break;
+    case NodeKind::Names:
+        node.hasDelimiter = attributes.contains(u"delimiter");
+        break;
+    case NodeKind::DatePart:
+        if (attributes.contains(u"range-delimiter"))
+            node.rangeDelimiter = attributes.value(u"range-delimiter");
+        break;
+    case NodeKind::Date: {
+        const QString parts = attributes.value(u"date-parts");
+        node.deepestPart = parts == u"year"         ? DatePartName::Year
+                           : parts == u"year-month" ? DatePartName::Month
+                                                    : DatePartName::Day;
+        break;
+    }
+    default:
+        break;
+    }
     if (node.kind == NodeKind::Text && !macro.isEmpty()) {
         node.macro = macroNumber(macro);
         int& call = calls_[size_t(node.macro)];

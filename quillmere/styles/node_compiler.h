@@ -43,7 +43,7 @@ public:
     void fail(const QString& text, int line);
 
 private:
-    Node nodeOf(const QString& name, Attributes attributes, int line);
+    Node nodeOf(const QString& name, const Attributes& attributes, int line);
 
     QHash<QString, int> macroNumbers_;
     std::vector<QString> names_;

@@ -156,7 +156,7 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     firstNamesDone_ = false;
     nodesRendered_ = 0;
     sortMode_ = true;
-    sortNameOptions_ = &key.nameOptions;
+    sortNamesCut_ = &key.namesCut;
     QString out;
     if (key.macro >= 0) {
         out = renderChildren(style_.macros[size_t(key.macro)].layout, {});
@@ -178,7 +178,7 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
             out = QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
     }
     sortMode_ = false;
-    sortNameOptions_ = nullptr;
+    sortNamesCut_ = nullptr;
     return mark::plain(out);
 }
 

@@ -121,7 +121,7 @@ private:
     const Disambiguation* dis_ = nullptr;
     const Item* item_ = nullptr;
     bool sortMode_ = false;
-    const Options* sortNameOptions_ = nullptr;
+    const NamesCut* sortNamesCut_ = nullptr;
     bool firstNamesOnly_ = false;  // stop at the first names element
     QString firstNamesText_;
     QStringList firstNameList_;
@@ -170,7 +170,7 @@ private:
     struct NameOptionsKey {
         const Node* name;
         bool subsequent;
-        const Options* sort;
+        const NamesCut* sort;
         bool operator==(const NameOptionsKey&) const = default;
     };
     struct NameOptionsHash {

@@ -78,11 +78,12 @@ std::vector<SortKey> compileSort(const XmlElement& sort, const NodeCompiler& com
         key.variable = variableNamed(k.attribute(u"variable"));
         key.macro = compiler.findMacro(k.attribute(u"macro"));
         key.descending = k.attribute(u"sort") == u"descending";
-        for (const char16_t* name : {u"names-min", u"names-use-first", u"names-use-last"}) {
-            const QString v = k.attribute(QStringView(name));
-            if (!v.isEmpty())
-                key.nameOptions.insert(QString::fromUtf16(name), v);
-        }
+        if (const QString v = k.attribute(u"names-min"); !v.isEmpty())
+            key.namesCut.min = v.toInt();
+        if (const QString v = k.attribute(u"names-use-first"); !v.isEmpty())
+            key.namesCut.useFirst = v.toInt();
+        if (const QString v = k.attribute(u"names-use-last"); !v.isEmpty())
+            key.namesCut.useLast = v == u"true";
         if (!key.variable.isSet() && key.macro < 0)
             continue;
         keys.push_back(key);
@@ -249,6 +250,7 @@ private:
         section.options = style_.options;
         for (const auto& [key, value] : xml_.takeAttributes())
             section.options.insert(key, value);
+        section.names = inheritedNamesOf(section.options);
         bool haveLayout = false;
         for (XmlReader::Token t = xml_.next(); t != XmlReader::EndElement; t = xml_.next()) {
             if (t == XmlReader::Invalid) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "name_attributes.h"
 #include "variables.h"
 #include "xml_tree.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A style compiled once into a tree of nodes: every attribute the renderer looks at is read
@@ -105,7 +107,6 @@ struct Condition {
 
 struct Node {
     NodeKind kind = NodeKind::Text;
-    Attributes attributes;  // the element's own, for rarely read ones
     QString prefix, suffix, delimiter;  // prefix and suffix marked (see markup.h)
     Formatting formatting;
     char16_t display = 0;
@@ -129,10 +130,17 @@ struct Node {
     Match match = Match::All;
     std::vector<Condition> conditions;
 
+    // Name: its attributes, read once; NamePart: which part it styles.
+    std::shared_ptr<const NameAttributes> nameAttributes;
+    bool givenPart = false;
+    // Names: whether it gives a delimiter of its own between its lists.
+    bool hasDelimiter = false;
+    // DatePart: the range delimiter it gives; Date: the parts a localized date shows.
+    std::optional<QString> rangeDelimiter;
+    DatePartName deepestPart = DatePartName::Day;
+
     int line = 0;
     std::vector<Node> children;
-
-    QString attribute(const QString& name) const { return attributes.value(name); }
 };
 
 struct Macro {
@@ -147,12 +155,13 @@ struct SortKey {
     VariableRef variable;
     int macro = -1;
     bool descending = false;
-    Options nameOptions;  // names-min, names-use-first, names-use-last
+    NamesCut namesCut;
 };
 
 struct Section {
     bool present = false;
-    Options options;  // the element's attributes with inherited names options
+    Options options;  // the element's attributes with the style's
+    InheritedNames names;  // what the options say of names, read
     Node layout;
     std::vector<SortKey> sort;
 };
