@@ -388,21 +388,21 @@ std::vector<int> Engine::renderDisambiguateBranch(const std::vector<int>& ambigu
     return remaining;
 }
 
-// The last method never fails: letters in the bibliography's order.
+// The last method never fails: letters in the bibliography's order, among the cites that read
+// alike; only those need sorting.
 void Engine::addYearSuffixes(const std::vector<int>& ambiguous, CiteTexts& texts)
 {
-    // In the order cited where the bibliography is not sorted.
-    std::vector<int> ordered = ambiguous;
-    std::sort(ordered.begin(), ordered.end(),
+    std::vector<int> cited = ambiguous;
+    std::sort(cited.begin(), cited.end(),
               [&](int x, int y) { return citedRank_[size_t(x)] < citedRank_[size_t(y)]; });
-    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
-    sortAsBibliography(ordered);
+    cited.erase(std::unique(cited.begin(), cited.end()), cited.end());
     std::map<QString, std::vector<int>> byText;
-    for (int i : ordered)
+    for (int i : cited)
         byText[texts.of(i)].push_back(i);
     for (auto& [text, group] : byText) {
         if (group.size() < 2)
             continue;
+        sortAsBibliography(group);
         int n = 0;
         for (int i : group)
             dis_[size_t(i)].yearSuffix = ++n;
