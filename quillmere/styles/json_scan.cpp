@@ -200,19 +200,27 @@ private:
         }
     }
 
-    bool deeper(int depth) { return depth < kMaxJsonDepth || fail("too deeply nested document"); }
+    // Steps over an array's or object's opening bracket: whether it closes at once, or nothing
+    // where it is nested too deeply.
+    std::optional<bool> open(int depth, char close)
+    {
+        if (depth >= kMaxJsonDepth) {
+            fail("too deeply nested document");
+            return std::nullopt;
+        }
+        ++at_;
+        skipSpace();
+        if (peek() != close)
+            return false;
+        ++at_;
+        return true;
+    }
 
     // An array; where `items` is given, the top-level list, each element noted.
     bool array(int depth, std::vector<ScannedItem>* items)
     {
-        if (!deeper(depth))
-            return false;
-        ++at_;
-        skipSpace();
-        if (peek() == ']') {
-            ++at_;
-            return true;
-        }
+        if (const std::optional<bool> empty = open(depth, ']'); !empty || *empty)
+            return empty.has_value();
         for (;;) {
             skipSpace();
             ScannedItem item;
@@ -243,14 +251,8 @@ private:
     // given, the document itself, whose "items" list is noted.
     bool object(int depth, ScannedItem* item, std::optional<std::vector<ScannedItem>>* wrapped)
     {
-        if (!deeper(depth))
-            return false;
-        ++at_;
-        skipSpace();
-        if (peek() == '}') {
-            ++at_;
-            return true;
-        }
+        if (const std::optional<bool> empty = open(depth, '}'); !empty || *empty)
+            return empty.has_value();
         for (;;) {
             skipSpace();
             if (peek() != '"')

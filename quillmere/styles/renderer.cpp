@@ -557,45 +557,43 @@ bool Renderer::test(const Node& branch)
     auto decides = [match](bool passed) {
         return passed ? match != Match::All : match == Match::All;
     };
+    // Whether one of a test's words decides the match.
+    auto decidedBy = [&](const auto& words, const auto& passes) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const auto& word) { return decides(passes(word)); });
+    };
+    auto uncertain = [&](const VariableRef& v) {
+        const DateValue* date = item_->dates.find(v.name);
+        return date && date->circa;
+    };
     for (const Condition& c : branch.conditions) {
+        bool decided = false;
         switch (c.kind) {
         case Condition::Type:
-            for (const QString& type : c.words)
-                if (decides(item_->type == type))
-                    return match == Match::Any;
+            decided = decidedBy(c.words, [&](const QString& type) { return item_->type == type; });
             break;
         case Condition::Locator:
-            for (const QString& label : c.words)
-                if (decides(locatorIs(label)))
-                    return match == Match::Any;
+            decided = decidedBy(c.words, [&](const QString& label) { return locatorIs(label); });
             break;
         case Condition::Variable:
-            for (const VariableRef& v : c.variables)
-                if (decides(hasValue(v)))
-                    return match == Match::Any;
+            decided = decidedBy(c.variables, [&](const VariableRef& v) { return hasValue(v); });
             break;
         case Condition::IsNumeric:
-            for (const VariableRef& v : c.variables)
-                if (decides(isNumericValue(v)))
-                    return match == Match::Any;
+            decided =
+                decidedBy(c.variables, [&](const VariableRef& v) { return isNumericValue(v); });
             break;
         case Condition::IsUncertainDate:
-            for (const VariableRef& v : c.variables) {
-                const DateValue* date = item_->dates.find(v.name);
-                if (decides(date && date->circa))
-                    return match == Match::Any;
-            }
+            decided = decidedBy(c.variables, uncertain);
             break;
         case Condition::Position:
-            for (const PositionTest p : c.positions)
-                if (decides(positionIs(p)))
-                    return match == Match::Any;
+            decided = decidedBy(c.positions, [&](PositionTest p) { return positionIs(p); });
             break;
         case Condition::Disambiguate:
-            if (decides(dis_->condition == c.disambiguate))
-                return match == Match::Any;
+            decided = decides(dis_->condition == c.disambiguate);
             break;
         }
+        if (decided)
+            return match == Match::Any;
     }
     // Every test passed for all, none passed for any or none.
     return match != Match::Any;
