@@ -239,7 +239,11 @@ QString toPlainText(QStringView marked, const Quotes& quotes)
             if (const QString* q = quoting.handle(c.unicode(), quotes))
                 out += *q;
         } else if (c.unicode() == RightInlineOn && !out.isEmpty() && !out.back().isSpace()) {
-            out += u' ';  // the margin column of "[1] Doe" without its layout
+            // The margin column of "[1] Doe" without its layout; what opens with a period or
+            // comma goes against the margin's text ("Brown v. Board (1954).").
+            const QChar next = mark::firstVisible(marked.sliced(i + 1));
+            if (next != u'.' && next != u',')
+                out += u' ';
         }
     }
     return out.trimmed();

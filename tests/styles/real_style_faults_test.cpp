@@ -124,6 +124,11 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
              "author": [{"family": "Smith", "given": "John"}]})",
          u"Smith, J. (n.d.) About the project [WWW Document]. URL https://example.org "
          u"[accessed on."},
+        {"text that opens a margin's second column with a period goes against the first",
+         "cultural-geographies",
+         R"({"id": "b", "type": "legal_case", "title": "Brown v. Board of Education",
+             "issued": {"date-parts": [[1954]]}})",
+         u"Brown v. Board of Education (1954)."},
     };
     for (const auto& c : cases) {
         const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
