@@ -73,6 +73,126 @@ QString withoutEmptyPairs(const QString& marked)
     return out;
 }
 
+namespace {
+
+output::Look lookOf(char16_t opening)
+{
+    using namespace output;
+    Look look;
+    switch (opening) {
+    case ItalicOn:
+        look.fontStyle = FontStyle::Italic;
+        break;
+    case RomanOn:
+        look.fontStyle = FontStyle::Normal;
+        break;
+    case BoldOn:
+        look.fontWeight = FontWeight::Bold;
+        break;
+    case WeightNormalOn:
+        look.fontWeight = FontWeight::Normal;
+        break;
+    case LightOn:
+        look.fontWeight = FontWeight::Light;
+        break;
+    case SmallCapsOn:
+        look.fontVariant = FontVariant::SmallCaps;
+        break;
+    case VariantNormalOn:
+        look.fontVariant = FontVariant::Normal;
+        break;
+    case UnderlineOn:
+        look.decoration = Decoration::Underline;
+        break;
+    case NoDecorationOn:
+        look.decoration = Decoration::None;
+        break;
+    case SupOn:
+        look.verticalAlign = VerticalAlign::Superscript;
+        break;
+    case SubOn:
+        look.verticalAlign = VerticalAlign::Subscript;
+        break;
+    case BaselineOn:
+        look.verticalAlign = VerticalAlign::Baseline;
+        break;
+    case QuoteOn:
+        look.quotes = Quoting::Locale;
+        break;
+    case SingleQuoteOn:
+        look.quotes = Quoting::Single;
+        break;
+    case NoCaseOn:
+        look.noCase = true;
+        break;
+    case BlockOn:
+        look.display = Display::Block;
+        break;
+    case LeftMarginOn:
+        look.display = Display::LeftMargin;
+        break;
+    case RightInlineOn:
+        look.display = Display::RightInline;
+        break;
+    case IndentOn:
+        look.display = Display::Indent;
+        break;
+    default:
+        break;
+    }
+    return look;
+}
+
+bool isQuoteMark(char16_t m)
+{
+    return m == QuoteOn || m == QuoteOff || m == SingleQuoteOn || m == SingleQuoteOff;
+}
+
+}  // namespace
+
+output::Group toTree(QStringView marked)
+{
+    output::Group root;
+    // The groups open, innermost last; each lives in its parent's children, which do not
+    // grow while it is open.
+    std::vector<output::Group*> open{&root};
+    auto openGroup = [&](output::Look look) {
+        std::vector<output::Node>& siblings = open.back()->children;
+        siblings.push_back({output::Group{look, {}}});
+        open.push_back(&std::get<output::Group>(siblings.back().value));
+    };
+    const qsizetype n = marked.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = marked[i];
+        if (!isMark(c)) {
+            qsizetype end = i + 1;
+            while (end < n && !isMark(marked[end]))
+                ++end;
+            open.back()->children.push_back({output::Literal{marked.mid(i, end - i).toString()}});
+            i = end - 1;
+            continue;
+        }
+        const char16_t m = c.unicode();
+        if (isOpening(c)) {
+            openGroup(lookOf(m));
+            continue;
+        }
+        const bool quote = isQuoteMark(m);
+        size_t at = open.size() - 1;
+        while (at > 0 && (open[at]->look.quotes != output::Quoting::None) != quote)
+            --at;
+        if (at == 0)
+            continue;  // closes nothing
+        std::vector<output::Look> reopened;
+        for (size_t k = at + 1; k < open.size(); ++k)
+            reopened.push_back(open[k]->look);
+        open.resize(at);
+        for (const output::Look& look : reopened)
+            openGroup(look);
+    }
+    return root;
+}
+
 QString wrap(char16_t on, const QString& text)
 {
     if (text.isEmpty() || on == 0)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "output_tree.h"
+
 #include <QString>
 #include <QStringView>
 
-// Rendered text travels through the engine as a QString in which formatting is carried by
-// characters of the private-use area. Joining, case changes and punctuation rules then work on
-// one flat string, and the writers turn the marks into RTF, HTML or plain text at the very end.
+// Rendered text still travels through the renderer as a QString in which formatting is carried
+// by characters of the private-use area; joining, case changes and punctuation rules work on
+// that flat string. The marks are on their way out: what the engine hands out is read into an
+// output tree (output_tree.h) at one point, toTree, and every writer works on the tree.
 namespace quillmere::styles::mark {
 
 enum : char16_t {
@@ -64,5 +67,10 @@ QChar lastVisible(QStringView marked);
 QString withoutEmptyPairs(const QString& marked);
 // Wraps text in a pair of marks; empty text stays empty.
 QString wrap(char16_t on, const QString& text);
+
+// The marked text as a tree: each pair of marks a group. A closing mark closes the innermost
+// open group of its kind (quotes, or any other), and groups opened inside that one and not yet
+// closed are closed with it and opened again after it, as fields with crossed tags need.
+output::Group toTree(QStringView marked);
 
 }  // namespace quillmere::styles::mark

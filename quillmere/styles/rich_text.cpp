@@ -3,12 +3,33 @@
 #include "input_markup.h"
 #include "markup.h"
 
-#include <array>
-
 namespace quillmere::styles {
 namespace {
 
-using namespace mark;
+using namespace output;
+
+// Quotes alternate: double ones inside double ones print as single ones, and the other way
+// round. Each open quote remembers whether it printed as single.
+class QuoteState {
+public:
+    const QString& open(Quoting kind, const Quotes& q)
+    {
+        const bool single = printed_.empty() ? kind == Quoting::Single : !printed_.back();
+        printed_.push_back(single);
+        return single ? q.innerOpen : q.open;
+    }
+    const QString& close(const Quotes& q)
+    {
+        const bool single = printed_.back();
+        printed_.pop_back();
+        return single ? q.innerClose : q.close;
+    }
+
+private:
+    std::vector<bool> printed_;
+};
+
+bool breaksLine(Display d) { return d == Display::Block || d == Display::Indent; }
 
 // Which of italic, bold and small caps are on, to turn a nested one into its opposite as
 // readers expect of a title inside an italic title.
@@ -16,61 +37,233 @@ struct Looks {
     bool italic = false, bold = false, smallCaps = false;
 };
 
-// The tags of the marks that print the same whatever is around them, by mark pair.
-struct Tags {
-    const char16_t* open = u"";
-    const char16_t* close = u"";
-};
-constexpr int pairIndex(char16_t m) { return (m - First) / 2; }
-constexpr std::array<Tags, pairIndex(Last) + 1> fixedTags = [] {
-    std::array<Tags, pairIndex(Last) + 1> t{};
-    t[pairIndex(UnderlineOn)] = {u"<span style=\"text-decoration:underline;\">", u"</span>"};
-    t[pairIndex(NoDecorationOn)] = {u"<span style=\"text-decoration:none;\">", u"</span>"};
-    t[pairIndex(SupOn)] = {u"<sup>", u"</sup>"};
-    t[pairIndex(SubOn)] = {u"<sub>", u"</sub>"};
-    t[pairIndex(BaselineOn)] = {u"<span style=\"baseline\">", u"</span>"};
-    t[pairIndex(BlockOn)] = {u"<div class=\"csl-block\">", u"</div>"};
-    t[pairIndex(LeftMarginOn)] = {u"<div class=\"csl-left-margin\">", u"</div>"};
-    t[pairIndex(RightInlineOn)] = {u"<div class=\"csl-right-inline\">", u"</div>"};
-    t[pairIndex(IndentOn)] = {u"<div class=\"csl-indent\">", u"</div>"};
-    return t;
-}();
-
-QString escapeHtml(QChar c)
+void appendEscaped(QString& out, const QString& text)
 {
-    switch (c.unicode()) {
-    case u'&':
-        return QStringLiteral("&#38;");
-    case u'<':
-        return QStringLiteral("&#60;");
-    case u'>':
-        return QStringLiteral("&#62;");
-    default:
-        return QString(c);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            out += QStringLiteral("&#38;");
+            break;
+        case u'<':
+            out += QStringLiteral("&#60;");
+            break;
+        case u'>':
+            out += QStringLiteral("&#62;");
+            break;
+        default:
+            out += c;
+        }
     }
 }
 
-// Quotes alternate: double ones inside double ones print as single ones, and the other way
-// round. `printed` holds, for each open quote, whether it printed as single.
-class QuoteState {
+class HtmlWriter {
 public:
-    const QString* handle(char16_t m, const Quotes& q)
+    HtmlWriter(const Quotes& quotes, MarginParts margins)
+        : quotes_(quotes)
+        , inlineMargins_(margins == MarginParts::Inline)
     {
-        if (m == QuoteOn || m == SingleQuoteOn) {
-            const bool outerSingle = !printed_.empty() && printed_.back();
-            const bool single = printed_.empty() ? m == SingleQuoteOn : !outerSingle;
-            printed_.push_back(single);
-            return single ? &q.innerOpen : &q.open;
-        }
-        if (printed_.empty())
-            return nullptr;
-        const bool single = printed_.back();
-        printed_.pop_back();
-        return single ? &q.innerClose : &q.close;
     }
 
+    void enter(const Group& g)
+    {
+        const Look& look = g.look;
+        Open o{looks_, {}};
+        auto tag = [&](const char16_t* open, const char16_t* close) {
+            out_ += QStringView(open);
+            o.closers.push_back(close);
+        };
+        // A look already on is undone by a span; one off gets its own tag.
+        auto flip = [&](bool& on, const char16_t* undo, const char16_t* open,
+                        const char16_t* close) {
+            tag(on ? undo : open, on ? u"</span>" : close);
+            on = !on;
+        };
+        // Only undoing a look around it shows.
+        auto reset = [&](bool& on, const char16_t* undo) {
+            tag(on ? undo : u"", on ? u"</span>" : u"");
+            on = false;
+        };
+        static constexpr const char16_t* normalStyle = u"<span style=\"font-style:normal;\">";
+        static constexpr const char16_t* normalWeight = u"<span style=\"font-weight:normal;\">";
+        static constexpr const char16_t* normalVariant = u"<span style=\"font-variant:normal;\">";
+        switch (look.display) {
+        case Display::Inline:
+            break;
+        case Display::Block:
+            tag(u"<div class=\"csl-block\">", u"</div>");
+            break;
+        case Display::Indent:
+            tag(u"<div class=\"csl-indent\">", u"</div>");
+            break;
+        // Pasted inline, the number keeps to the entry's first line, a space after it.
+        case Display::LeftMargin:
+            if (inlineMargins_)
+                tag(u"<span class=\"csl-left-margin\">", u"</span> ");
+            else
+                tag(u"<div class=\"csl-left-margin\">", u"</div>");
+            break;
+        case Display::RightInline:
+            if (inlineMargins_)
+                tag(u"<span class=\"csl-right-inline\">", u"</span>");
+            else
+                tag(u"<div class=\"csl-right-inline\">", u"</div>");
+            break;
+        }
+        if (look.fontStyle == FontStyle::Italic)
+            flip(looks_.italic, normalStyle, u"<i>", u"</i>");
+        else if (look.fontStyle == FontStyle::Normal)
+            reset(looks_.italic, normalStyle);
+        if (look.fontVariant == FontVariant::SmallCaps)
+            flip(looks_.smallCaps, normalVariant, u"<span style=\"font-variant:small-caps;\">",
+                 u"</span>");
+        else if (look.fontVariant == FontVariant::Normal)
+            reset(looks_.smallCaps, normalVariant);
+        if (look.fontWeight == FontWeight::Bold)
+            flip(looks_.bold, normalWeight, u"<b>", u"</b>");
+        else if (look.fontWeight != FontWeight::Inherit)
+            reset(looks_.bold, normalWeight);
+        if (look.decoration == Decoration::Underline)
+            tag(u"<span style=\"text-decoration:underline;\">", u"</span>");
+        else if (look.decoration == Decoration::None)
+            tag(u"<span style=\"text-decoration:none;\">", u"</span>");
+        switch (look.verticalAlign) {
+        case VerticalAlign::Inherit:
+            break;
+        case VerticalAlign::Superscript:
+            tag(u"<sup>", u"</sup>");
+            break;
+        case VerticalAlign::Subscript:
+            tag(u"<sub>", u"</sub>");
+            break;
+        case VerticalAlign::Baseline:
+            tag(u"<span style=\"baseline\">", u"</span>");
+            break;
+        }
+        if (look.quotes != Quoting::None)
+            out_ += quoting_.open(look.quotes, quotes_);
+        open_.push_back(std::move(o));
+    }
+    void text(const QString& text) { appendEscaped(out_, text); }
+    void leave(const Group& g)
+    {
+        if (g.look.quotes != Quoting::None)
+            out_ += quoting_.close(quotes_);
+        const Open& o = open_.back();
+        for (auto it = o.closers.rbegin(); it != o.closers.rend(); ++it)
+            out_ += QStringView(*it);
+        looks_ = o.saved;
+        open_.pop_back();
+    }
+    QString result() { return std::move(out_); }
+
 private:
-    std::vector<bool> printed_;
+    struct Open {
+        Looks saved;
+        std::vector<const char16_t*> closers;
+    };
+    const Quotes& quotes_;
+    const bool inlineMargins_;
+    QString out_;
+    Looks looks_;
+    std::vector<Open> open_;
+    QuoteState quoting_;
+};
+
+// Raised text as the characters that print it raised ("2ᵉ éd."), where each has one.
+QString raised(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t sup = superscriptOf(c);
+        if (!sup)
+            return text;
+        out += QChar(sup);
+    }
+    return out;
+}
+
+// The first character of the literals of `tree` from the `index`th on, or a null QChar.
+QChar firstCharFrom(const Group& tree, size_t index)
+{
+    size_t seen = 0;
+    QChar found;
+    walk(
+        tree, [](const Group&) {},
+        [&](const QString& text) {
+            if (found.isNull() && seen++ >= index && !text.isEmpty())
+                found = text.front();
+        },
+        [](const Group&) {});
+    return found;
+}
+
+class PlainTextWriter {
+public:
+    PlainTextWriter(const Group& tree, const Quotes& quotes)
+        : tree_(tree)
+        , quotes_(quotes)
+    {
+    }
+
+    void enter(const Group& g)
+    {
+        const Look& look = g.look;
+        // A block of its own ("display" in the style) stands on lines of its own.
+        if (breaksLine(look.display))
+            lineBreak_ = true;
+        if (look.display == Display::RightInline && !out_.isEmpty() && !out_.back().isSpace()) {
+            // The margin column of "[1] Doe" without its layout; what opens with a period or
+            // comma goes against the margin's text ("Brown v. Board (1954).").
+            const QChar next = firstCharFrom(tree_, textsSeen_);
+            if (next != u'.' && next != u',')
+                out_ += u' ';
+        }
+        if (look.verticalAlign == VerticalAlign::Superscript)
+            ++raisedDepth_;
+        if (look.quotes != Quoting::None) {
+            breakLineIfDue();
+            out_ += quoting_.open(look.quotes, quotes_);
+        }
+    }
+    void text(const QString& text)
+    {
+        ++textsSeen_;
+        breakLineIfDue();
+        out_ += raisedDepth_ > 0 ? raised(text) : text;
+    }
+    void leave(const Group& g)
+    {
+        const Look& look = g.look;
+        if (look.quotes != Quoting::None)
+            out_ += quoting_.close(quotes_);
+        if (look.verticalAlign == VerticalAlign::Superscript)
+            --raisedDepth_;
+        if (breaksLine(look.display))
+            lineBreak_ = true;
+    }
+    QString result() { return out_.trimmed(); }
+
+private:
+    // A block's line starts before what opens it, its opening quote included; a closing quote
+    // stays on the line it closes.
+    void breakLineIfDue()
+    {
+        if (lineBreak_ && !out_.isEmpty()) {
+            while (out_.endsWith(u' '))
+                out_.chop(1);
+            out_ += u'\n';
+        }
+        lineBreak_ = false;
+    }
+
+    const Group& tree_;
+    const Quotes& quotes_;
+    QString out_;
+    QuoteState quoting_;
+    size_t textsSeen_ = 0;
+    int raisedDepth_ = 0;
+    bool lineBreak_ = false;
 };
 
 bool sameLook(const Run& a, const Run& b)
@@ -80,251 +273,103 @@ bool sameLook(const Run& a, const Run& b)
            && a.subscript == b.subscript;
 }
 
-bool isQuote(char16_t m)
+class RunsWriter {
+public:
+    explicit RunsWriter(const Quotes& quotes)
+        : quotes_(quotes)
+    {
+    }
+
+    void enter(const Group& g)
+    {
+        const Look& look = g.look;
+        if (look.display == Display::RightInline && !runs_.empty()
+            && !runs_.back().text.endsWith(u' '))
+            text(QStringLiteral("\t"));
+        saved_.push_back(look_);
+        if (look.fontStyle != FontStyle::Inherit)
+            look_.italic = look.fontStyle == FontStyle::Italic && !look_.italic;
+        if (look.fontVariant != FontVariant::Inherit)
+            look_.smallCaps = look.fontVariant == FontVariant::SmallCaps && !look_.smallCaps;
+        if (look.fontWeight != FontWeight::Inherit)
+            look_.bold = look.fontWeight == FontWeight::Bold && !look_.bold;
+        if (look.decoration != Decoration::Inherit)
+            look_.underline = look.decoration == Decoration::Underline;
+        if (look.verticalAlign != VerticalAlign::Inherit) {
+            look_.superscript = look.verticalAlign == VerticalAlign::Superscript;
+            look_.subscript = look.verticalAlign == VerticalAlign::Subscript;
+        }
+        if (look.quotes != Quoting::None)
+            text(quoting_.open(look.quotes, quotes_));
+    }
+    void text(const QString& text)
+    {
+        if (!runs_.empty() && sameLook(runs_.back(), look_)) {
+            runs_.back().text += text;
+            return;
+        }
+        Run r = look_;
+        r.text = text;
+        runs_.push_back(std::move(r));
+    }
+    void leave(const Group& g)
+    {
+        if (g.look.quotes != Quoting::None)
+            text(quoting_.close(quotes_));
+        look_ = saved_.back();
+        saved_.pop_back();
+    }
+    RichText result()
+    {
+        for (Run& r : runs_)
+            r.text.squeeze();
+        return std::move(runs_);
+    }
+
+private:
+    const Quotes& quotes_;
+    RichText runs_;
+    Run look_;
+    std::vector<Run> saved_;
+    QuoteState quoting_;
+};
+
+template <class Writer>
+auto write(const Group& tree, Writer&& writer)
 {
-    return m == QuoteOn || m == QuoteOff || m == SingleQuoteOn || m == SingleQuoteOff;
+    walk(
+        tree, [&](const Group& g) { writer.enter(g); },
+        [&](const QString& text) { writer.text(text); }, [&](const Group& g) { writer.leave(g); });
+    return writer.result();
 }
 
 }  // namespace
+
+QString toHtml(const Group& tree, const Quotes& quotes, MarginParts margins)
+{
+    return write(tree, HtmlWriter(quotes, margins));
+}
+
+QString toPlainText(const Group& tree, const Quotes& quotes)
+{
+    return write(tree, PlainTextWriter(tree, quotes));
+}
+
+RichText toRuns(const Group& tree, const Quotes& quotes) { return write(tree, RunsWriter(quotes)); }
 
 QString toHtml(QStringView marked, const Quotes& quotes, MarginParts margins)
 {
-    const bool inlineMargins = margins == MarginParts::Inline;
-    QString out;
-    out.reserve(marked.size() + 16);
-    // Every open mark remembers the tag that closes it.
-    std::vector<const char16_t*> closers;
-    Looks looks;
-    std::vector<Looks> saved;
-    QuoteState quoting;
-    for (QChar c : marked) {
-        if (!isMark(c)) {
-            out += escapeHtml(c);
-            continue;
-        }
-        const char16_t m = c.unicode();
-        if (isQuote(m)) {
-            if (const QString* q = quoting.handle(m, quotes))
-                out += *q;
-            continue;
-        }
-        if (m == NoCaseOn || m == NoCaseOff)
-            continue;
-        if (isOpening(c)) {
-            saved.push_back(looks);
-            const char16_t* open = u"";
-            const char16_t* close = u"";
-            // A look already on is undone by a span; one off gets its own tag.
-            auto flip = [&](bool& on, const char16_t* undo, const char16_t* tagOpen,
-                            const char16_t* tagClose) {
-                open = on ? undo : tagOpen;
-                close = on ? u"</span>" : tagClose;
-                on = !on;
-            };
-            // Only undoing a look around it shows.
-            auto reset = [&](bool& on, const char16_t* undo) {
-                open = on ? undo : u"";
-                close = on ? u"</span>" : u"";
-                on = false;
-            };
-            static constexpr const char16_t* normalStyle = u"<span style=\"font-style:normal;\">";
-            static constexpr const char16_t* normalWeight = u"<span style=\"font-weight:normal;\">";
-            static constexpr const char16_t* normalVariant =
-                u"<span style=\"font-variant:normal;\">";
-            switch (m) {
-            case ItalicOn:
-                flip(looks.italic, normalStyle, u"<i>", u"</i>");
-                break;
-            case RomanOn:
-                reset(looks.italic, normalStyle);
-                break;
-            case BoldOn:
-                flip(looks.bold, normalWeight, u"<b>", u"</b>");
-                break;
-            case WeightNormalOn:
-            case LightOn:
-                reset(looks.bold, normalWeight);
-                break;
-            case SmallCapsOn:
-                flip(looks.smallCaps, normalVariant, u"<span style=\"font-variant:small-caps;\">",
-                     u"</span>");
-                break;
-            case VariantNormalOn:
-                reset(looks.smallCaps, normalVariant);
-                break;
-            case LeftMarginOn:
-            case RightInlineOn:
-                if (inlineMargins) {
-                    // The number keeps to the entry's first line, a space after it.
-                    const bool left = m == LeftMarginOn;
-                    open = left ? u"<span class=\"csl-left-margin\">"
-                                : u"<span class=\"csl-right-inline\">";
-                    close = left ? u"</span> " : u"</span>";
-                    break;
-                }
-                [[fallthrough]];
-            default:
-                open = fixedTags[pairIndex(m)].open;
-                close = fixedTags[pairIndex(m)].close;
-                break;
-            }
-            out += QString::fromUtf16(open);
-            closers.push_back(close);
-        } else if (!closers.empty()) {
-            out += QString::fromUtf16(closers.back());
-            closers.pop_back();
-            looks = saved.back();
-            saved.pop_back();
-        }
-    }
-    while (!closers.empty()) {
-        out += QString::fromUtf16(closers.back());
-        closers.pop_back();
-    }
-    return out;
+    return toHtml(mark::toTree(marked), quotes, margins);
 }
-
-namespace {
-
-// Raised text as the characters that print it raised ("2ᵉ éd."), where each has one.
-QString raised(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t sup = superscriptOf(c);
-        if (!sup)
-            return text.toString();
-        out += QChar(sup);
-    }
-    return out;
-}
-
-}  // namespace
 
 QString toPlainText(QStringView marked, const Quotes& quotes)
 {
-    QString out;
-    out.reserve(marked.size());
-    QuoteState quoting;
-    int raisedDepth = 0;
-    // A block of its own ("display" in the style) stands on lines of its own.
-    bool lineBreak = false;
-    const qsizetype n = marked.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = marked[i];
-        if (c.unicode() == BlockOn || c.unicode() == BlockOff || c.unicode() == IndentOn
-            || c.unicode() == IndentOff)
-            lineBreak = true;
-        if (!isMark(c)) {
-            // A stretch without marks goes over at once.
-            qsizetype end = i + 1;
-            while (end < n && !isMark(marked[end]))
-                ++end;
-            const QStringView stretch = marked.mid(i, end - i);
-            if (lineBreak && !out.isEmpty()) {
-                while (out.endsWith(u' '))
-                    out.chop(1);
-                out += u'\n';
-            }
-            lineBreak = false;
-            if (raisedDepth > 0)
-                out += raised(stretch);
-            else
-                out += stretch;
-            i = end - 1;
-        } else if (c.unicode() == SupOn || c.unicode() == SupOff) {
-            raisedDepth = std::max(0, raisedDepth + (c.unicode() == SupOn ? 1 : -1));
-        } else if (isQuote(c.unicode())) {
-            if (const QString* q = quoting.handle(c.unicode(), quotes))
-                out += *q;
-        } else if (c.unicode() == RightInlineOn && !out.isEmpty() && !out.back().isSpace()) {
-            // The margin column of "[1] Doe" without its layout; what opens with a period or
-            // comma goes against the margin's text ("Brown v. Board (1954).").
-            const QChar next = mark::firstVisible(marked.sliced(i + 1));
-            if (next != u'.' && next != u',')
-                out += u' ';
-        }
-    }
-    return out.trimmed();
+    return toPlainText(mark::toTree(marked), quotes);
 }
 
 RichText toRuns(QStringView marked, const Quotes& quotes)
 {
-    RichText runs;
-    Run look;
-    std::vector<Run> stack;
-    QuoteState quoting;
-    auto append = [&](const QString& text) {
-        if (!runs.empty() && sameLook(runs.back(), look)) {
-            runs.back().text += text;
-            return;
-        }
-        Run r = look;
-        r.text = text;
-        runs.push_back(r);
-    };
-    for (QChar c : marked) {
-        if (!isMark(c)) {
-            append(QString(c));
-            continue;
-        }
-        const char16_t m = c.unicode();
-        if (isQuote(m)) {
-            if (const QString* q = quoting.handle(m, quotes))
-                append(*q);
-        } else if (isOpening(c)) {
-            if (m == RightInlineOn && !runs.empty() && !runs.back().text.endsWith(u' '))
-                append(QStringLiteral("\t"));
-            stack.push_back(look);
-            switch (m) {
-            case ItalicOn:
-                look.italic = !look.italic;
-                break;
-            case RomanOn:
-                look.italic = false;
-                break;
-            case BoldOn:
-                look.bold = !look.bold;
-                break;
-            case WeightNormalOn:
-            case LightOn:
-                look.bold = false;
-                break;
-            case SmallCapsOn:
-                look.smallCaps = !look.smallCaps;
-                break;
-            case VariantNormalOn:
-                look.smallCaps = false;
-                break;
-            case UnderlineOn:
-                look.underline = true;
-                break;
-            case NoDecorationOn:
-                look.underline = false;
-                break;
-            case SupOn:
-                look.superscript = true;
-                look.subscript = false;
-                break;
-            case SubOn:
-                look.subscript = true;
-                look.superscript = false;
-                break;
-            case BaselineOn:
-                look.superscript = look.subscript = false;
-                break;
-            default:
-                break;
-            }
-        } else if (!stack.empty()) {
-            look = stack.back();
-            stack.pop_back();
-        }
-    }
-    for (Run& r : runs)
-        r.text.squeeze();
-    return runs;
+    return toRuns(mark::toTree(marked), quotes);
 }
 
 QString bibliographyToHtml(const QStringList& entries, const Quotes& quotes)

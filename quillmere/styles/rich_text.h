@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output_tree.h"
+
 #include "toolkit/text/rtf_document.h"
 
 #include <QString>
@@ -22,10 +24,15 @@ struct Quotes {
     QString innerOpen = QStringLiteral("\u2018"), innerClose = QStringLiteral("\u2019");
 };
 
-// The marked text the engine produces, as the test suite's HTML, as plain text and as runs.
+// An output tree as the test suite's HTML, as plain text and as runs.
 // The left-margin and right-inline parts of an entry as the suite writes them, blocks of
 // their own, or inline, for HTML pasted where no style sheet lays them out side by side.
 enum class MarginParts { Blocks, Inline };
+QString toHtml(const output::Group& tree, const Quotes& quotes,
+               MarginParts margins = MarginParts::Blocks);
+QString toPlainText(const output::Group& tree, const Quotes& quotes);
+RichText toRuns(const output::Group& tree, const Quotes& quotes);
+// The same of the marked text the engine hands out, read into a tree first.
 QString toHtml(QStringView marked, const Quotes& quotes, MarginParts margins = MarginParts::Blocks);
 QString toPlainText(QStringView marked, const Quotes& quotes);
 RichText toRuns(QStringView marked, const Quotes& quotes);

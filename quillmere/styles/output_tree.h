@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+// A rendered citation or bibliography entry as a tree: literals of text inside formatted
+// groups. The writers of rich_text.h print it as HTML, plain text or runs; none of them needs
+// to know how the text was rendered.
+namespace quillmere::styles::output {
+
+// What a group does to the look of the text inside it; `Inherit` leaves that look as it is.
+// `Normal` undoes a look set around the group, so a title inside an italic one can stand
+// upright.
+enum class FontStyle : std::uint8_t { Inherit, Italic, Normal };
+enum class FontVariant : std::uint8_t { Inherit, SmallCaps, Normal };
+enum class FontWeight : std::uint8_t { Inherit, Bold, Normal, Light };
+enum class Decoration : std::uint8_t { Inherit, Underline, None };
+enum class VerticalAlign : std::uint8_t { Inherit, Superscript, Subscript, Baseline };
+// The locale's quotes (inner ones inside outer ones), or single quotes a field wrote.
+enum class Quoting : std::uint8_t { None, Locale, Single };
+// Where the group stands: in the line, or as a block of an entry laid out in columns.
+enum class Display : std::uint8_t { Inline, Block, LeftMargin, RightInline, Indent };
+
+struct Look {
+    Display display = Display::Inline;
+    FontStyle fontStyle = FontStyle::Inherit;
+    FontVariant fontVariant = FontVariant::Inherit;
+    FontWeight fontWeight = FontWeight::Inherit;
+    Decoration decoration = Decoration::Inherit;
+    VerticalAlign verticalAlign = VerticalAlign::Inherit;
+    Quoting quotes = Quoting::None;
+    bool noCase = false;  // text that case changes leave alone
+
+    bool operator==(const Look&) const = default;
+};
+
+struct Node;
+
+// A group's attributes open in the order of Look's members, outermost first: a block holds
+// the formatting, and the formatting holds the quotes.
+struct Group {
+    Look look;
+    std::vector<Node> children;
+};
+
+struct Literal {
+    QString text;
+};
+
+struct Node {
+    std::variant<Literal, Group> value;
+};
+
+// Calls `enter(group)`, `text(literal)` and `leave(group)` in document order, the root's
+// own enter and leave included.
+template <class Enter, class Text, class Leave>
+void walk(const Group& group, Enter&& enter, Text&& text, Leave&& leave)
+{
+    enter(group);
+    for (const Node& child : group.children) {
+        if (const auto* literal = std::get_if<Literal>(&child.value))
+            text(literal->text);
+        else
+            walk(std::get<Group>(child.value), enter, text, leave);
+    }
+    leave(group);
+}
+
+}  // namespace quillmere::styles::output
