@@ -150,6 +150,49 @@ bool isQuoteMark(char16_t m)
 
 }  // namespace
 
+char16_t opening(output::FontStyle look)
+{
+    using enum output::FontStyle;
+    return look == Italic ? ItalicOn : look == Normal ? RomanOn : 0;
+}
+
+char16_t opening(output::FontVariant look)
+{
+    using enum output::FontVariant;
+    return look == SmallCaps ? SmallCapsOn : look == Normal ? VariantNormalOn : 0;
+}
+
+char16_t opening(output::FontWeight look)
+{
+    using enum output::FontWeight;
+    return look == Bold ? BoldOn : look == Normal ? WeightNormalOn : look == Light ? LightOn : 0;
+}
+
+char16_t opening(output::Decoration look)
+{
+    using enum output::Decoration;
+    return look == Underline ? UnderlineOn : look == None ? NoDecorationOn : 0;
+}
+
+char16_t opening(output::VerticalAlign look)
+{
+    using enum output::VerticalAlign;
+    return look == Superscript ? SupOn
+           : look == Subscript ? SubOn
+           : look == Baseline  ? BaselineOn
+                               : 0;
+}
+
+char16_t opening(output::Display look)
+{
+    using enum output::Display;
+    return look == Block         ? BlockOn
+           : look == LeftMargin  ? LeftMarginOn
+           : look == RightInline ? RightInlineOn
+           : look == Indent      ? IndentOn
+                                 : 0;
+}
+
 output::Group toTree(QStringView marked)
 {
     output::Group root;

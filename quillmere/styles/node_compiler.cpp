@@ -1,7 +1,6 @@
 #include "node_compiler.h"
 
 #include "input_markup.h"
-#include "markup.h"
 #include "xml_reader.h"
 
 #include <QStringView>
@@ -119,44 +118,51 @@ const Row* findRow(const Row (&rows)[N], QStringView name)
     return nullptr;
 }
 
-// A formatting attribute's value as the mark that opens it; 0 for "none" and unknown values.
-char16_t formattingMark(Attribute attribute, QStringView value)
+// Formatting attributes' values; those not known are inherited.
+output::FontStyle fontStyleOf(QStringView value)
 {
-    switch (attribute) {
-    case Attribute::FontStyle:
-        return value == u"italic" || value == u"oblique" ? mark::ItalicOn
-               : value == u"normal"                      ? mark::RomanOn
-                                                         : 0;
-    case Attribute::FontVariant:
-        return value == u"small-caps" ? mark::SmallCapsOn
-               : value == u"normal"   ? mark::VariantNormalOn
-                                      : 0;
-    case Attribute::FontWeight:
-        return value == u"bold"     ? mark::BoldOn
-               : value == u"normal" ? mark::WeightNormalOn
-               : value == u"light"  ? mark::LightOn
-                                    : 0;
-    case Attribute::TextDecoration:
-        return value == u"underline" ? mark::UnderlineOn
-               : value == u"none"    ? mark::NoDecorationOn
-                                     : 0;
-    case Attribute::VerticalAlign:
-        return value == u"sup"        ? mark::SupOn
-               : value == u"sub"      ? mark::SubOn
-               : value == u"baseline" ? mark::BaselineOn
-                                      : 0;
-    default:
-        return 0;
-    }
+    return value == u"italic" || value == u"oblique" ? output::FontStyle::Italic
+           : value == u"normal"                      ? output::FontStyle::Normal
+                                                     : output::FontStyle::Inherit;
 }
 
-char16_t displayMark(QStringView value)
+output::FontVariant fontVariantOf(QStringView value)
 {
-    return value == u"block"          ? mark::BlockOn
-           : value == u"left-margin"  ? mark::LeftMarginOn
-           : value == u"right-inline" ? mark::RightInlineOn
-           : value == u"indent"       ? mark::IndentOn
-                                      : 0;
+    return value == u"small-caps" ? output::FontVariant::SmallCaps
+           : value == u"normal"   ? output::FontVariant::Normal
+                                  : output::FontVariant::Inherit;
+}
+
+output::FontWeight fontWeightOf(QStringView value)
+{
+    return value == u"bold"     ? output::FontWeight::Bold
+           : value == u"normal" ? output::FontWeight::Normal
+           : value == u"light"  ? output::FontWeight::Light
+                                : output::FontWeight::Inherit;
+}
+
+output::Decoration decorationOf(QStringView value)
+{
+    return value == u"underline" ? output::Decoration::Underline
+           : value == u"none"    ? output::Decoration::None
+                                 : output::Decoration::Inherit;
+}
+
+output::VerticalAlign verticalAlignOf(QStringView value)
+{
+    return value == u"sup"        ? output::VerticalAlign::Superscript
+           : value == u"sub"      ? output::VerticalAlign::Subscript
+           : value == u"baseline" ? output::VerticalAlign::Baseline
+                                  : output::VerticalAlign::Inherit;
+}
+
+output::Display displayOf(QStringView value)
+{
+    return value == u"block"          ? output::Display::Block
+           : value == u"left-margin"  ? output::Display::LeftMargin
+           : value == u"right-inline" ? output::Display::RightInline
+           : value == u"indent"       ? output::Display::Indent
+                                      : output::Display::Inline;
 }
 
 TextCase textCaseOf(QStringView value)
@@ -315,22 +321,22 @@ Node NodeCompiler::nodeOf(const QString& name, const Attributes& attributes, int
             node.delimiter = value;
             break;
         case Attribute::FontStyle:
-            node.formatting.fontStyle = formattingMark(attribute, value);
+            node.formatting.fontStyle = fontStyleOf(value);
             break;
         case Attribute::FontVariant:
-            node.formatting.fontVariant = formattingMark(attribute, value);
+            node.formatting.fontVariant = fontVariantOf(value);
             break;
         case Attribute::FontWeight:
-            node.formatting.fontWeight = formattingMark(attribute, value);
+            node.formatting.fontWeight = fontWeightOf(value);
             break;
         case Attribute::TextDecoration:
-            node.formatting.textDecoration = formattingMark(attribute, value);
+            node.formatting.textDecoration = decorationOf(value);
             break;
         case Attribute::VerticalAlign:
-            node.formatting.verticalAlign = formattingMark(attribute, value);
+            node.formatting.verticalAlign = verticalAlignOf(value);
             break;
         case Attribute::Display:
-            node.display = displayMark(value);
+            node.display = displayOf(value);
             break;
         case Attribute::TextCase:
             node.textCase = textCaseOf(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "name_attributes.h"
+#include "output_tree.h"
 #include "variables.h"
 #include "xml_tree.h"
 
@@ -46,15 +47,20 @@ enum class TextCase : std::uint8_t {
     Title,
 };
 
+// An element's formatting attributes; those not given are inherited.
 struct Formatting {
-    char16_t fontStyle = 0;  // a mark opening the style, 0 for none
-    char16_t fontVariant = 0;
-    char16_t fontWeight = 0;
-    char16_t textDecoration = 0;
-    char16_t verticalAlign = 0;
+    output::FontStyle fontStyle = output::FontStyle::Inherit;
+    output::FontVariant fontVariant = output::FontVariant::Inherit;
+    output::FontWeight fontWeight = output::FontWeight::Inherit;
+    output::Decoration textDecoration = output::Decoration::Inherit;
+    output::VerticalAlign verticalAlign = output::VerticalAlign::Inherit;
     bool any() const
     {
-        return fontStyle || fontVariant || fontWeight || textDecoration || verticalAlign;
+        return fontStyle != output::FontStyle::Inherit
+               || fontVariant != output::FontVariant::Inherit
+               || fontWeight != output::FontWeight::Inherit
+               || textDecoration != output::Decoration::Inherit
+               || verticalAlign != output::VerticalAlign::Inherit;
     }
 };
 
@@ -109,7 +115,7 @@ struct Node {
     NodeKind kind = NodeKind::Text;
     QString prefix, suffix, delimiter;  // prefix and suffix marked (see markup.h)
     Formatting formatting;
-    char16_t display = 0;
+    output::Display display = output::Display::Inline;
     TextCase textCase = TextCase::None;
     bool quotes = false;
     bool stripPeriods = false;
