@@ -143,7 +143,7 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
     return decorate(part, text);
 }
 
-QString Renderer::renderDate(const Node& node)
+output::Group Renderer::renderDate(const Node& node)
 {
     // A variable a substitute used up counts as empty for the group around it.
     ++variableCalls;
@@ -157,9 +157,9 @@ QString Renderer::renderDate(const Node& node)
     if (sortMode_) {
         ++variableHits;
         if (!d.hasYear)
-            return d.literal;
+            return output::literal(d.literal);
         if (node.form == Form::None && node.children.empty())
-            return sortableDate(d);
+            return output::literal(sortableDate(d));
         // A macro's date sorts by the parts it shows.
         DateValue shownParts = d;
         std::array<bool, 3> kept{};
@@ -168,11 +168,11 @@ QString Renderer::renderDate(const Node& node)
         for (size_t level = 0; level < 3; ++level)
             if (!kept[level])
                 shownParts.from[level] = shownParts.to[level] = 0;
-        return sortableDate(shownParts);
+        return output::literal(sortableDate(shownParts));
     }
     if (!d.hasYear) {
         ++variableHits;
-        return decorate(node, markInput(d.literal));
+        return decorate(node, mark::fragment(markInput(d.literal)));
     }
 
     const std::vector<Node>& parts = datePartsOf(node);
@@ -245,7 +245,7 @@ QString Renderer::renderDate(const Node& node)
     // Parts the date lacks leave nothing, and then the date counts as empty.
     if (!out.isEmpty())
         ++variableHits;
-    return decorate(node, out);
+    return decorate(node, mark::fragment(out));
 }
 
 }  // namespace quillmere::styles

@@ -110,6 +110,80 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
     text += piece;
 }
 
+void appendPunctuated(output::Group& text, output::Group piece, bool punctuationInQuote,
+                      bool intoTrailingBlocks)
+{
+    using namespace output;
+    if (piece.children.empty())
+        return;
+    Group& target = intoTrailingBlocks ? trailingBlock(text) : text;
+    QString* first = firstText(piece);
+    TextEnd end = lastText(text);
+    if (!first || !end.text) {
+        append(target, std::move(piece));
+        return;
+    }
+    const QChar next = first->front();
+    // The piece without its first visible character, which the text already has.
+    auto appendRest = [&] {
+        first->remove(0, 1);
+        append(target, std::move(piece));
+    };
+    if (next == u' ' && end.text->back() == u' ') {
+        appendRest();
+        return;
+    }
+    if (!isEndPunctuation(next)) {
+        append(target, std::move(piece));
+        return;
+    }
+    // As with marked text: a closing period or comma goes against the word before the spaces
+    // an affix left, unless that word ends in punctuation.
+    const bool closing =
+        (next == u'.' || next == u',') && (first->size() == 1 || !first->at(1).isLetterOrNumber());
+    if (closing && end.text->back() == u' ') {
+        std::vector<QString*> texts;
+        walk(
+            text, [](Group&) {}, [&](QString& t) { texts.push_back(&t); }, [](Group&) {});
+        size_t k = texts.size();
+        qsizetype at = -1;
+        while (k > 0 && at < 0) {
+            const QString& t = *texts[--k];
+            at = t.size() - 1;
+            while (at >= 0 && t.at(at) == u' ')
+                --at;
+        }
+        if (at >= 0 && !isEndPunctuation(texts[k]->at(at))) {
+            texts[k]->truncate(at + 1);
+            for (size_t j = k + 1; j < texts.size(); ++j)
+                texts[j]->clear();
+            end = lastText(text);
+        }
+    }
+    const QChar before = end.text->back();
+    const Meeting m = isEndPunctuation(before) ? meeting(before, next) : Meeting::Both;
+    if (m == Meeting::ReplaceLast) {
+        end.text->chop(1);
+        appendPunctuated(text, std::move(piece), punctuationInQuote, intoTrailingBlocks);
+        return;
+    }
+    if (m != Meeting::Both) {
+        appendRest();
+        return;
+    }
+    if (punctuationInQuote && (next == u'.' || next == u',' || next == u'!' || next == u'?')) {
+        // The mark goes inside the innermost quotes the text ends in.
+        for (auto it = end.around.rbegin(); it != end.around.rend(); ++it) {
+            if ((*it)->look.quotes == Quoting::None)
+                continue;
+            append(**it, literal(QString(next)));
+            appendRest();
+            return;
+        }
+    }
+    append(target, std::move(piece));
+}
+
 QString joinPunctuated(const QStringList& parts, const QString& delimiter, bool punctuationInQuote)
 {
     QString out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output_tree.h"
+
 #include <QString>
 
 namespace quillmere::styles {
@@ -11,5 +13,11 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
 
 // Joins the non-empty parts with the delimiter, under the same rules.
 QString joinPunctuated(const QStringList& parts, const QString& delimiter, bool punctuationInQuote);
+
+// The same rules over fragments of the output tree, which the renderer builds an entry of; the
+// marked forms above serve names, dates and citations, still built as marked text. With
+// `intoTrailingBlocks` the piece ends inside the blocks `text` ends with, as a layout's suffix.
+void appendPunctuated(output::Group& text, output::Group piece, bool punctuationInQuote,
+                      bool intoTrailingBlocks = false);
 
 }  // namespace quillmere::styles

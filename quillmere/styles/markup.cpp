@@ -236,6 +236,46 @@ output::Group toTree(QStringView marked)
     return root;
 }
 
+output::Group fragment(const QString& marked)
+{
+    return firstMark(marked) < 0 ? output::literal(marked) : toTree(marked);
+}
+
+namespace {
+
+// A look's marks in the order its attributes open.
+void forEachOpening(const output::Look& look, const auto& f)
+{
+    for (char16_t m :
+         {opening(look.display), opening(look.fontStyle), opening(look.fontVariant),
+          opening(look.fontWeight), opening(look.decoration), opening(look.verticalAlign),
+          look.quotes == output::Quoting::Locale   ? char16_t(QuoteOn)
+          : look.quotes == output::Quoting::Single ? char16_t(SingleQuoteOn)
+                                                   : char16_t(0),
+          look.noCase ? char16_t(NoCaseOn) : char16_t(0)})
+        if (m)
+            f(m);
+}
+
+}  // namespace
+
+QString toMarked(const output::Group& tree)
+{
+    QString out;
+    output::walk(
+        tree,
+        [&](const output::Group& g) {
+            forEachOpening(g.look, [&](char16_t m) { out += QChar(m); });
+        },
+        [&](const QString& text) { out += text; },
+        [&](const output::Group& g) {
+            QString closing;
+            forEachOpening(g.look, [&](char16_t m) { closing.prepend(QChar(char16_t(m + 1))); });
+            out += closing;
+        });
+    return out;
+}
+
 QString wrap(char16_t on, const QString& text)
 {
     if (text.isEmpty() || on == 0)

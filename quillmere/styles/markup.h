@@ -88,5 +88,9 @@ requires(std::is_enum_v<Look> && !std::is_convertible_v<Look, char16_t>) QString
 // open group of its kind (quotes, or any other), and groups opened inside that one and not yet
 // closed are closed with it and opened again after it, as fields with crossed tags need.
 output::Group toTree(QStringView marked);
+// The same as a fragment, the text shared where it has no mark.
+output::Group fragment(const QString& marked);
+// A tree as marked text again, for the parts of the engine that still build marked text.
+QString toMarked(const output::Group& tree);
 
 }  // namespace quillmere::styles::mark

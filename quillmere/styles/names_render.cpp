@@ -142,7 +142,7 @@ QString Renderer::formatName(const PersonName& n, const NameOptions& o, bool inv
     return out;
 }
 
-QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
+output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
 {
     const Node* nameNode = nullptr;
     const Node* etAlNode = nullptr;
@@ -226,16 +226,16 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
             std::vector<VariableRef>* outer = renderedVariables_;
             renderedVariables_ = &used;
             ++substituting_;
-            QString out = c.kind == NodeKind::Names ? renderNames(c, &node) : render(c);
+            output::Group out = c.kind == NodeKind::Names ? renderNames(c, &node) : render(c);
             --substituting_;
             renderedVariables_ = outer;
             // A term is the substitute even when the locale leaves it empty.
             const bool term = c.kind == NodeKind::Text && !c.term.isEmpty();
-            if (out.isEmpty() && term) {
+            if (out.children.empty() && term) {
                 ++variableHits;
                 return {};
             }
-            if (out.isEmpty())
+            if (out.children.empty())
                 continue;
             for (const VariableRef& v : used) {
                 suppress(v);
@@ -243,9 +243,9 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
                     outer->push_back(v);
             }
             if (request_.firstNamesSubstitute && !firstNamesDone_ && c.kind != NodeKind::Names)
-                out = *request_.firstNamesSubstitute;
-            out = decorate(node, out);
-            noteFirstNames(out);
+                out = mark::fragment(*request_.firstNamesSubstitute);
+            out = decorate(node, std::move(out));
+            noteFirstNames(mark::toMarked(out));
             firstNamesDone_ = true;
             return out;
         }
@@ -387,12 +387,11 @@ QString Renderer::renderNames(const Node& node, const Node* inheritFrom)
     } else {
         out = joinPunctuated(rendered, namesDelimiter, locale_.punctuationInQuote);
     }
-    out = decorate(node, out);
     // Only the first names element is substituted or noted: editors further on stay named.
     noteFirstNames(bare.join(u'\x1f'), eachName);
     if (request_.firstNamesSubstitute || firstNamesOnly_)
         firstNamesDone_ = true;
-    return out;
+    return decorate(node, mark::fragment(out));
 }
 
 }  // namespace quillmere::styles

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -55,19 +56,50 @@ struct Node {
     std::variant<Literal, Group> value;
 };
 
-// Calls `enter(group)`, `text(literal)` and `leave(group)` in document order, the root's
-// own enter and leave included.
-template <class Enter, class Text, class Leave>
-void walk(const Group& group, Enter&& enter, Text&& text, Leave&& leave)
+// Calls `enter(group)`, `text(literal)` for each literal with text and `leave(group)` in
+// document order, the root's own enter and leave included.
+template <class G, class Enter, class Text, class Leave>
+requires std::is_same_v<std::remove_const_t<G>, Group>
+void walk(G& group, Enter&& enter, Text&& text, Leave&& leave)
 {
     enter(group);
-    for (const Node& child : group.children) {
-        if (const auto* literal = std::get_if<Literal>(&child.value))
-            text(literal->text);
-        else
+    for (auto& child : group.children) {
+        if (auto* literal = std::get_if<Literal>(&child.value)) {
+            if (!literal->text.isEmpty())
+                text(literal->text);
+        } else {
             walk(std::get<Group>(child.value), enter, text, leave);
+        }
     }
     leave(group);
 }
+
+// A fragment is a group of the default look: what the renderer builds an entry from. An empty
+// fragment holds nothing at all, not even an empty group.
+
+// Text as a fragment: one literal, or nothing.
+Group literal(QString text);
+// Appends the fragment's nodes; a literal meeting a literal becomes one, as text would.
+void append(Group& into, Group&& fragment);
+// The fragment inside one group of the look; nothing stays nothing.
+Group wrapped(const Look& look, Group&& fragment);
+QString plainText(const Group& fragment);
+// The first character a reader sees, or a null QChar.
+QChar firstVisible(const Group& fragment);
+// The literal the fragment opens or ends with, outside any group; null where a group comes
+// first (or last).
+const QString* leadingText(const Group& fragment);
+QString* trailingText(Group& fragment);
+// The first literal with text, anywhere in the fragment.
+QString* firstText(Group& fragment);
+// The last literal with text, and the groups it sits in, the fragment first.
+struct TextEnd {
+    std::vector<Group*> around;
+    QString* text = nullptr;
+};
+TextEnd lastText(Group& fragment);
+// The group the fragment's trailing blocks (display block, right-inline, indent) end in, so
+// that what follows the entry ends inside them; the fragment itself without such blocks.
+Group& trailingBlock(Group& fragment);
 
 }  // namespace quillmere::styles::output

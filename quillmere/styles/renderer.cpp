@@ -109,36 +109,34 @@ QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis,
                              const RenderRequest& request)
 {
     begin(cite, dis, request);
-    return renderChildren(section_.layout, {});
+    return mark::toMarked(renderChildren(section_.layout, {}));
 }
 
 std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Disambiguation& dis,
                                                   const RenderRequest& request)
 {
     begin(cite, dis, request);
-    QString first;
-    QStringList rest;
-    for (const Node& c : section_.layout.children) {
-        QString part = render(c);
-        if (part.isEmpty())
-            continue;
-        if (first.isEmpty())
-            first = std::move(part);
-        else
-            rest.push_back(std::move(part));
-    }
+    const bool piq = locale_.punctuationInQuote;
     const Node& layout = section_.layout;
-    QString left = layout.prefix;
-    appendPunctuated(left, first, locale_.punctuationInQuote);
-    QString right = joinPunctuated(rest, {}, locale_.punctuationInQuote);
-    appendPunctuated(right, layout.suffix, locale_.punctuationInQuote);
-    return {left, right};
+    output::Group left = mark::fragment(layout.prefix);
+    output::Group right;
+    bool firstDone = false;
+    for (const Node& c : layout.children) {
+        output::Group part = render(c);
+        if (part.children.empty())
+            continue;
+        appendPunctuated(firstDone ? right : left, std::move(part), piq);
+        firstDone = true;
+    }
+    appendPunctuated(right, mark::fragment(layout.suffix), piq);
+    return {mark::toMarked(left), mark::toMarked(right)};
 }
 
 QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis,
                               const RenderRequest& request)
 {
-    return decorate(section_.layout, renderBody(cite, dis, request));
+    begin(cite, dis, request);
+    return mark::toMarked(decorate(section_.layout, renderChildren(section_.layout, {})));
 }
 
 QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis)
@@ -159,17 +157,17 @@ QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambi
     sortNamesCut_ = &key.namesCut;
     QString out;
     if (key.macro >= 0) {
-        out = renderChildren(style_.macros[size_t(key.macro)].layout, {});
+        out = output::plainText(renderChildren(style_.macros[size_t(key.macro)].layout, {}));
     } else if (item_->names.count(key.variable.name)) {
         Node names;
         names.kind = NodeKind::Names;
         names.nameVariables = {key.variable};
-        out = renderNames(names);
+        out = output::plainText(renderNames(names));
     } else if (item_->dates.contains(key.variable.name)) {
         Node date;
         date.kind = NodeKind::Date;
         date.variable = key.variable;
-        out = renderDate(date);
+        out = output::plainText(renderDate(date));
     } else {
         out = variableText(key.variable, Form::None);
         bool number = false;
@@ -191,7 +189,7 @@ QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis,
     return firstNamesText_;
 }
 
-QString Renderer::render(const Node& node)
+output::Group Renderer::render(const Node& node)
 {
     if (firstNamesOnly_ && firstNamesDone_)
         return {};
@@ -201,7 +199,7 @@ QString Renderer::render(const Node& node)
         --depth_;
         return {};
     }
-    QString out;
+    output::Group out;
     switch (node.kind) {
     case NodeKind::Text:
         out = renderText(node);
@@ -228,96 +226,132 @@ QString Renderer::render(const Node& node)
         break;
     }
     --depth_;
-    if (!out.isEmpty())
+    if (!out.children.empty())
         anyOutput_ = true;
     return out;
 }
 
-QString Renderer::renderChildren(const Node& node, const QString& delimiter)
+output::Group Renderer::renderChildren(const Node& node, const QString& delimiter)
 {
     // A choose among these children puts the same delimiter between what its branch renders.
     const QString* const outer = enclosingDelimiter_;
     enclosingDelimiter_ = &delimiter;
-    QString out;
+    output::Group out;
     for (const Node& c : node.children) {
-        QString part = render(c);
-        if (part.isEmpty())
+        output::Group part = render(c);
+        if (part.children.empty())
             continue;
-        if (out.isEmpty()) {
+        if (out.children.empty()) {
             out = std::move(part);
             continue;
         }
         // A delimiter, or with none a part, that opens with punctuation takes the place of
         // the space an affix left: "Eds. " and ", " read "Eds., ".
-        const bool punctuationNext = delimiter.isEmpty()
-                                         ? opensWithPunctuation(part) && !part.startsWith(u'.')
-                                         : opensWithPunctuation(delimiter);
-        if (punctuationNext && out.endsWith(u' '))
-            out.chop(1);
+        const QString* leading = output::leadingText(part);
+        const bool punctuationNext = delimiter.isEmpty() ? leading && opensWithPunctuation(*leading)
+                                                               && !leading->startsWith(u'.')
+                                                         : opensWithPunctuation(delimiter);
+        if (QString* trailing = output::trailingText(out);
+            punctuationNext && trailing && trailing->endsWith(u' '))
+            trailing->chop(1);
         // A part that opens with the delimiter's own mark stands in for it: ", " and ", doi:"
         // read ", doi:".
         const QString mark = delimiter.trimmed();
-        const bool standsIn = mark.size() == 1 && opensWithPunctuation(mark)
-                              && mark::firstVisible(part) == mark.front()
-                              && !mark::isMark(part.front());
+        const bool standsIn = mark.size() == 1 && opensWithPunctuation(mark) && leading
+                              && leading->front() == mark.front();
         if (!standsIn)
-            appendPunctuated(out, delimiter, locale_.punctuationInQuote);
-        appendPunctuated(out, part, locale_.punctuationInQuote);
+            appendPunctuated(out, output::literal(delimiter), locale_.punctuationInQuote);
+        appendPunctuated(out, std::move(part), locale_.punctuationInQuote);
     }
     enclosingDelimiter_ = outer;
     return out;
 }
 
-QString Renderer::decorate(const Node& node, QString content, bool applyCase, bool withAffixes)
+output::Group Renderer::decorate(const Node& node, output::Group content, bool applyCase,
+                                 bool withAffixes)
 {
-    if (content.isEmpty() || sortMode_)
+    if (content.children.empty() || sortMode_)
         return content;
-    if (node.stripPeriods)
-        content.remove(u'.');
+    const bool piq = locale_.punctuationInQuote;
+    if (node.stripPeriods) {
+        bool blank = true;
+        output::walk(
+            content, [](output::Group&) {},
+            [&](QString& text) {
+                text.remove(u'.');
+                blank = blank && text.isEmpty();
+            },
+            [](output::Group&) {});
+        // Text that was all periods is none, and takes no quotes or formatting.
+        if (blank
+            && std::all_of(content.children.begin(), content.children.end(),
+                           [](const output::Node& n) {
+                               return std::holds_alternative<output::Literal>(n.value);
+                           }))
+            content = {};
+    }
     if (applyCase && node.textCase != TextCase::None)
-        content = applyTextCase(content, node.textCase, english_);
-    if (node.quotes)
-        content = mark::wrap(mark::QuoteOn, content);
+        applyTextCase(content, node.textCase, english_);
+    if (node.quotes) {
+        output::Look quoted;
+        quoted.quotes = output::Quoting::Locale;
+        content = output::wrapped(quoted, std::move(content));
+    }
     // A layout's affixes sit inside its formatting, every other element's outside.
     const bool affixesInside = node.kind == NodeKind::Layout;
     if (affixesInside && node.hasAffixes && withAffixes) {
         // An entry that ends in a block of its own ends that block with the suffix.
-        QString closing;
-        while (!content.isEmpty()
-               && (content.back() == QChar(mark::BlockOff)
-                   || content.back() == QChar(mark::RightInlineOff)
-                   || content.back() == QChar(mark::IndentOff))) {
-            closing.prepend(content.back());
-            content.chop(1);
-        }
-        QString out = node.prefix;
-        appendPunctuated(out, content, locale_.punctuationInQuote);
-        appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
-        content = std::move(out) + closing;
+        output::Group out = mark::fragment(node.prefix);
+        appendPunctuated(out, std::move(content), piq);
+        appendPunctuated(out, mark::fragment(node.suffix), piq, true);
+        content = std::move(out);
     }
     const Formatting& f = node.formatting;
     if (f.any()) {
-        content = mark::wrap(f.verticalAlign, content);
-        content = mark::wrap(f.textDecoration, content);
-        content = mark::wrap(f.fontWeight, content);
-        content = mark::wrap(f.fontVariant, content);
-        content = mark::wrap(f.fontStyle, content);
+        output::Look look;
+        look.fontStyle = f.fontStyle;
+        look.fontVariant = f.fontVariant;
+        look.fontWeight = f.fontWeight;
+        look.decoration = f.textDecoration;
+        look.verticalAlign = f.verticalAlign;
+        content = output::wrapped(look, std::move(content));
     }
     if (node.hasAffixes && !affixesInside && withAffixes) {
-        QString out = node.prefix;
+        output::Group out = mark::fragment(node.prefix);
         // A prefix's space before what opens with a comma goes: ". " and ", U.S." read "., U.S.".
-        if (out.endsWith(u' ') && !content.isEmpty()
-            && (content.front() == u',' || content.front() == u';'))
-            out.chop(1);
-        appendPunctuated(out, content, locale_.punctuationInQuote);
+        const QString* leading = output::leadingText(content);
+        if (QString* space = output::trailingText(out);
+            space && space->endsWith(u' ') && leading
+            && (leading->front() == u',' || leading->front() == u';'))
+            space->chop(1);
+        appendPunctuated(out, std::move(content), piq);
         // "Eds. " and a suffix ", " read "Eds., "; a closing period keeps its space.
-        if (opensWithPunctuation(node.suffix) && !node.suffix.startsWith(u'.')
-            && out.endsWith(u' '))
-            out.chop(1);
-        appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
+        if (QString* space = output::trailingText(out); opensWithPunctuation(node.suffix)
+                                                        && !node.suffix.startsWith(u'.') && space
+                                                        && space->endsWith(u' '))
+            space->chop(1);
+        appendPunctuated(out, mark::fragment(node.suffix), piq);
         content = std::move(out);
     }
-    return mark::wrap(node.display, content);
+    if (node.display != output::Display::Inline) {
+        output::Look block;
+        block.display = node.display;
+        content = output::wrapped(block, std::move(content));
+    }
+    return content;
+}
+
+QString Renderer::decorate(const Node& node, const QString& marked, bool applyCase,
+                           bool withAffixes)
+{
+    // Most parts of names and dates are written as they are.
+    const bool changes = node.stripPeriods || (applyCase && node.textCase != TextCase::None)
+                         || node.quotes || node.formatting.any()
+                         || node.display != output::Display::Inline
+                         || (node.hasAffixes && withAffixes);
+    if (marked.isEmpty() || sortMode_ || !changes)
+        return marked;
+    return mark::toMarked(decorate(node, mark::fragment(marked), applyCase, withAffixes));
 }
 
 QString Renderer::term(const QString& name, Form form, bool plural)
@@ -393,19 +427,19 @@ QString Renderer::variableText(const VariableRef& variable, Form form)
     return markInput(value);
 }
 
-QString Renderer::renderText(const Node& node)
+output::Group Renderer::renderText(const Node& node)
 {
     if (node.macro >= 0) {
         // A macro whose variables are all empty renders nothing, its terms included.
         const Node& body = style_.macros[size_t(node.macro)].layout;
         const int calls = variableCalls, hits = variableHits;
-        QString out = renderChildren(body, {});
+        output::Group out = renderChildren(body, {});
         if (variableCalls > calls && variableHits == hits)
             return {};
         // What a macro writes counts as content for the groups around it.
-        if (!out.isEmpty() && variableHits == hits)
+        if (!out.children.empty() && variableHits == hits)
             ++variableHits;
-        return decorate(node, out);
+        return decorate(node, std::move(out));
     }
     if (node.variable.isSet()) {
         // A variable a substitute used up counts as empty for the group around it.
@@ -421,15 +455,15 @@ QString Renderer::renderText(const Node& node)
             return {};
         ++variableHits;
         noteRendered(node.variable);
-        return decorate(node, value);
+        return decorate(node, mark::fragment(value));
     }
     if (!node.term.isEmpty()) {
         QString t = term(node.term, node.form, node.plural);
         if (request_.capitalizeLeadingTerm && !anyOutput_ && !t.isEmpty() && t.at(0).isLower())
             t[0] = t.at(0).toUpper();
-        return decorate(node, t);
+        return decorate(node, mark::fragment(t));
     }
-    return decorate(node, node.value);
+    return decorate(node, mark::fragment(node.value));
 }
 
 QString Renderer::rawValue(const VariableRef& variable) const
@@ -449,7 +483,7 @@ bool Renderer::isNumericValue(const VariableRef& variable)
     return !v.isEmpty() && looksNumeric(v);
 }
 
-QString Renderer::renderNumber(const Node& node)
+output::Group Renderer::renderNumber(const Node& node)
 {
     ++variableCalls;
     if (isSuppressed(node.variable))
@@ -463,7 +497,7 @@ QString Renderer::renderNumber(const Node& node)
     if (!looksNumeric(value)) {
         QString text = value;
         text.removeIf([](QChar c) { return mark::isMark(c); });
-        return decorate(node, text);
+        return decorate(node, output::literal(text));
     }
     // A gendered ordinal follows the noun it counts.
     const Term* noun =
@@ -471,8 +505,8 @@ QString Renderer::renderNumber(const Node& node)
     const QString gender = noun ? noun->gender : QString();
     QString text = markInput(formatNumber(value, node.form, locale_, gender, rangeDelimiter()));
     if (sortMode_)
-        return QStringLiteral("%1").arg(value.toInt(), 10, 10, QLatin1Char('0'));
-    return decorate(node, text);
+        return output::literal(QStringLiteral("%1").arg(value.toInt(), 10, 10, QLatin1Char('0')));
+    return decorate(node, mark::fragment(text));
 }
 
 bool Renderer::startsWithLocatorTerm(const QString& locator) const
@@ -499,7 +533,7 @@ bool Renderer::startsWithLocatorTerm(const QString& locator) const
     return false;
 }
 
-QString Renderer::renderLabel(const Node& node)
+output::Group Renderer::renderLabel(const Node& node)
 {
     QString value, termName = node.variable.name;
     if (node.variable == Variable::Locator) {
@@ -522,22 +556,22 @@ QString Renderer::renderLabel(const Node& node)
         else
             plural = looksPlural(value);
     }
-    return decorate(node, term(termName, node.form, plural));
+    return decorate(node, mark::fragment(term(termName, node.form, plural)));
 }
 
-QString Renderer::renderGroup(const Node& node)
+output::Group Renderer::renderGroup(const Node& node)
 {
     const int calls = variableCalls, hits = variableHits;
-    QString out = renderChildren(node, node.delimiter);
+    output::Group out = renderChildren(node, node.delimiter);
     if (variableCalls > calls && variableHits == hits)
         return {};
     // A group that stands counts as content for the groups around it.
-    if (!out.isEmpty() && variableHits == hits)
+    if (!out.children.empty() && variableHits == hits)
         ++variableHits;
-    return decorate(node, out);
+    return decorate(node, std::move(out));
 }
 
-QString Renderer::renderChoose(const Node& node)
+output::Group Renderer::renderChoose(const Node& node)
 {
     for (const Node& branch : node.children) {
         if (branch.kind != NodeKind::Branch)

@@ -60,7 +60,7 @@ public:
     QString renderBody(const CiteRef& cite, const Disambiguation& dis,
                        const RenderRequest& request = {});
     // Text joined from several bodies, in the layout's affixes and formatting.
-    QString inLayout(QString body) { return decorate(section_.layout, std::move(body)); }
+    QString inLayout(const QString& body) { return decorate(section_.layout, body); }
     // A sort key: the variable's or macro's value, with names in sort order and dates and
     // numbers made to compare as text.
     QString sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis);
@@ -78,23 +78,27 @@ public:
 
 private:
     void begin(const CiteRef& cite, const Disambiguation& dis, const RenderRequest& request);
-    // Renderers for each kind of node, shared by the files that implement them.
-    QString render(const Node& node);
-    QString renderChildren(const Node& node, const QString& delimiter);
-    QString decorate(const Node& node, QString content, bool applyCase = true,
+    // Renderers for each kind of node, shared by the files that implement them. Groups,
+    // choices, macros and the layout build output-tree fragments; names, dates and the parts
+    // of both are still built as marked text (markup.h), read into the tree where they end.
+    output::Group render(const Node& node);
+    output::Group renderChildren(const Node& node, const QString& delimiter);
+    output::Group decorate(const Node& node, output::Group content, bool applyCase = true,
+                           bool withAffixes = true);
+    QString decorate(const Node& node, const QString& marked, bool applyCase = true,
                      bool withAffixes = true);
     QString variableText(const VariableRef& variable, Form form);
     QString term(const QString& name, Form form, bool plural);
     const QString& rangeDelimiter() const { return rangeDelimiter_; }
-    QString renderText(const Node& node);
-    QString renderNumber(const Node& node);
-    QString renderLabel(const Node& node);
+    output::Group renderText(const Node& node);
+    output::Group renderNumber(const Node& node);
+    output::Group renderLabel(const Node& node);
     // Whether a locator opens with a label of its own, as in "vol. 1, fol. 186".
     bool startsWithLocatorTerm(const QString& locator) const;
-    QString renderDate(const Node& node);
-    QString renderNames(const Node& node, const Node* inheritFrom = nullptr);
-    QString renderGroup(const Node& node);
-    QString renderChoose(const Node& node);
+    output::Group renderDate(const Node& node);
+    output::Group renderNames(const Node& node, const Node* inheritFrom = nullptr);
+    output::Group renderGroup(const Node& node);
+    output::Group renderChoose(const Node& node);
     bool test(const Node& branch);
     // Whether the cite has a value for the variable, as a variable test asks.
     bool hasValue(const VariableRef& variable) const;

@@ -217,4 +217,36 @@ QString applyTextCase(const QString& marked, TextCase textCase, bool english)
     return s;
 }
 
+void applyTextCase(output::Group& fragment, TextCase textCase, bool english)
+{
+    if (textCase == TextCase::None)
+        return;
+    // The words run across literals; a no-case group bounds them as its marks would.
+    QString text;
+    std::vector<QString*> literals;
+    output::walk(
+        fragment,
+        [&](output::Group& g) {
+            if (g.look.noCase)
+                text += QChar(mark::NoCaseOn);
+        },
+        [&](QString& t) {
+            text += t;
+            literals.push_back(&t);
+        },
+        [&](output::Group& g) {
+            if (g.look.noCase)
+                text += QChar(mark::NoCaseOff);
+        });
+    const QString changed = applyTextCase(text, textCase, english);
+    // Case changes keep every character's place, so each literal takes its stretch back.
+    qsizetype at = 0;
+    for (QString* literal : literals) {
+        while (mark::isMark(changed.at(at)))
+            ++at;
+        for (QChar& c : *literal)
+            c = changed.at(at++);
+    }
+}
+
 }  // namespace quillmere::styles

@@ -1,0 +1,145 @@
+#include "output_tree.h"
+
+#include <algorithm>
+
+namespace quillmere::styles::output {
+
+Group literal(QString text)
+{
+    Group g;
+    if (!text.isEmpty())
+        g.children.push_back({Literal{std::move(text)}});
+    return g;
+}
+
+void append(Group& into, Group&& fragment)
+{
+    auto from = fragment.children.begin();
+    if (from == fragment.children.end())
+        return;
+    if (!into.children.empty()) {
+        auto* last = std::get_if<Literal>(&into.children.back().value);
+        const auto* first = std::get_if<Literal>(&from->value);
+        if (last && first) {
+            last->text += first->text;
+            ++from;
+        }
+    } else {
+        into.children = std::move(fragment.children);
+        return;
+    }
+    into.children.insert(into.children.end(), std::make_move_iterator(from),
+                         std::make_move_iterator(fragment.children.end()));
+}
+
+Group wrapped(const Look& look, Group&& fragment)
+{
+    if (fragment.children.empty())
+        return fragment;
+    Group outer;
+    outer.children.push_back({Group{look, std::move(fragment.children)}});
+    return outer;
+}
+
+QString plainText(const Group& fragment)
+{
+    QString out;
+    walk(
+        fragment, [](const Group&) {}, [&](const QString& text) { out += text; },
+        [](const Group&) {});
+    return out;
+}
+
+namespace {
+
+template <class G>
+std::conditional_t<std::is_const_v<G>, const QString*, QString*> firstTextIn(G& group)
+{
+    for (auto& child : group.children) {
+        if (auto* literal = std::get_if<Literal>(&child.value)) {
+            if (!literal->text.isEmpty())
+                return &literal->text;
+        } else if (auto* text = firstTextIn(std::get<Group>(child.value))) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+bool lastTextIn(Group& group, TextEnd& end)
+{
+    end.around.push_back(&group);
+    for (auto it = group.children.rbegin(); it != group.children.rend(); ++it) {
+        if (auto* literal = std::get_if<Literal>(&it->value)) {
+            if (!literal->text.isEmpty()) {
+                end.text = &literal->text;
+                return true;
+            }
+        } else if (lastTextIn(std::get<Group>(it->value), end)) {
+            return true;
+        }
+    }
+    end.around.pop_back();
+    return false;
+}
+
+}  // namespace
+
+QChar firstVisible(const Group& fragment)
+{
+    const QString* text = firstTextIn(fragment);
+    return text ? text->front() : QChar();
+}
+
+QString* firstText(Group& fragment) { return firstTextIn(fragment); }
+
+const QString* leadingText(const Group& fragment)
+{
+    for (const Node& child : fragment.children) {
+        const auto* literal = std::get_if<Literal>(&child.value);
+        if (!literal)
+            return nullptr;
+        if (!literal->text.isEmpty())
+            return &literal->text;
+    }
+    return nullptr;
+}
+
+QString* trailingText(Group& fragment)
+{
+    for (auto it = fragment.children.rbegin(); it != fragment.children.rend(); ++it) {
+        auto* literal = std::get_if<Literal>(&it->value);
+        if (!literal)
+            return nullptr;
+        if (!literal->text.isEmpty())
+            return &literal->text;
+    }
+    return nullptr;
+}
+
+TextEnd lastText(Group& fragment)
+{
+    TextEnd end;
+    lastTextIn(fragment, end);
+    return end;
+}
+
+Group& trailingBlock(Group& fragment)
+{
+    Group* g = &fragment;
+    for (;;) {
+        // A literal a join left empty is no text after the block.
+        auto last = std::find_if(g->children.rbegin(), g->children.rend(), [](const Node& n) {
+            const auto* literal = std::get_if<Literal>(&n.value);
+            return !literal || !literal->text.isEmpty();
+        });
+        auto* inner = last == g->children.rend() ? nullptr : std::get_if<Group>(&last->value);
+        if (!inner
+            || (inner->look.display != Display::Block && inner->look.display != Display::RightInline
+                && inner->look.display != Display::Indent))
+            return *g;
+        g = inner;
+    }
+}
+
+}  // namespace quillmere::styles::output
