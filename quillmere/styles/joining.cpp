@@ -118,8 +118,8 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
         return;
     Group& target = intoTrailingBlocks ? trailingBlock(text) : text;
     QString* first = firstText(piece);
-    TextEnd end = lastText(text);
-    if (!first || !end.text) {
+    QString* last = lastText(text);
+    if (!first || !last) {
         append(target, std::move(piece));
         return;
     }
@@ -129,7 +129,7 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
         first->remove(0, 1);
         append(target, std::move(piece));
     };
-    if (next == u' ' && end.text->back() == u' ') {
+    if (next == u' ' && last->back() == u' ') {
         appendRest();
         return;
     }
@@ -141,7 +141,7 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
     // an affix left, unless that word ends in punctuation.
     const bool closing =
         (next == u'.' || next == u',') && (first->size() == 1 || !first->at(1).isLetterOrNumber());
-    if (closing && end.text->back() == u' ') {
+    if (closing && last->back() == u' ') {
         std::vector<QString*> texts;
         walk(
             text, [](Group&) {}, [&](QString& t) { texts.push_back(&t); }, [](Group&) {});
@@ -157,13 +157,13 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
             texts[k]->truncate(at + 1);
             for (size_t j = k + 1; j < texts.size(); ++j)
                 texts[j]->clear();
-            end = lastText(text);
+            last = lastText(text);
         }
     }
-    const QChar before = end.text->back();
+    const QChar before = last->back();
     const Meeting m = isEndPunctuation(before) ? meeting(before, next) : Meeting::Both;
     if (m == Meeting::ReplaceLast) {
-        end.text->chop(1);
+        last->chop(1);
         appendPunctuated(text, std::move(piece), punctuationInQuote, intoTrailingBlocks);
         return;
     }
@@ -173,15 +173,33 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
     }
     if (punctuationInQuote && (next == u'.' || next == u',' || next == u'!' || next == u'?')) {
         // The mark goes inside the innermost quotes the text ends in.
-        for (auto it = end.around.rbegin(); it != end.around.rend(); ++it) {
-            if ((*it)->look.quotes == Quoting::None)
-                continue;
-            append(**it, literal(QString(next)));
+        if (Group* quotes = quotesAtEnd(text)) {
+            appendText(*quotes, QString(next));
             appendRest();
             return;
         }
     }
     append(target, std::move(piece));
+}
+
+void appendPunctuated(output::Group& text, const QString& marked, bool punctuationInQuote,
+                      bool intoTrailingBlocks)
+{
+    if (marked.isEmpty())
+        return;
+    if (mark::hasMark(marked)) {
+        appendPunctuated(text, mark::fragment(marked), punctuationInQuote, intoTrailingBlocks);
+        return;
+    }
+    // Most delimiters and affixes open with a letter, or a space after text that ends in none,
+    // and join as they are.
+    const QChar next = marked.front();
+    const QString* last = next == u' ' ? output::lastText(text) : nullptr;
+    if (!isEndPunctuation(next) && (!last || last->back() != u' ')) {
+        output::appendText(intoTrailingBlocks ? output::trailingBlock(text) : text, marked);
+        return;
+    }
+    appendPunctuated(text, output::literal(marked), punctuationInQuote, intoTrailingBlocks);
 }
 
 QString joinPunctuated(const QStringList& parts, const QString& delimiter, bool punctuationInQuote)

@@ -19,5 +19,8 @@ QString joinPunctuated(const QStringList& parts, const QString& delimiter, bool 
 // `intoTrailingBlocks` the piece ends inside the blocks `text` ends with, as a layout's suffix.
 void appendPunctuated(output::Group& text, output::Group piece, bool punctuationInQuote,
                       bool intoTrailingBlocks = false);
+// The same of a delimiter or affix, marked text.
+void appendPunctuated(output::Group& text, const QString& marked, bool punctuationInQuote,
+                      bool intoTrailingBlocks = false);
 
 }  // namespace quillmere::styles

@@ -1,6 +1,7 @@
 #include "markup.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quillmere::styles::mark {
 
@@ -29,6 +30,8 @@ QString withoutMarks(QStringView marked, qsizetype from)
 }
 
 }  // namespace
+
+bool hasMark(QStringView text) { return firstMark(text) >= 0; }
 
 QString plain(QStringView marked)
 {
@@ -238,7 +241,7 @@ output::Group toTree(QStringView marked)
 
 output::Group fragment(const QString& marked)
 {
-    return firstMark(marked) < 0 ? output::literal(marked) : toTree(marked);
+    return hasMark(marked) ? toTree(marked) : output::literal(marked);
 }
 
 namespace {
@@ -269,9 +272,11 @@ QString toMarked(const output::Group& tree)
         },
         [&](const QString& text) { out += text; },
         [&](const output::Group& g) {
-            QString closing;
-            forEachOpening(g.look, [&](char16_t m) { closing.prepend(QChar(char16_t(m + 1))); });
-            out += closing;
+            std::array<char16_t, 8> closing;
+            size_t n = 0;
+            forEachOpening(g.look, [&](char16_t m) { closing[n++] = char16_t(m + 1); });
+            while (n > 0)
+                out += QChar(closing[--n]);
         });
     return out;
 }

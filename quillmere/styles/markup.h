@@ -59,6 +59,7 @@ enum : char16_t {
 inline bool isMark(QChar c) { return c.unicode() >= First && c.unicode() <= Last; }
 inline bool isOpening(QChar c) { return isMark(c) && (c.unicode() - First) % 2 == 0; }
 
+bool hasMark(QStringView text);
 // The text without any mark.
 QString plain(QStringView marked);
 QString plain(const QString& marked);  // shares the text when it has no mark

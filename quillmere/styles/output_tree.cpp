@@ -66,21 +66,23 @@ std::conditional_t<std::is_const_v<G>, const QString*, QString*> firstTextIn(G& 
     return nullptr;
 }
 
-bool lastTextIn(Group& group, TextEnd& end)
+// The last literal with text in the group, and in `quotes` the innermost quotes around it.
+QString* lastTextIn(Group& group, Group*& quotes)
 {
-    end.around.push_back(&group);
     for (auto it = group.children.rbegin(); it != group.children.rend(); ++it) {
         if (auto* literal = std::get_if<Literal>(&it->value)) {
-            if (!literal->text.isEmpty()) {
-                end.text = &literal->text;
-                return true;
-            }
-        } else if (lastTextIn(std::get<Group>(it->value), end)) {
-            return true;
+            if (!literal->text.isEmpty())
+                return &literal->text;
+            continue;
+        }
+        auto& inner = std::get<Group>(it->value);
+        if (QString* text = lastTextIn(inner, quotes)) {
+            if (!quotes && inner.look.quotes != Quoting::None)
+                quotes = &inner;
+            return text;
         }
     }
-    end.around.pop_back();
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -117,11 +119,29 @@ QString* trailingText(Group& fragment)
     return nullptr;
 }
 
-TextEnd lastText(Group& fragment)
+QString* lastText(Group& fragment)
 {
-    TextEnd end;
-    lastTextIn(fragment, end);
-    return end;
+    Group* quotes = nullptr;
+    return lastTextIn(fragment, quotes);
+}
+
+Group* quotesAtEnd(Group& fragment)
+{
+    Group* quotes = nullptr;
+    lastTextIn(fragment, quotes);
+    return quotes;
+}
+
+void appendText(Group& fragment, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!fragment.children.empty())
+        if (auto* last = std::get_if<Literal>(&fragment.children.back().value)) {
+            last->text += text;
+            return;
+        }
+    fragment.children.push_back({Literal{text}});
 }
 
 Group& trailingBlock(Group& fragment)

@@ -92,12 +92,12 @@ const QString* leadingText(const Group& fragment);
 QString* trailingText(Group& fragment);
 // The first literal with text, anywhere in the fragment.
 QString* firstText(Group& fragment);
-// The last literal with text, and the groups it sits in, the fragment first.
-struct TextEnd {
-    std::vector<Group*> around;
-    QString* text = nullptr;
-};
-TextEnd lastText(Group& fragment);
+// The last literal with text, anywhere in the fragment.
+QString* lastText(Group& fragment);
+// The innermost quotes that last literal sits in, if any.
+Group* quotesAtEnd(Group& fragment);
+// Appends text that holds no mark, joined to a literal the fragment ends with.
+void appendText(Group& fragment, const QString& text);
 // The group the fragment's trailing blocks (display block, right-inline, indent) end in, so
 // that what follows the entry ends inside them; the fragment itself without such blocks.
 Group& trailingBlock(Group& fragment);

@@ -128,7 +128,7 @@ std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Dis
         appendPunctuated(firstDone ? right : left, std::move(part), piq);
         firstDone = true;
     }
-    appendPunctuated(right, mark::fragment(layout.suffix), piq);
+    appendPunctuated(right, layout.suffix, piq);
     return {mark::toMarked(left), mark::toMarked(right)};
 }
 
@@ -260,7 +260,7 @@ output::Group Renderer::renderChildren(const Node& node, const QString& delimite
         const bool standsIn = mark.size() == 1 && opensWithPunctuation(mark) && leading
                               && leading->front() == mark.front();
         if (!standsIn)
-            appendPunctuated(out, output::literal(delimiter), locale_.punctuationInQuote);
+            appendPunctuated(out, delimiter, locale_.punctuationInQuote);
         appendPunctuated(out, std::move(part), locale_.punctuationInQuote);
     }
     enclosingDelimiter_ = outer;
@@ -303,7 +303,7 @@ output::Group Renderer::decorate(const Node& node, output::Group content, bool a
         // An entry that ends in a block of its own ends that block with the suffix.
         output::Group out = mark::fragment(node.prefix);
         appendPunctuated(out, std::move(content), piq);
-        appendPunctuated(out, mark::fragment(node.suffix), piq, true);
+        appendPunctuated(out, node.suffix, piq, true);
         content = std::move(out);
     }
     const Formatting& f = node.formatting;
@@ -330,7 +330,7 @@ output::Group Renderer::decorate(const Node& node, output::Group content, bool a
                                                         && !node.suffix.startsWith(u'.') && space
                                                         && space->endsWith(u' '))
             space->chop(1);
-        appendPunctuated(out, mark::fragment(node.suffix), piq);
+        appendPunctuated(out, node.suffix, piq);
         content = std::move(out);
     }
     if (node.display != output::Display::Inline) {
