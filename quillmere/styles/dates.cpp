@@ -93,7 +93,7 @@ const std::vector<Node>& Renderer::datePartsOf(const Node& date)
     return dateParts_.emplace(&date, std::move(parts)).first->second;
 }
 
-QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd, int season)
+output::Group Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd, int season)
 {
     const int level = levelOf(part.datePart);
     const Form form = part.form;
@@ -140,7 +140,7 @@ QString Renderer::renderDatePart(const Node& part, const std::array<int, 3>& ymd
         else
             text = QString::number(day);
     }
-    return decorate(part, text);
+    return decorate(part, mark::fragment(text));
 }
 
 output::Group Renderer::renderDate(const Node& node)
@@ -199,10 +199,10 @@ output::Group Renderer::renderDate(const Node& node)
                 diff = level;
         }
     }
-    QStringList pieces;
+    std::vector<output::Group> pieces;
     if (diff < 0) {
         for (const Node* p : shown)
-            pieces << renderDatePart(*p, d.from, d.season);
+            pieces.push_back(renderDatePart(*p, d.from, d.season));
     } else {
         int first = -1, last = -1;
         for (int i = 0; i < int(shown.size()); ++i) {
@@ -217,8 +217,8 @@ output::Group Renderer::renderDate(const Node& node)
             if (levelOf(p->datePart) == diff && p->rangeDelimiter)
                 rangeDelimiter = *p->rangeDelimiter;
         for (int i = 0; i < first; ++i)
-            pieces << renderDatePart(*shown[size_t(i)], d.from, d.season);
-        QStringList start, end;
+            pieces.push_back(renderDatePart(*shown[size_t(i)], d.from, d.season));
+        std::vector<output::Group> start, end;
         for (int i = first; i <= last; ++i) {
             Node p = *shown[size_t(i)];
             Node q = p;
@@ -230,22 +230,23 @@ output::Group Renderer::renderDate(const Node& node)
                 q.prefix.clear();
                 q.hasAffixes = !q.suffix.isEmpty();
             }
-            start << renderDatePart(p, d.from, d.season);
+            start.push_back(renderDatePart(p, d.from, d.season));
             if (!d.openEnd)
-                end << renderDatePart(q, d.to, d.endSeason);
+                end.push_back(renderDatePart(q, d.to, d.endSeason));
         }
-        QString range = joinPunctuated(start, delimiter, piq);
-        range += rangeDelimiter;
-        range += joinPunctuated(end, delimiter, piq);
-        pieces << range;
+        // The range's parts meet the delimiter as they are, without punctuation rules.
+        output::Group range = joinPunctuated(std::move(start), delimiter, piq);
+        output::appendText(range, rangeDelimiter);
+        output::append(range, joinPunctuated(std::move(end), delimiter, piq));
+        pieces.push_back(std::move(range));
         for (int i = last + 1; i < int(shown.size()); ++i)
-            pieces << renderDatePart(*shown[size_t(i)], d.from, d.season);
+            pieces.push_back(renderDatePart(*shown[size_t(i)], d.from, d.season));
     }
-    QString out = joinPunctuated(pieces, delimiter, piq);
+    output::Group out = joinPunctuated(std::move(pieces), delimiter, piq);
     // Parts the date lacks leave nothing, and then the date counts as empty.
-    if (!out.isEmpty())
+    if (!out.children.empty())
         ++variableHits;
-    return decorate(node, mark::fragment(out));
+    return decorate(node, std::move(out));
 }
 
 }  // namespace quillmere::styles

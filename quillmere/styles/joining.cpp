@@ -202,6 +202,20 @@ void appendPunctuated(output::Group& text, const QString& marked, bool punctuati
     appendPunctuated(text, output::literal(marked), punctuationInQuote, intoTrailingBlocks);
 }
 
+output::Group joinPunctuated(std::vector<output::Group> parts, const QString& delimiter,
+                             bool punctuationInQuote)
+{
+    output::Group out;
+    for (output::Group& p : parts) {
+        if (p.children.empty())
+            continue;
+        if (!out.children.empty())
+            appendPunctuated(out, delimiter, punctuationInQuote);
+        appendPunctuated(out, std::move(p), punctuationInQuote);
+    }
+    return out;
+}
+
 QString joinPunctuated(const QStringList& parts, const QString& delimiter, bool punctuationInQuote)
 {
     QString out;

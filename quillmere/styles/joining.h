@@ -22,5 +22,7 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
 // The same of a delimiter or affix, marked text.
 void appendPunctuated(output::Group& text, const QString& marked, bool punctuationInQuote,
                       bool intoTrailingBlocks = false);
+output::Group joinPunctuated(std::vector<output::Group> parts, const QString& delimiter,
+                             bool punctuationInQuote);
 
 }  // namespace quillmere::styles

@@ -193,7 +193,7 @@ private:
     // The date parts a date element shows once the locale's format and its overrides meet.
     std::unordered_map<const Node*, std::vector<Node>> dateParts_;
     const std::vector<Node>& datePartsOf(const Node& date);
-    QString renderDatePart(const Node& part, const std::array<int, 3>& ymd, int season);
+    output::Group renderDatePart(const Node& part, const std::array<int, 3>& ymd, int season);
 };
 
 }  // namespace quillmere::styles
