@@ -7,10 +7,12 @@
 
 #include <type_traits>
 
-// Rendered text still travels through the renderer as a QString in which formatting is carried
-// by characters of the private-use area; joining, case changes and punctuation rules work on
-// that flat string. The marks are on their way out: what the engine hands out is read into an
-// output tree (output_tree.h) at one point, toTree, and every writer works on the tree.
+// Marked text: a QString in which formatting is carried by characters of the private-use area.
+// It is on its way out. The renderer builds entries as output trees (output_tree.h); what is
+// still marked text are the values, terms and affixes read from fields and styles
+// (input_markup.h), names as they are put together, the renderer's results as the engine
+// joins them into citations and entries, and what the engine hands out. Those are read into
+// a tree with toTree (or fragment), and the writers work on the tree only.
 namespace quillmere::styles::mark {
 
 enum : char16_t {

@@ -118,52 +118,42 @@ const Row* findRow(const Row (&rows)[N], QStringView name)
     return nullptr;
 }
 
-// Formatting attributes' values; those not known are inherited.
-output::FontStyle fontStyleOf(QStringView value)
+// Formatting attributes' values as the looks they give; a value not listed gives the first
+// (inherited, or inline).
+template <class Look>
+struct LookName {
+    const char16_t* name;
+    Look look;
+};
+
+template <class Look, size_t N>
+Look lookNamed(QStringView value, const LookName<Look> (&names)[N])
 {
-    return value == u"italic" || value == u"oblique" ? output::FontStyle::Italic
-           : value == u"normal"                      ? output::FontStyle::Normal
-                                                     : output::FontStyle::Inherit;
+    for (const LookName<Look>& n : names)
+        if (value == n.name)
+            return n.look;
+    return Look{};
 }
 
-output::FontVariant fontVariantOf(QStringView value)
-{
-    return value == u"small-caps" ? output::FontVariant::SmallCaps
-           : value == u"normal"   ? output::FontVariant::Normal
-                                  : output::FontVariant::Inherit;
-}
-
-output::FontWeight fontWeightOf(QStringView value)
-{
-    return value == u"bold"     ? output::FontWeight::Bold
-           : value == u"normal" ? output::FontWeight::Normal
-           : value == u"light"  ? output::FontWeight::Light
-                                : output::FontWeight::Inherit;
-}
-
-output::Decoration decorationOf(QStringView value)
-{
-    return value == u"underline" ? output::Decoration::Underline
-           : value == u"none"    ? output::Decoration::None
-                                 : output::Decoration::Inherit;
-}
-
-output::VerticalAlign verticalAlignOf(QStringView value)
-{
-    return value == u"sup"        ? output::VerticalAlign::Superscript
-           : value == u"sub"      ? output::VerticalAlign::Subscript
-           : value == u"baseline" ? output::VerticalAlign::Baseline
-                                  : output::VerticalAlign::Inherit;
-}
-
-output::Display displayOf(QStringView value)
-{
-    return value == u"block"          ? output::Display::Block
-           : value == u"left-margin"  ? output::Display::LeftMargin
-           : value == u"right-inline" ? output::Display::RightInline
-           : value == u"indent"       ? output::Display::Indent
-                                      : output::Display::Inline;
-}
+constexpr LookName<output::FontStyle> kFontStyles[] = {{u"italic", output::FontStyle::Italic},
+                                                       {u"oblique", output::FontStyle::Italic},
+                                                       {u"normal", output::FontStyle::Normal}};
+constexpr LookName<output::FontVariant> kFontVariants[] =
+    {{u"small-caps", output::FontVariant::SmallCaps}, {u"normal", output::FontVariant::Normal}};
+constexpr LookName<output::FontWeight> kFontWeights[] = {{u"bold", output::FontWeight::Bold},
+                                                         {u"normal", output::FontWeight::Normal},
+                                                         {u"light", output::FontWeight::Light}};
+constexpr LookName<output::Decoration> kDecorations[] = {{u"underline",
+                                                          output::Decoration::Underline},
+                                                         {u"none", output::Decoration::None}};
+constexpr LookName<output::VerticalAlign> kVerticalAligns[] =
+    {{u"sup", output::VerticalAlign::Superscript},
+     {u"sub", output::VerticalAlign::Subscript},
+     {u"baseline", output::VerticalAlign::Baseline}};
+constexpr LookName<output::Display> kDisplays[] = {{u"block", output::Display::Block},
+                                                   {u"left-margin", output::Display::LeftMargin},
+                                                   {u"right-inline", output::Display::RightInline},
+                                                   {u"indent", output::Display::Indent}};
 
 TextCase textCaseOf(QStringView value)
 {
@@ -321,22 +311,22 @@ Node NodeCompiler::nodeOf(const QString& name, const Attributes& attributes, int
             node.delimiter = value;
             break;
         case Attribute::FontStyle:
-            node.formatting.fontStyle = fontStyleOf(value);
+            node.formatting.fontStyle = lookNamed(value, kFontStyles);
             break;
         case Attribute::FontVariant:
-            node.formatting.fontVariant = fontVariantOf(value);
+            node.formatting.fontVariant = lookNamed(value, kFontVariants);
             break;
         case Attribute::FontWeight:
-            node.formatting.fontWeight = fontWeightOf(value);
+            node.formatting.fontWeight = lookNamed(value, kFontWeights);
             break;
         case Attribute::TextDecoration:
-            node.formatting.textDecoration = decorationOf(value);
+            node.formatting.textDecoration = lookNamed(value, kDecorations);
             break;
         case Attribute::VerticalAlign:
-            node.formatting.verticalAlign = verticalAlignOf(value);
+            node.formatting.verticalAlign = lookNamed(value, kVerticalAligns);
             break;
         case Attribute::Display:
-            node.display = displayOf(value);
+            node.display = lookNamed(value, kDisplays);
             break;
         case Attribute::TextCase:
             node.textCase = textCaseOf(value);

@@ -45,8 +45,9 @@ struct RenderRequest {
     std::vector<ShownName>* shownNames = nullptr;
 };
 
-// Renders one cite or bibliography entry of one item through a section's layout into marked
-// text (see markup.h). A renderer is cheap: the engine makes one per section and reuses it.
+// Renders one cite or bibliography entry of one item through a section's layout into an
+// output tree, handed out as marked text (see markup.h) for the engine to join. A renderer is
+// cheap: the engine makes one per section and reuses it.
 class Renderer {
 public:
     Renderer(const Style& style, const Locale& locale, const Section& section, bool bibliography);
@@ -78,9 +79,9 @@ public:
 
 private:
     void begin(const CiteRef& cite, const Disambiguation& dis, const RenderRequest& request);
-    // Renderers for each kind of node, shared by the files that implement them. Groups,
-    // choices, macros and the layout build output-tree fragments; names, dates and the parts
-    // of both are still built as marked text (markup.h), read into the tree where they end.
+    // Renderers for each kind of node, shared by the files that implement them. They build
+    // output-tree fragments; names are still put together as marked text (markup.h), read
+    // into the tree where their element ends, and decorated through it part by part.
     output::Group render(const Node& node);
     output::Group renderChildren(const Node& node, const QString& delimiter);
     output::Group decorate(const Node& node, output::Group content, bool applyCase = true,

@@ -3,6 +3,8 @@
 #include "input_markup.h"
 #include "markup.h"
 
+#include <iterator>
+
 namespace quillmere::styles {
 namespace {
 
@@ -56,6 +58,35 @@ void appendEscaped(QString& out, const QString& text)
     }
 }
 
+// The tags of the looks that print the same whatever is around them, by look.
+struct Tags {
+    const char16_t* open = nullptr;
+    const char16_t* close = nullptr;
+};
+constexpr Tags kDisplayTags[] = {{},
+                                 {u"<div class=\"csl-block\">", u"</div>"},
+                                 {u"<div class=\"csl-left-margin\">", u"</div>"},
+                                 {u"<div class=\"csl-right-inline\">", u"</div>"},
+                                 {u"<div class=\"csl-indent\">", u"</div>"}};
+// Pasted inline, the number keeps to the entry's first line, a space after it.
+constexpr Tags kInlineMarginTags[] = {{},
+                                      {},
+                                      {u"<span class=\"csl-left-margin\">", u"</span> "},
+                                      {u"<span class=\"csl-right-inline\">", u"</span>"},
+                                      {}};
+constexpr Tags kDecorationTags[] = {{},
+                                    {u"<span style=\"text-decoration:underline;\">", u"</span>"},
+                                    {u"<span style=\"text-decoration:none;\">", u"</span>"}};
+constexpr Tags kVerticalAlignTags[] = {{},
+                                       {u"<sup>", u"</sup>"},
+                                       {u"<sub>", u"</sub>"},
+                                       {u"<span style=\"baseline\">", u"</span>"}};
+
+static_assert(std::size(kDisplayTags) == size_t(Display::Indent) + 1
+              && std::size(kInlineMarginTags) == std::size(kDisplayTags)
+              && std::size(kDecorationTags) == size_t(Decoration::None) + 1
+              && std::size(kVerticalAlignTags) == size_t(VerticalAlign::Baseline) + 1);
+
 class HtmlWriter {
 public:
     HtmlWriter(const Quotes& quotes, MarginParts margins)
@@ -68,47 +99,31 @@ public:
     {
         const Look& look = g.look;
         Open o{looks_, {}};
-        auto tag = [&](const char16_t* open, const char16_t* close) {
-            out_ += QStringView(open);
-            o.closers.push_back(close);
+        auto tag = [&](Tags t) {
+            if (!t.open)
+                return;
+            out_ += QStringView(t.open);
+            o.closers.push_back(t.close);
         };
         // A look already on is undone by a span; one off gets its own tag.
         auto flip = [&](bool& on, const char16_t* undo, const char16_t* open,
                         const char16_t* close) {
-            tag(on ? undo : open, on ? u"</span>" : close);
+            tag({on ? undo : open, on ? u"</span>" : close});
             on = !on;
         };
         // Only undoing a look around it shows.
         auto reset = [&](bool& on, const char16_t* undo) {
-            tag(on ? undo : u"", on ? u"</span>" : u"");
+            tag({on ? undo : u"", on ? u"</span>" : u""});
             on = false;
         };
         static constexpr const char16_t* normalStyle = u"<span style=\"font-style:normal;\">";
         static constexpr const char16_t* normalWeight = u"<span style=\"font-weight:normal;\">";
         static constexpr const char16_t* normalVariant = u"<span style=\"font-variant:normal;\">";
-        switch (look.display) {
-        case Display::Inline:
-            break;
-        case Display::Block:
-            tag(u"<div class=\"csl-block\">", u"</div>");
-            break;
-        case Display::Indent:
-            tag(u"<div class=\"csl-indent\">", u"</div>");
-            break;
-        // Pasted inline, the number keeps to the entry's first line, a space after it.
-        case Display::LeftMargin:
-            if (inlineMargins_)
-                tag(u"<span class=\"csl-left-margin\">", u"</span> ");
-            else
-                tag(u"<div class=\"csl-left-margin\">", u"</div>");
-            break;
-        case Display::RightInline:
-            if (inlineMargins_)
-                tag(u"<span class=\"csl-right-inline\">", u"</span>");
-            else
-                tag(u"<div class=\"csl-right-inline\">", u"</div>");
-            break;
-        }
+        const bool inlineMargin =
+            inlineMargins_
+            && (look.display == Display::LeftMargin || look.display == Display::RightInline);
+        tag(inlineMargin ? kInlineMarginTags[size_t(look.display)]
+                         : kDisplayTags[size_t(look.display)]);
         if (look.fontStyle == FontStyle::Italic)
             flip(looks_.italic, normalStyle, u"<i>", u"</i>");
         else if (look.fontStyle == FontStyle::Normal)
@@ -122,23 +137,8 @@ public:
             flip(looks_.bold, normalWeight, u"<b>", u"</b>");
         else if (look.fontWeight != FontWeight::Inherit)
             reset(looks_.bold, normalWeight);
-        if (look.decoration == Decoration::Underline)
-            tag(u"<span style=\"text-decoration:underline;\">", u"</span>");
-        else if (look.decoration == Decoration::None)
-            tag(u"<span style=\"text-decoration:none;\">", u"</span>");
-        switch (look.verticalAlign) {
-        case VerticalAlign::Inherit:
-            break;
-        case VerticalAlign::Superscript:
-            tag(u"<sup>", u"</sup>");
-            break;
-        case VerticalAlign::Subscript:
-            tag(u"<sub>", u"</sub>");
-            break;
-        case VerticalAlign::Baseline:
-            tag(u"<span style=\"baseline\">", u"</span>");
-            break;
-        }
+        tag(kDecorationTags[size_t(look.decoration)]);
+        tag(kVerticalAlignTags[size_t(look.verticalAlign)]);
         if (look.quotes != Quoting::None)
             out_ += quoting_.open(look.quotes, quotes_);
         open_.push_back(std::move(o));
