@@ -161,11 +161,10 @@ QStringList Engine::renderCitations(const std::vector<Citation>& citations,
 
 QString Engine::renderCitation(std::vector<CiteRef>& cites)
 {
-    QString body = joinCites(cites);
-    return citeRenderer_->inLayout(std::move(body));
+    return mark::toMarked(citeRenderer_->inLayout(joinCites(cites)));
 }
 
-QString Engine::joinCites(const std::vector<CiteRef>& cites)
+output::Group Engine::joinCites(const std::vector<CiteRef>& cites)
 {
     Renderer& r = *citeRenderer_;
     const bool piq = locale_.punctuationInQuote;
@@ -194,24 +193,24 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         RenderRequest request;
         request.capitalizeLeadingTerm =
             style_.isNote && ((&c == &cites.front() && prefix.isEmpty()) || sentence);
-        QString text;
+        output::Group text;
         if (c.authorOnly) {
-            text = r.firstNames(c, d, request);
+            text = mark::fragment(r.firstNames(c, d, request));
         } else {
             request.skipFirstNames = skipNames || c.suppressAuthor;
-            text = r.renderBody(c, d, request);
+            text = r.renderBodyTree(c, d, request);
             // A cite must show something, or the reader would not know one is missing.
-            if (text.isEmpty() && !skipNames && !c.suppressAuthor)
-                text = QString::fromUtf16(kNoPrintedForm);
+            if (text.children.empty() && !skipNames && !c.suppressAuthor)
+                text = output::literal(QString::fromUtf16(kNoPrintedForm));
         }
-        QString out = markInput(c.prefix);
-        appendPunctuated(out, text, piq);
+        output::Group out = mark::fragment(markInput(c.prefix));
+        appendPunctuated(out, std::move(text), piq);
         appendPunctuated(out, markInput(c.suffix), piq);
         return out;
     };
 
     if (collapse == Collapse::CitationNumber) {
-        QStringList parts;
+        std::vector<output::Group> parts;
         QStringList seps;
         size_t k = 0;
         while (k < cites.size()) {
@@ -220,28 +219,30 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                    && cites[end + 1].citationNumber == cites[end].citationNumber + 1)
                 ++end;
             if (end - k >= 2) {
-                parts << renderOne(cites[k], false, disOf(cites[k])) + QStringLiteral("\u2013")
-                             + renderOne(cites[end], false, disOf(cites[end]));
+                output::Group range = renderOne(cites[k], false, disOf(cites[k]));
+                output::appendText(range, QStringLiteral("\u2013"));
+                output::append(range, renderOne(cites[end], false, disOf(cites[end])));
+                parts.push_back(std::move(range));
                 seps << afterCollapse;
             } else {
                 for (size_t j = k; j <= end; ++j) {
-                    parts << renderOne(cites[j], false, disOf(cites[j]));
+                    parts.push_back(renderOne(cites[j], false, disOf(cites[j])));
                     seps << delimiter;
                 }
             }
             k = end + 1;
         }
-        QString out;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
+        output::Group out;
+        for (size_t i = 0; i < parts.size(); ++i) {
             if (i > 0)
-                appendPunctuated(out, seps.at(i - 1), piq);
-            appendPunctuated(out, parts.at(i), piq);
+                appendPunctuated(out, seps.at(qsizetype(i) - 1), piq);
+            appendPunctuated(out, std::move(parts[i]), piq);
         }
         return out;
     }
 
     if (!grouping) {
-        QString out;
+        output::Group out;
         for (size_t k = 0; k < cites.size(); ++k) {
             const CiteRef& c = cites[k];
             // A prefix that opens with punctuation stands in for the delimiter.
@@ -278,10 +279,10 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
         groups.push_back(std::move(group));
     }
     const bool collapsing = collapse != Collapse::None;
-    QString out;
+    output::Group out;
     for (size_t g = 0; g < groups.size(); ++g) {
         const std::vector<size_t>& group = groups[g];
-        QString text;
+        output::Group text;
         QString previousBare;
         int previousSuffix = -1, runStart = -1;
         bool ranging = false;
@@ -293,7 +294,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
             if (bySuffix && m > 0 && d.yearSuffix > 0 && plainCite(c)) {
                 Disambiguation bare = d;
                 bare.yearSuffix = 0;
-                const QString bareText = mark::plain(renderOne(c, true, bare));
+                const QString bareText = output::plainText(renderOne(c, true, bare));
                 if (bareText == previousBare && previousSuffix > 0) {
                     if (collapse == Collapse::YearSuffixRanged
                         && d.yearSuffix == previousSuffix + 1) {
@@ -307,24 +308,26 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                             && disOf(cites[group[m + 1]]).yearSuffix == d.yearSuffix + 1;
                         if (!more) {
                             if (d.yearSuffix - runStart >= 2)
-                                text += QStringLiteral("\u2013") + suffixLetters(d.yearSuffix);
+                                output::appendText(text, QStringLiteral("\u2013")
+                                                             + suffixLetters(d.yearSuffix));
                             else
-                                text += suffixDelimiter + suffixLetters(d.yearSuffix);
+                                output::appendText(text,
+                                                   suffixDelimiter + suffixLetters(d.yearSuffix));
                             ranging = false;
                         } else if (d.yearSuffix - runStart < 1) {
-                            text += suffixDelimiter + suffixLetters(d.yearSuffix);
+                            output::appendText(text, suffixDelimiter + suffixLetters(d.yearSuffix));
                         }
                     } else {
                         appendPunctuated(text, suffixDelimiter, piq);
-                        text += suffixLetters(d.yearSuffix);
+                        output::appendText(text, suffixLetters(d.yearSuffix));
                     }
                     previousSuffix = d.yearSuffix;
                     suffixRun = true;
                     continue;
                 }
             }
-            const QString piece = renderOne(c, skip, d);
-            if (piece.isEmpty())
+            output::Group piece = renderOne(c, skip, d);
+            if (piece.children.empty())
                 continue;  // nothing but the author, who is already written
             if (m > 0) {
                 // After a collapsed run, or a cite with its own locator, the group goes on
@@ -334,10 +337,10 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                                  piq);
             }
             suffixRun = false;
-            appendPunctuated(text, piece, piq);
+            appendPunctuated(text, std::move(piece), piq);
             Disambiguation bare = d;
             bare.yearSuffix = 0;
-            previousBare = bySuffix ? mark::plain(renderOne(c, true, bare)) : QString();
+            previousBare = bySuffix ? output::plainText(renderOne(c, true, bare)) : QString();
             previousSuffix = d.yearSuffix;
             ranging = false;
         }
@@ -348,7 +351,7 @@ QString Engine::joinCites(const std::vector<CiteRef>& cites)
                 collapse == Collapse::Year || (groups[g - 1].size() > 1 && collapsing);
             appendPunctuated(out, afterGroup ? afterCollapse : delimiter, piq);
         }
-        appendPunctuated(out, text, piq);
+        appendPunctuated(out, std::move(text), piq);
     }
     return out;
 }

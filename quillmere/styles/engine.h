@@ -106,7 +106,7 @@ private:
     void setApartLaterCites(bool addYear);
 
     QString renderCitation(std::vector<CiteRef>& cites);
-    QString joinCites(const std::vector<CiteRef>& cites);
+    output::Group joinCites(const std::vector<CiteRef>& cites);
     static SortValue sortTextOf(const QString& rendered, QHash<QString, SortValue>& texts);
     static int compareKey(const SortValue& a, const SortValue& b, const SortKey& key);
     static int compareKeys(const SortValues& a, const SortValues& b,

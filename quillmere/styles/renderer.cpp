@@ -108,8 +108,14 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis, const Rende
 QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis,
                              const RenderRequest& request)
 {
+    return mark::toMarked(renderBodyTree(cite, dis, request));
+}
+
+output::Group Renderer::renderBodyTree(const CiteRef& cite, const Disambiguation& dis,
+                                       const RenderRequest& request)
+{
     begin(cite, dis, request);
-    return mark::toMarked(renderChildren(section_.layout, {}));
+    return renderChildren(section_.layout, {});
 }
 
 std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Disambiguation& dis,
@@ -135,8 +141,7 @@ std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Dis
 QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis,
                               const RenderRequest& request)
 {
-    begin(cite, dis, request);
-    return mark::toMarked(decorate(section_.layout, renderChildren(section_.layout, {})));
+    return mark::toMarked(decorate(section_.layout, renderBodyTree(cite, dis, request)));
 }
 
 QString Renderer::sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis)
@@ -184,7 +189,7 @@ QString Renderer::firstNames(const CiteRef& cite, const Disambiguation& dis,
                              const RenderRequest& request)
 {
     firstNamesOnly_ = true;
-    renderBody(cite, dis, request);
+    renderBodyTree(cite, dis, request);
     firstNamesOnly_ = false;
     return firstNamesText_;
 }

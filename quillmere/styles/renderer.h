@@ -60,8 +60,14 @@ public:
     // The layout without its affixes and delimiter, as disambiguation compares cites.
     QString renderBody(const CiteRef& cite, const Disambiguation& dis,
                        const RenderRequest& request = {});
+    // The same as a tree, for citations joined from several bodies.
+    output::Group renderBodyTree(const CiteRef& cite, const Disambiguation& dis,
+                                 const RenderRequest& request = {});
     // Text joined from several bodies, in the layout's affixes and formatting.
-    QString inLayout(const QString& body) { return decorate(section_.layout, body); }
+    output::Group inLayout(output::Group body)
+    {
+        return decorate(section_.layout, std::move(body));
+    }
     // A sort key: the variable's or macro's value, with names in sort order and dates and
     // numbers made to compare as text.
     QString sortKey(const SortKey& key, const CiteRef& cite, const Disambiguation& dis);
