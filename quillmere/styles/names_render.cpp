@@ -176,7 +176,12 @@ output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
     const NameOptions& o = nameOptions(nameNode);
     // The name element's look falls on each name, not on "and" or the delimiters between them.
     auto looksOfName = [&](const QString& name) {
-        return nameNode && !sortMode_ ? decorate(*nameNode, name, true, false) : name;
+        output::Group n = mark::fragment(name);
+        return nameNode && !sortMode_ ? decorate(*nameNode, std::move(n), true, false) : n;
+    };
+    // Marked text written as it is, with no punctuation rules: a name, a term, a delimiter.
+    auto add = [](output::Group& to, const QString& marked) {
+        output::append(to, mark::fragment(marked));
     };
     const QString namesDelimiter =
         node.hasDelimiter ? node.delimiter : section_.names.namesDelimiter.value_or(QString());
@@ -253,11 +258,12 @@ output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
     }
     ++variableHits;
 
-    QStringList rendered;
-    QStringList bare;  // the names without their labels, to compare authors
+    std::vector<output::Group> rendered;
+    // The names without their labels, to compare authors: of the first names element only.
+    const bool noting = !firstNamesNoted_;
+    QStringList bare;
     QStringList eachName;  // every name shown, in plain text
-    rendered.reserve(qsizetype(lists.size()));
-    bare.reserve(qsizetype(lists.size()));
+    rendered.reserve(lists.size());
     int totalShown = 0;
     for (const List& list : lists) {
         noteRendered(list.variable);
@@ -283,66 +289,71 @@ output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
             if (it != dis_->givenLevels.end())
                 levels = &it->second;
         }
-        QStringList formatted;
-        formatted.reserve(shown);
+        std::vector<output::Group> formatted;
+        formatted.reserve(size_t(shown));
         for (int i = 0; i < shown; ++i) {
             const bool inverted = sortMode_ || o.inverts(i);
             int level = dis_ ? dis_->globalGivenLevel : 0;
             if (levels && size_t(i) < levels->size())
                 level = std::max(level, (*levels)[size_t(i)]);
-            formatted << looksOfName(formatName(names[size_t(i)], o, inverted, level));
-            eachName << mark::plain(formatted.back());
+            formatted.push_back(looksOfName(formatName(names[size_t(i)], o, inverted, level)));
+            eachName << output::plainText(formatted.back());
             // The rules that substitute name by name write the substitute for each repeated one.
             if (request_.firstNamesSubstitute && request_.namesSubstituted > 0 && !firstNamesDone_
                 && eachName.size() <= request_.namesSubstituted)
-                formatted.back() = *request_.firstNamesSubstitute;
+                formatted.back() = mark::fragment(*request_.firstNamesSubstitute);
             if (request_.shownNames)
                 request_.shownNames->push_back({list.variable.name, i});
         }
-        QString out;
+        output::Group out;
         const bool piq = locale_.punctuationInQuote;
         // An organisation's name is never turned round.
         auto lastInverted = [&](int index) {
             return !names[size_t(index)].isLiteral() && o.inverts(index);
         };
         if (sortMode_) {
-            out = formatted.join(QStringLiteral("  "));
+            for (size_t i = 0; i < formatted.size(); ++i) {
+                if (i > 0)
+                    output::appendText(out, QStringLiteral("  "));
+                output::append(out, std::move(formatted[i]));
+            }
             if (etAl && o.etAlUseLast && shown + 1 < count)
-                out += QStringLiteral("  ") + formatName(names.back(), o, true, 0);
+                add(out, QStringLiteral("  ") + formatName(names.back(), o, true, 0));
         } else if (etAl && o.etAlUseLast && shown + 1 < count) {
-            out = joinPunctuated(formatted, o.delimiter, piq);
-            out += o.delimiter + QStringLiteral("\u2026 ");
+            out = joinPunctuated(std::move(formatted), o.delimiter, piq);
+            add(out, o.delimiter + QStringLiteral("\u2026 "));
             const bool inverted = o.nameAsSortOrder == SortOrder::All;
             int level = dis_ ? dis_->globalGivenLevel : 0;
-            out += looksOfName(formatName(names.back(), o, inverted, level));
+            output::append(out, looksOfName(formatName(names.back(), o, inverted, level)));
             if (request_.shownNames)
                 request_.shownNames->push_back({list.variable.name, count - 1});
         } else {
-            for (int i = 0; i < formatted.size(); ++i) {
+            const int listed = int(formatted.size());
+            for (int i = 0; i < listed; ++i) {
                 if (i > 0) {
-                    const bool last = i + 1 == formatted.size() && !etAl;
+                    const bool last = i + 1 == listed && !etAl;
                     if (last && !o.andWord.isEmpty()) {
                         const DelimiterRule rule = o.precedesLast;
                         const bool delimiterToo =
                             rule == DelimiterRule::Always
-                            || (rule == DelimiterRule::Contextual && formatted.size() >= 3)
+                            || (rule == DelimiterRule::Contextual && listed >= 3)
                             || (rule == DelimiterRule::AfterInvertedName && lastInverted(i - 1));
-                        out += delimiterToo ? o.delimiter : QStringLiteral(" ");
-                        out += o.andWord + u' ';
+                        add(out, delimiterToo ? o.delimiter : QStringLiteral(" "));
+                        add(out, o.andWord + u' ');
                     } else {
                         appendPunctuated(out, o.delimiter, piq);
                     }
                 }
-                out += formatted.at(i);
+                output::append(out, std::move(formatted[size_t(i)]));
             }
             if (etAl) {
                 const QString termName = etAlNode && !etAlNode->term.isEmpty()
                                              ? etAlNode->term
                                              : QStringLiteral("et-al");
-                QString etAlText = term(termName, Form::Long, false);
-                if (!etAlText.isEmpty()) {
+                output::Group etAlText = mark::fragment(term(termName, Form::Long, false));
+                if (!etAlText.children.empty()) {
                     if (etAlNode)
-                        etAlText = decorate(*etAlNode, etAlText);
+                        etAlText = decorate(*etAlNode, std::move(etAlText));
                     const DelimiterRule rule = o.precedesEtAl;
                     const bool delimiterToo =
                         rule == DelimiterRule::Always
@@ -351,47 +362,55 @@ output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
                     if (delimiterToo)
                         appendPunctuated(out, o.delimiter, piq);
                     else
-                        out += u' ';
-                    out += etAlText;
+                        output::appendText(out, QStringLiteral(" "));
+                    output::append(out, std::move(etAlText));
                 }
             }
         }
         // The name element's affixes go around the whole list.
         if (nameNode && nameNode->hasAffixes && !sortMode_) {
-            QString affixed = nameNode->prefix;
-            appendPunctuated(affixed, out, locale_.punctuationInQuote);
+            output::Group affixed = mark::fragment(nameNode->prefix);
+            appendPunctuated(affixed, std::move(out), locale_.punctuationInQuote);
             appendPunctuated(affixed, nameNode->suffix, locale_.punctuationInQuote);
             out = std::move(affixed);
         }
         if (request_.firstNamesSubstitute && request_.namesSubstituted == 0 && !firstNamesDone_) {
             if (&list != &lists.front())
                 continue;
-            out = *request_.firstNamesSubstitute;
+            out = mark::fragment(*request_.firstNamesSubstitute);
         }
-        bare << out;
+        if (noting)
+            bare << mark::toMarked(out);
         if (labelNode && !sortMode_) {
             const Form form = labelNode->form;
             const bool plural = sameText(labelNode->pluralRule, u"always")
                                 || (!sameText(labelNode->pluralRule, u"never") && count > 1);
-            QString label = decorate(*labelNode, term(list.term, form, plural));
-            out = labelFirst ? label + out : out + label;
+            output::Group label =
+                decorate(*labelNode, mark::fragment(term(list.term, form, plural)));
+            if (labelFirst) {
+                output::append(label, std::move(out));
+                out = std::move(label);
+            } else {
+                output::append(out, std::move(label));
+            }
         }
-        rendered << out;
+        rendered.push_back(std::move(out));
     }
-    QString out;
+    output::Group out;
     if (o.form == NameForm::Count) {
         if (totalShown == 0)
             return {};
-        out = sortMode_ ? QStringLiteral("%1").arg(totalShown, 6, 10, QLatin1Char('0'))
-                        : QString::number(totalShown);
+        out = output::literal(sortMode_
+                                  ? QStringLiteral("%1").arg(totalShown, 6, 10, QLatin1Char('0'))
+                                  : QString::number(totalShown));
     } else {
-        out = joinPunctuated(rendered, namesDelimiter, locale_.punctuationInQuote);
+        out = joinPunctuated(std::move(rendered), namesDelimiter, locale_.punctuationInQuote);
     }
     // Only the first names element is substituted or noted: editors further on stay named.
     noteFirstNames(bare.join(u'\x1f'), eachName);
     if (request_.firstNamesSubstitute || firstNamesOnly_)
         firstNamesDone_ = true;
-    return decorate(node, mark::fragment(out));
+    return decorate(node, std::move(out));
 }
 
 }  // namespace quillmere::styles
