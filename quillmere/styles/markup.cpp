@@ -244,6 +244,14 @@ output::Group fragment(const QString& marked)
     return hasMark(marked) ? toTree(marked) : output::literal(marked);
 }
 
+void append(output::Group& fragment, const QString& marked)
+{
+    if (hasMark(marked))
+        output::append(fragment, toTree(marked));
+    else
+        output::appendText(fragment, marked);
+}
+
 namespace {
 
 // A look's marks in the order its attributes open.

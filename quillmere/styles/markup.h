@@ -93,6 +93,8 @@ requires(std::is_enum_v<Look> && !std::is_convertible_v<Look, char16_t>) QString
 output::Group toTree(QStringView marked);
 // The same as a fragment, the text shared where it has no mark.
 output::Group fragment(const QString& marked);
+// Appends marked text as it is, without punctuation rules.
+void append(output::Group& fragment, const QString& marked);
 // A tree as marked text again, for the parts of the engine that still build marked text.
 QString toMarked(const output::Group& tree);
 

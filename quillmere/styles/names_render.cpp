@@ -179,10 +179,6 @@ output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
         output::Group n = mark::fragment(name);
         return nameNode && !sortMode_ ? decorate(*nameNode, std::move(n), true, false) : n;
     };
-    // Marked text written as it is, with no punctuation rules: a name, a term, a delimiter.
-    auto add = [](output::Group& to, const QString& marked) {
-        output::append(to, mark::fragment(marked));
-    };
     const QString namesDelimiter =
         node.hasDelimiter ? node.delimiter : section_.names.namesDelimiter.value_or(QString());
 
@@ -318,10 +314,10 @@ output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
                 output::append(out, std::move(formatted[i]));
             }
             if (etAl && o.etAlUseLast && shown + 1 < count)
-                add(out, QStringLiteral("  ") + formatName(names.back(), o, true, 0));
+                mark::append(out, QStringLiteral("  ") + formatName(names.back(), o, true, 0));
         } else if (etAl && o.etAlUseLast && shown + 1 < count) {
             out = joinPunctuated(std::move(formatted), o.delimiter, piq);
-            add(out, o.delimiter + QStringLiteral("\u2026 "));
+            mark::append(out, o.delimiter + QStringLiteral("\u2026 "));
             const bool inverted = o.nameAsSortOrder == SortOrder::All;
             int level = dis_ ? dis_->globalGivenLevel : 0;
             output::append(out, looksOfName(formatName(names.back(), o, inverted, level)));
@@ -338,8 +334,8 @@ output::Group Renderer::renderNames(const Node& node, const Node* inheritFrom)
                             rule == DelimiterRule::Always
                             || (rule == DelimiterRule::Contextual && listed >= 3)
                             || (rule == DelimiterRule::AfterInvertedName && lastInverted(i - 1));
-                        add(out, delimiterToo ? o.delimiter : QStringLiteral(" "));
-                        add(out, o.andWord + u' ');
+                        mark::append(out, delimiterToo ? o.delimiter : QStringLiteral(" "));
+                        mark::append(out, o.andWord + u' ');
                     } else {
                         appendPunctuated(out, o.delimiter, piq);
                     }

@@ -43,6 +43,10 @@ Group wrapped(const Look& look, Group&& fragment)
 
 QString plainText(const Group& fragment)
 {
+    // Most names and values are one literal, whose text is shared.
+    if (fragment.children.size() == 1)
+        if (const auto* literal = std::get_if<Literal>(&fragment.children.front().value))
+            return literal->text;
     QString out;
     walk(
         fragment, [](const Group&) {}, [&](const QString& text) { out += text; },

@@ -108,7 +108,7 @@ void Renderer::begin(const CiteRef& cite, const Disambiguation& dis, const Rende
 QString Renderer::renderBody(const CiteRef& cite, const Disambiguation& dis,
                              const RenderRequest& request)
 {
-    return mark::toMarked(renderBodyTree(cite, dis, request));
+    return output::plainText(renderBodyTree(cite, dis, request));
 }
 
 output::Group Renderer::renderBodyTree(const CiteRef& cite, const Disambiguation& dis,

@@ -57,7 +57,8 @@ public:
     // For second-field-align: the layout's first rendered child, and the rest.
     std::pair<QString, QString> renderSplit(const CiteRef& cite, const Disambiguation& dis,
                                             const RenderRequest& request = {});
-    // The layout without its affixes and delimiter, as disambiguation compares cites.
+    // The layout without its affixes and delimiter as plain text, as disambiguation compares
+    // cites.
     QString renderBody(const CiteRef& cite, const Disambiguation& dis,
                        const RenderRequest& request = {});
     // The same as a tree, for citations joined from several bodies.
