@@ -1,3 +1,4 @@
+#include "quillmere/styles/joining.h"
 #include "quillmere/styles/markup.h"
 #include "quillmere/styles/output_tree.h"
 #include "quillmere/styles/rich_text.h"
@@ -42,6 +43,45 @@ TEST(OutputTree, WritersReadOneGroupsAttributesInOrder)
     EXPECT_FALSE(runs[2].italic);
     EXPECT_EQ(runs[3].text, u" & dogs\u201D");
     EXPECT_TRUE(runs[3].italic);
+}
+
+QString marked(std::initializer_list<QStringView> parts)
+{
+    QString s;
+    for (QStringView p : parts)
+        s += p;
+    return s;
+}
+
+// The punctuation rules of joining look across groups: at the last text, wherever it sits.
+TEST(OutputTree, JoiningReadsTextAcrossGroups)
+{
+    using namespace mark;
+    const QString italicOn{QChar(ItalicOn)}, italicOff{QChar(ItalicOff)};
+    const QString quoteOn{QChar(QuoteOn)}, quoteOff{QChar(QuoteOff)};
+    const QString blockOn{QChar(BlockOn)}, blockOff{QChar(BlockOff)};
+    const struct {
+        QString text;
+        const char16_t* piece;
+        bool intoBlocks;
+        const char16_t* html;
+    } cases[] = {
+        // A period moves inside the quotes, past the italic they hold.
+        {marked({quoteOn, italicOn, u"Title", italicOff, quoteOff}), u".", false,
+         u"\u201C<i>Title</i>.\u201D"},
+        // It goes against the word, past the space an affix left after the italic.
+        {marked({u"Doe, ", italicOn, u"Title", italicOff, u" "}), u".", false,
+         u"Doe, <i>Title</i>."},
+        {marked({u"Doe;"}), u"! Yes", false, u"Doe! Yes"},
+        // A layout's suffix ends the block the entry ends with.
+        {marked({u"[1] ", blockOn, u"Doe", blockOff}), u".", true,
+         u"[1] <div class=\"csl-block\">Doe.</div>"},
+    };
+    for (const auto& c : cases) {
+        output::Group text = toTree(c.text);
+        appendPunctuated(text, QString::fromUtf16(c.piece), true, c.intoBlocks);
+        EXPECT_EQ(toHtml(text, Quotes{}), QString::fromUtf16(c.html)) << c.text.toStdString();
+    }
 }
 
 // Marks a field crossed (<i>a "b</i> c") become groups that nest: what a closing mark
