@@ -202,6 +202,10 @@ output::Group toTree(QStringView marked)
     // The groups open, innermost last; each lives in its parent's children, which do not
     // grow while it is open.
     std::vector<output::Group*> open{&root};
+    // Writers walk the tree by recursion: a field of thousands of nested tags nests no deeper
+    // than this, its marks beyond ignored, opening and closing alike.
+    constexpr size_t kMaxDepth = 256;
+    size_t ignoredQuotes = 0, ignoredOthers = 0;
     auto openGroup = [&](output::Look look) {
         std::vector<output::Node>& siblings = open.back()->children;
         siblings.push_back({output::Group{look, {}}});
@@ -219,11 +223,19 @@ output::Group toTree(QStringView marked)
             continue;
         }
         const char16_t m = c.unicode();
+        const bool quote = isQuoteMark(m);
+        size_t& ignored = quote ? ignoredQuotes : ignoredOthers;
         if (isOpening(c)) {
-            openGroup(lookOf(m));
+            if (open.size() > kMaxDepth)
+                ++ignored;
+            else
+                openGroup(lookOf(m));
             continue;
         }
-        const bool quote = isQuoteMark(m);
+        if (ignored > 0) {
+            --ignored;
+            continue;
+        }
         size_t at = open.size() - 1;
         while (at > 0 && (open[at]->look.quotes != output::Quoting::None) != quote)
             --at;

@@ -1,3 +1,4 @@
+#include "quillmere/styles/input_markup.h"
 #include "quillmere/styles/joining.h"
 #include "quillmere/styles/markup.h"
 #include "quillmere/styles/output_tree.h"
@@ -108,6 +109,17 @@ TEST(OutputTree, CrossedMarksNestAsGroups)
     };
     for (const auto& c : cases)
         EXPECT_EQ(toHtml(c.marked, Quotes{}), QString::fromUtf16(c.html));
+}
+
+// A field of nested tags by the hundred thousand nests only so deep, and its text stays.
+TEST(OutputTree, DeeplyNestedTagsStaySafe)
+{
+    const QString field = QStringLiteral("<i>").repeated(200000) + QStringLiteral("deep")
+                          + QStringLiteral("</i>").repeated(200000) + QStringLiteral(" end");
+    const QString html = toHtml(markInput(field), Quotes{});
+    EXPECT_TRUE(html.contains(QStringLiteral("deep")));
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</i> end")));
+    EXPECT_LT(html.size(), 20000);
 }
 
 }  // namespace
