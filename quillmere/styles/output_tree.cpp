@@ -56,20 +56,6 @@ QString plainText(const Group& fragment)
 
 namespace {
 
-template <class G>
-std::conditional_t<std::is_const_v<G>, const QString*, QString*> firstTextIn(G& group)
-{
-    for (auto& child : group.children) {
-        if (auto* literal = std::get_if<Literal>(&child.value)) {
-            if (!literal->text.isEmpty())
-                return &literal->text;
-        } else if (auto* text = firstTextIn(std::get<Group>(child.value))) {
-            return text;
-        }
-    }
-    return nullptr;
-}
-
 // The last literal with text in the group, and in `quotes` the innermost quotes around it.
 QString* lastTextIn(Group& group, Group*& quotes)
 {
@@ -91,13 +77,18 @@ QString* lastTextIn(Group& group, Group*& quotes)
 
 }  // namespace
 
-QChar firstVisible(const Group& fragment)
+QString* firstText(Group& fragment)
 {
-    const QString* text = firstTextIn(fragment);
-    return text ? text->front() : QChar();
+    for (Node& child : fragment.children) {
+        if (auto* literal = std::get_if<Literal>(&child.value)) {
+            if (!literal->text.isEmpty())
+                return &literal->text;
+        } else if (QString* text = firstText(std::get<Group>(child.value))) {
+            return text;
+        }
+    }
+    return nullptr;
 }
-
-QString* firstText(Group& fragment) { return firstTextIn(fragment); }
 
 const QString* leadingText(const Group& fragment)
 {

@@ -84,8 +84,6 @@ void append(Group& into, Group&& fragment);
 // The fragment inside one group of the look; nothing stays nothing.
 Group wrapped(const Look& look, Group&& fragment);
 QString plainText(const Group& fragment);
-// The first character a reader sees, or a null QChar.
-QChar firstVisible(const Group& fragment);
 // The literal the fragment opens or ends with, outside any group; null where a group comes
 // first (or last).
 const QString* leadingText(const Group& fragment);
