@@ -1,7 +1,5 @@
 #include "text_case.h"
 
-#include "markup.h"
-
 #include <QSet>
 
 #include <algorithm>
@@ -30,59 +28,55 @@ const QSet<QString>& stopWords()
     return words;
 }
 
+// The text of a fragment's literals in order, and for each character whether it sits in a
+// no-case group; where such a group opens or closes, a word ends.
+struct CaseText {
+    QString text;
+    std::vector<bool> noCase;
+    std::vector<qsizetype> edges;  // ascending
+};
+
 // A word of the text: where it starts and ends, and whether case changes may touch it.
 struct Word {
     qsizetype begin, end;
     bool protectedWord;
 };
 
-std::vector<Word> wordsOf(const QString& s)
+bool separates(QChar c) { return c.isSpace() || c == u'/' || c == u'\u2014'; }
+
+std::vector<Word> wordsOf(const CaseText& t)
 {
     std::vector<Word> words;
-    int nocase = 0;
+    const QString& s = t.text;
+    auto edge = t.edges.begin();
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n) {
-        const QChar c = s.at(i);
-        if (c.unicode() == mark::NoCaseOn) {
-            ++nocase;
+        if (separates(s.at(i))) {
             ++i;
             continue;
         }
-        if (c.unicode() == mark::NoCaseOff) {
-            nocase = std::max(0, nocase - 1);
+        Word w{i, i, t.noCase[size_t(i)]};
+        while (edge != t.edges.end() && *edge <= i)
+            ++edge;
+        const qsizetype stop = edge == t.edges.end() ? n : *edge;
+        while (i < stop && !separates(s.at(i)))
             ++i;
-            continue;
-        }
-        if (mark::isMark(c) || c.isSpace() || c == u'/' || c == u'\u2014') {
-            ++i;
-            continue;
-        }
-        Word w{i, i, nocase > 0};
-        while (i < n) {
-            const QChar d = s.at(i);
-            if (d.isSpace() || d == u'/' || d == u'\u2014' || d.unicode() == mark::NoCaseOn
-                || d.unicode() == mark::NoCaseOff)
-                break;
-            ++i;
-        }
         w.end = i;
         words.push_back(w);
     }
     return words;
 }
 
-QString visibleWord(const QString& s, const Word& w)
+QStringView wordText(const QString& s, const Word& w)
 {
-    return mark::plain(QStringView(s).mid(w.begin, w.end - w.begin));
+    return QStringView(s).mid(w.begin, w.end - w.begin);
 }
 
 // `latinOnly`: title case is English, so a Greek letter such as the β of "β-carotene" stays.
 void upperFirst(QString& s, const Word& w, bool latinOnly = false)
 {
     for (qsizetype i = w.begin; i < w.end; ++i) {
-        if (mark::isMark(s.at(i)))
-            continue;
         if (s.at(i).isLetter()) {
             if (!latinOnly || s.at(i).script() == QChar::Script_Latin || s.at(i).unicode() < 0x80)
                 s[i] = s.at(i).toUpper();
@@ -96,7 +90,7 @@ void upperFirst(QString& s, const Word& w, bool latinOnly = false)
 // "eLife" and "iPhone" are written as they are: only a lowercase word is capitalised.
 bool hasInnerCapital(const QString& s, const Word& w)
 {
-    const QString text = visibleWord(s, w);
+    const QStringView text = wordText(s, w);
     return std::any_of(text.begin() + std::min<qsizetype>(1, text.size()), text.end(),
                        [](QChar c) { return c.isUpper(); });
 }
@@ -107,18 +101,11 @@ void capitalize(QString& s, const Word& w)
         upperFirst(s, w);
 }
 
-void changeAll(QString& s, bool upper)
+void changeAll(CaseText& t, bool upper)
 {
-    int nocase = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c.unicode() == mark::NoCaseOn)
-            ++nocase;
-        else if (c.unicode() == mark::NoCaseOff)
-            nocase = std::max(0, nocase - 1);
-        else if (!nocase && !mark::isMark(c))
-            s[i] = upper ? c.toUpper() : c.toLower();
-    }
+    for (qsizetype i = 0; i < t.text.size(); ++i)
+        if (!t.noCase[size_t(i)])
+            t.text[i] = upper ? t.text.at(i).toUpper() : t.text.at(i).toLower();
 }
 
 bool isAllUpper(const QString& s)
@@ -132,13 +119,14 @@ bool isAllUpper(const QString& s)
     return letters;
 }
 
-void titleCase(QString& s)
+void titleCase(CaseText& t)
 {
-    const std::vector<Word> words = wordsOf(s);
+    QString& s = t.text;
+    const std::vector<Word> words = wordsOf(t);
     bool afterColon = true;
     for (size_t k = 0; k < words.size(); ++k) {
         const Word& w = words[k];
-        const QString text = visibleWord(s, w);
+        const QString text = wordText(s, w).toString();
         const bool first = afterColon;
         afterColon = text.endsWith(u':') || text.endsWith(u'?') || text.endsWith(u'!')
                      || (text.endsWith(u'.') && text.size() > 2);
@@ -153,13 +141,12 @@ void titleCase(QString& s)
         const bool last = k + 1 == words.size();
         if (!first && !last && stopWords().contains(text.toLower())) {
             for (qsizetype i = w.begin; i < w.end; ++i)
-                if (!mark::isMark(s.at(i)))
-                    s[i] = s.at(i).toLower();
+                s[i] = s.at(i).toLower();
             continue;
         }
         upperFirst(s, w, true);
         // Each part of a hyphenated word is a word of its own: "Out-of-Fashion".
-        const QChar lead = mark::firstVisible(QStringView(s).mid(w.begin, w.end - w.begin));
+        const QChar lead = s.at(w.begin);
         for (qsizetype i = w.begin; i < w.end && lead.isLetter(); ++i) {
             if (s.at(i) != u'-')
                 continue;
@@ -167,85 +154,84 @@ void titleCase(QString& s)
             while (e < w.end && s.at(e) != u'-')
                 ++e;
             const Word sub{i + 1, e, false};
-            if (!stopWords().contains(visibleWord(s, sub).toLower()))
+            if (!stopWords().contains(wordText(s, sub).toString().toLower()))
                 upperFirst(s, sub, true);
         }
     }
 }
 
-}  // namespace
-
-QString applyTextCase(const QString& marked, TextCase textCase, bool english)
+void change(CaseText& t, TextCase textCase, bool english)
 {
-    if (textCase == TextCase::None || marked.isEmpty())
-        return marked;
-    QString s = marked;
     switch (textCase) {
     case TextCase::Lowercase:
-        changeAll(s, false);
+        changeAll(t, false);
         break;
     case TextCase::Uppercase:
-        changeAll(s, true);
+        changeAll(t, true);
         break;
     case TextCase::CapitalizeFirst: {
-        const auto words = wordsOf(s);
+        const auto words = wordsOf(t);
         if (!words.empty())
-            capitalize(s, words.front());
+            capitalize(t.text, words.front());
         break;
     }
     case TextCase::CapitalizeAll:
-        for (const Word& w : wordsOf(s))
-            capitalize(s, w);
+        for (const Word& w : wordsOf(t))
+            capitalize(t.text, w);
         break;
     case TextCase::Sentence: {
         if (!english)
             break;
-        if (isAllUpper(mark::plain(s)))
-            changeAll(s, false);
-        const auto words = wordsOf(s);
+        if (isAllUpper(t.text))
+            changeAll(t, false);
+        const auto words = wordsOf(t);
         if (!words.empty())
-            capitalize(s, words.front());
+            capitalize(t.text, words.front());
         break;
     }
     case TextCase::Title:
         if (english)
-            titleCase(s);
+            titleCase(t);
         break;
     case TextCase::None:
         break;
     }
-    return s;
 }
+
+}  // namespace
 
 void applyTextCase(output::Group& fragment, TextCase textCase, bool english)
 {
     if (textCase == TextCase::None)
         return;
-    // The words run across literals; a no-case group bounds them as its marks would.
-    QString text;
+    CaseText t;
     std::vector<QString*> literals;
+    int noCaseDepth = 0;
     output::walk(
         fragment,
         [&](output::Group& g) {
-            if (g.look.noCase)
-                text += QChar(mark::NoCaseOn);
+            if (g.look.noCase) {
+                t.edges.push_back(t.text.size());
+                ++noCaseDepth;
+            }
         },
-        [&](QString& t) {
-            text += t;
-            literals.push_back(&t);
+        [&](QString& text) {
+            t.text += text;
+            t.noCase.insert(t.noCase.end(), size_t(text.size()), noCaseDepth > 0);
+            literals.push_back(&text);
         },
         [&](output::Group& g) {
-            if (g.look.noCase)
-                text += QChar(mark::NoCaseOff);
+            if (g.look.noCase) {
+                t.edges.push_back(t.text.size());
+                --noCaseDepth;
+            }
         });
-    const QString changed = applyTextCase(text, textCase, english);
+    change(t, textCase, english);
     // Case changes keep every character's place, so each literal takes its stretch back.
     qsizetype at = 0;
     for (QString* literal : literals) {
-        while (mark::isMark(changed.at(at)))
-            ++at;
-        for (QChar& c : *literal)
-            c = changed.at(at++);
+        *literal = t.text.mid(at, literal->size());
+        at += literal->size();
     }
 }
 
