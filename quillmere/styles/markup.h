@@ -8,11 +8,11 @@
 #include <type_traits>
 
 // Marked text: a QString in which formatting is carried by characters of the private-use area.
-// It is on its way out. The renderer builds entries as output trees (output_tree.h); what is
-// still marked text are the values, terms and affixes read from fields and styles
-// (input_markup.h), names as they are put together, the renderer's results as the engine
-// joins them into citations and entries, and what the engine hands out. Those are read into
-// a tree with toTree (or fragment), and the writers work on the tree only.
+// It is on its way out. The renderer builds cites and entries as output trees
+// (output_tree.h); what is still marked text are the values, terms and affixes read from
+// fields and styles (input_markup.h), each name as it is put together, and the citations and
+// entries the engine hands out. Those are read into a tree with toTree (or fragment), and the
+// writers work on the tree only.
 namespace quillmere::styles::mark {
 
 enum : char16_t {

@@ -349,7 +349,7 @@ output::Group Renderer::decorate(const Node& node, output::Group content, bool a
 QString Renderer::decorate(const Node& node, const QString& marked, bool applyCase,
                            bool withAffixes)
 {
-    // Most parts of names and dates are written as they are.
+    // Most name parts are written as they are.
     const bool changes = node.stripPeriods || (applyCase && node.textCase != TextCase::None)
                          || node.quotes || node.formatting.any()
                          || node.display != output::Display::Inline

@@ -46,8 +46,9 @@ struct RenderRequest {
 };
 
 // Renders one cite or bibliography entry of one item through a section's layout into an
-// output tree, handed out as marked text (see markup.h) for the engine to join. A renderer is
-// cheap: the engine makes one per section and reuses it.
+// output tree: the tree itself for the citations the engine joins from cites, marked text
+// (see markup.h) for entries, plain text for comparing. A renderer is cheap: the engine makes
+// one per section and reuses it.
 class Renderer {
 public:
     Renderer(const Style& style, const Locale& locale, const Section& section, bool bibliography);
