@@ -31,33 +31,47 @@ Meeting meeting(QChar last, QChar next)
     }
 }
 
-}  // namespace
+// What is appended: a fragment, or text without marks that needs no fragment of its own (most
+// delimiters and affixes).
+struct FragmentPiece {
+    output::Group fragment;
+    bool empty() const { return fragment.children.empty(); }
+    QString* first() { return output::firstText(fragment); }
+    void appendTo(output::Group& target) { output::append(target, std::move(fragment)); }
+};
 
-void appendPunctuated(output::Group& text, output::Group piece, bool punctuationInQuote,
-                      bool intoTrailingBlocks)
+struct TextPiece {
+    QString text;
+    bool empty() const { return text.isEmpty(); }
+    QString* first() { return &text; }
+    void appendTo(output::Group& target) { output::appendText(target, text); }
+};
+
+template <class Piece>
+void join(output::Group& text, Piece& piece, bool punctuationInQuote, bool intoTrailingBlocks)
 {
     using namespace output;
-    if (piece.children.empty())
+    if (piece.empty())
         return;
     Group& target = intoTrailingBlocks ? trailingBlock(text) : text;
-    QString* first = firstText(piece);
+    QString* first = piece.first();
     QString* last = lastText(text);
     if (!first || !last) {
-        append(target, std::move(piece));
+        piece.appendTo(target);
         return;
     }
     const QChar next = first->front();
     // The piece without its first visible character, which the text already has.
     auto appendRest = [&] {
         first->remove(0, 1);
-        append(target, std::move(piece));
+        piece.appendTo(target);
     };
     if (next == u' ' && last->back() == u' ') {
         appendRest();
         return;
     }
     if (!isEndPunctuation(next)) {
-        append(target, std::move(piece));
+        piece.appendTo(target);
         return;
     }
     // A period or comma that closes a word goes against it, past the spaces an affix left:
@@ -91,7 +105,7 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
         // The new mark takes the old one's place, and then moves as any other would: inside
         // a closing quote where the locale puts it there.
         last->chop(1);
-        appendPunctuated(text, std::move(piece), punctuationInQuote, intoTrailingBlocks);
+        join(text, piece, punctuationInQuote, intoTrailingBlocks);
         return;
     }
     if (m != Meeting::Both) {
@@ -106,27 +120,27 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
             return;
         }
     }
-    append(target, std::move(piece));
+    piece.appendTo(target);
+}
+
+}  // namespace
+
+void appendPunctuated(output::Group& text, output::Group piece, bool punctuationInQuote,
+                      bool intoTrailingBlocks)
+{
+    FragmentPiece p{std::move(piece)};
+    join(text, p, punctuationInQuote, intoTrailingBlocks);
 }
 
 void appendPunctuated(output::Group& text, const QString& marked, bool punctuationInQuote,
                       bool intoTrailingBlocks)
 {
-    if (marked.isEmpty())
-        return;
     if (mark::hasMark(marked)) {
         appendPunctuated(text, mark::fragment(marked), punctuationInQuote, intoTrailingBlocks);
         return;
     }
-    // Most delimiters and affixes open with a letter, or a space after text that ends in none,
-    // and join as they are.
-    const QChar next = marked.front();
-    const QString* last = next == u' ' ? output::lastText(text) : nullptr;
-    if (!isEndPunctuation(next) && (!last || last->back() != u' ')) {
-        output::appendText(intoTrailingBlocks ? output::trailingBlock(text) : text, marked);
-        return;
-    }
-    appendPunctuated(text, output::literal(marked), punctuationInQuote, intoTrailingBlocks);
+    TextPiece p{marked};
+    join(text, p, punctuationInQuote, intoTrailingBlocks);
 }
 
 output::Group joinPunctuated(std::vector<output::Group> parts, const QString& delimiter,
