@@ -1,6 +1,7 @@
 #include "output_tree.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace quillmere::styles::output {
 
@@ -90,10 +91,15 @@ QString* firstText(Group& fragment)
     return nullptr;
 }
 
-const QString* leadingText(const Group& fragment)
+namespace {
+
+// The first literal with text among the children, in the order given, if no group comes
+// before it.
+template <class Text, class Children>
+Text* edgeText(Children&& children)
 {
-    for (const Node& child : fragment.children) {
-        const auto* literal = std::get_if<Literal>(&child.value);
+    for (auto& child : children) {
+        auto* literal = std::get_if<Literal>(&child.value);
         if (!literal)
             return nullptr;
         if (!literal->text.isEmpty())
@@ -102,16 +108,16 @@ const QString* leadingText(const Group& fragment)
     return nullptr;
 }
 
+}  // namespace
+
+const QString* leadingText(const Group& fragment)
+{
+    return edgeText<const QString>(fragment.children);
+}
+
 QString* trailingText(Group& fragment)
 {
-    for (auto it = fragment.children.rbegin(); it != fragment.children.rend(); ++it) {
-        auto* literal = std::get_if<Literal>(&it->value);
-        if (!literal)
-            return nullptr;
-        if (!literal->text.isEmpty())
-            return &literal->text;
-    }
-    return nullptr;
+    return edgeText<QString>(fragment.children | std::views::reverse);
 }
 
 QString* lastText(Group& fragment)
