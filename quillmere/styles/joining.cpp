@@ -81,22 +81,25 @@ void join(output::Group& text, Piece& piece, bool punctuationInQuote, bool intoT
     const bool closing =
         (next == u'.' || next == u',') && (first->size() == 1 || !first->at(1).isLetterOrNumber());
     if (closing && last->back() == u' ') {
-        std::vector<QString*> texts;
-        walk(
-            text, [](Group&) {}, [&](QString& t) { texts.push_back(&t); }, [](Group&) {});
-        size_t k = texts.size();
+        // The word, and the literals after it that hold only spaces.
+        QString* word = nullptr;
         qsizetype at = -1;
-        while (k > 0 && at < 0) {
-            const QString& t = *texts[--k];
+        std::vector<QString*> spaces;
+        walkBack(text, [&](QString& t) {
             at = t.size() - 1;
             while (at >= 0 && t.at(at) == u' ')
                 --at;
-        }
-        if (at >= 0 && !isEndPunctuation(texts[k]->at(at))) {
-            texts[k]->truncate(at + 1);
-            for (size_t j = k + 1; j < texts.size(); ++j)
-                texts[j]->clear();
-            last = lastText(text);
+            if (at >= 0)
+                word = &t;
+            else
+                spaces.push_back(&t);
+            return word != nullptr;
+        });
+        if (word && !isEndPunctuation(word->at(at))) {
+            word->truncate(at + 1);
+            for (QString* s : spaces)
+                s->clear();
+            last = word;
         }
     }
     const QChar before = last->back();

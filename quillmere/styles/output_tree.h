@@ -74,6 +74,22 @@ void walk(G& group, Enter&& enter, Text&& text, Leave&& leave)
     leave(group);
 }
 
+// Calls `text(literal)` for each literal with text from the last to the first, until it
+// returns true; returns whether it did.
+template <class Text>
+bool walkBack(Group& group, Text&& text)
+{
+    for (auto it = group.children.rbegin(); it != group.children.rend(); ++it) {
+        if (auto* literal = std::get_if<Literal>(&it->value)) {
+            if (!literal->text.isEmpty() && text(literal->text))
+                return true;
+        } else if (walkBack(std::get<Group>(it->value), text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A fragment is a group of the default look: what the renderer builds an entry from. An empty
 // fragment holds nothing at all, not even an empty group.
 
