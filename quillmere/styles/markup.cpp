@@ -33,24 +33,10 @@ QString withoutMarks(QStringView marked, qsizetype from)
 
 bool hasMark(QStringView text) { return firstMark(text) >= 0; }
 
-QString plain(QStringView marked)
-{
-    const qsizetype at = firstMark(marked);
-    return at < 0 ? marked.toString() : withoutMarks(marked, at);
-}
-
 QString plain(const QString& marked)
 {
     const qsizetype at = firstMark(marked);
     return at < 0 ? marked : withoutMarks(marked, at);
-}
-
-QChar firstVisible(QStringView marked)
-{
-    for (QChar c : marked)
-        if (!isMark(c))
-            return c;
-    return {};
 }
 
 QChar lastVisible(QStringView marked)

@@ -62,11 +62,9 @@ inline bool isMark(QChar c) { return c.unicode() >= First && c.unicode() <= Last
 inline bool isOpening(QChar c) { return isMark(c) && (c.unicode() - First) % 2 == 0; }
 
 bool hasMark(QStringView text);
-// The text without any mark.
-QString plain(QStringView marked);
-QString plain(const QString& marked);  // shares the text when it has no mark
-// The first and last character a reader sees, or a null QChar.
-QChar firstVisible(QStringView marked);
+// The text without any mark; shared when it has none.
+QString plain(const QString& marked);
+// The last character a reader sees, or a null QChar.
 QChar lastVisible(QStringView marked);
 // Drops marks that open and close around nothing.
 QString withoutEmptyPairs(const QString& marked);
