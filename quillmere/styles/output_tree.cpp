@@ -1,7 +1,6 @@
 #include "output_tree.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace quillmere::styles::output {
 
@@ -93,13 +92,12 @@ QString* firstText(Group& fragment)
 
 namespace {
 
-// The first literal with text among the children, in the order given, if no group comes
-// before it.
-template <class Text, class Children>
-Text* edgeText(Children&& children)
+// The first literal with text from `it` to `end`, if no group comes before it.
+template <class Text, class It>
+Text* edgeText(It it, It end)
 {
-    for (auto& child : children) {
-        auto* literal = std::get_if<Literal>(&child.value);
+    for (; it != end; ++it) {
+        auto* literal = std::get_if<Literal>(&it->value);
         if (!literal)
             return nullptr;
         if (!literal->text.isEmpty())
@@ -112,12 +110,12 @@ Text* edgeText(Children&& children)
 
 const QString* leadingText(const Group& fragment)
 {
-    return edgeText<const QString>(fragment.children);
+    return edgeText<const QString>(fragment.children.begin(), fragment.children.end());
 }
 
 QString* trailingText(Group& fragment)
 {
-    return edgeText<QString>(fragment.children | std::views::reverse);
+    return edgeText<QString>(fragment.children.rbegin(), fragment.children.rend());
 }
 
 QString* lastText(Group& fragment)
