@@ -299,3 +299,19 @@ TEST(RealStyleFaults, AuthorsRepeatedNameByName)
 }
 
 }  // namespace
+
+TEST(RealStyleFaults, OnlyTheFirstNameOfACiteIsWrittenOutUnderThePrimaryNameRule)
+{
+    // Chicago's rule lets only the first name tell cites apart: Mary and Mark Jones, second
+    // authors, stay "Jones", and year suffixes set the two books apart.
+    const Rendered chicago = render(QStringLiteral("chicago-author-date"), R"([
+      {"id": "d", "type": "book", "title": "Rivers, a history", "issued": {"date-parts": [[2019]]},
+       "author": [{"family": "Smith", "given": "John"}, {"family": "Jones", "given": "Mary"}]},
+      {"id": "e", "type": "book", "title": "Rivers, a second history",
+       "issued": {"date-parts": [[2019]]},
+       "author": [{"family": "Smith", "given": "John"}, {"family": "Jones", "given": "Mark"}]}])");
+    EXPECT_EQ(chicago.bibliography,
+              QStringList(
+                  {QStringLiteral("Smith, John, and Mark Jones. 2019a. Rivers, a Second History."),
+                   QStringLiteral("Smith, John, and Mary Jones. 2019b. Rivers, a History.")}));
+}
