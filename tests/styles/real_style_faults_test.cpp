@@ -129,6 +129,10 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
          R"({"id": "b", "type": "legal_case", "title": "Brown v. Board of Education",
              "issued": {"date-parts": [[1954]]}})",
          u"Brown v. Board of Education (1954)."},
+        {"a prefix's period and the same period opening what follows it", "elsevier-harvard",
+         R"({"id": "f", "type": "motion_picture", "title": "The river", "publisher": "Path\u00e9",
+             "issued": {"date-parts": [[1994]]}})",
+         u"The river, 1994. Path\u00e9."},
     };
     for (const auto& c : cases) {
         const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
