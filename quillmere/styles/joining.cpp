@@ -64,22 +64,6 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
         text += piece;
         return;
     }
-    // The same mark twice over the space between them, where an affix and what follows each
-    // bring one with its space: ". " and ". Pathé" read ". Pathé". A mark on its own after
-    // them stays, as the reference processor writes "(n.d.). .".
-    if (text.at(last) == u' ' && first + 1 < piece.size() && piece.at(first + 1) == u' ') {
-        qsizetype mark = last;
-        while (mark >= 0 && (text.at(mark) == u' ' || mark::isMark(text.at(mark))))
-            --mark;
-        if (mark >= 0 && text.at(mark) == next) {
-            text += QStringView(piece).left(first);
-            qsizetype rest = first + 1;
-            while (rest < piece.size() && piece.at(rest) == u' ')
-                ++rest;
-            text += QStringView(piece).mid(rest);
-            return;
-        }
-    }
     // A period or comma that closes a word goes against it, past the spaces an affix left:
     // "accessed on " and "." read "accessed on.". After punctuation the space stays, as the
     // reference processor keeps it; so does one before a colon or semicolon, which French and
@@ -124,6 +108,25 @@ void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuo
         }
     }
     text += piece;
+}
+
+void appendAfterAffix(QString& text, const QString& piece, bool punctuationInQuote)
+{
+    qsizetype first = 0;
+    while (first < piece.size() && mark::isMark(piece.at(first)))
+        ++first;
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (first + 1 < piece.size() && piece.at(first + 1) == u' ' && text.endsWith(u' ')
+        && !trimmed.isEmpty() && trimmed.back() == piece.at(first)
+        && isEndPunctuation(piece.at(first))) {
+        qsizetype rest = first + 1;
+        while (rest < piece.size() && piece.at(rest) == u' ')
+            ++rest;
+        text += QStringView(piece).left(first);
+        text += QStringView(piece).mid(rest);
+        return;
+    }
+    appendPunctuated(text, piece, punctuationInQuote);
 }
 
 QString joinPunctuated(const QStringList& parts, const QString& delimiter, bool punctuationInQuote)

@@ -262,7 +262,10 @@ QString Renderer::renderChildren(const Node& node, const QString& delimiter)
                               && !mark::isMark(part.front());
         if (!standsIn)
             appendPunctuated(out, delimiter, locale_.punctuationInQuote);
-        appendPunctuated(out, part, locale_.punctuationInQuote);
+        if (delimiter.isEmpty())
+            appendAfterAffix(out, part, locale_.punctuationInQuote);
+        else
+            appendPunctuated(out, part, locale_.punctuationInQuote);
     }
     enclosingDelimiter_ = outer;
     return out;
@@ -309,7 +312,7 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
         if (out.endsWith(u' ') && !content.isEmpty()
             && (content.front() == u',' || content.front() == u';'))
             out.chop(1);
-        appendPunctuated(out, content, locale_.punctuationInQuote);
+        appendAfterAffix(out, content, locale_.punctuationInQuote);
         // "Eds. " and a suffix ", " read "Eds., "; a closing period keeps its space.
         if (opensWithPunctuation(node.suffix) && !node.suffix.startsWith(u'.')
             && out.endsWith(u' '))

@@ -133,6 +133,15 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
          R"({"id": "f", "type": "motion_picture", "title": "The river", "publisher": "Path\u00e9",
              "issued": {"date-parts": [[1994]]}})",
          u"The river, 1994. Path\u00e9."},
+        {"the same, a part's suffix and the prefix of the part after it", "african-zoology",
+         R"({"id": "f", "type": "motion_picture", "title": "The river", "publisher": "Path\u00e9",
+             "issued": {"date-parts": [[1994]]}})",
+         u"The river. 1994. Path\u00e9."},
+        {"a suffix before a delimiter of the same mark stays as the style writes it", "bmj",
+         R"({"id": "k", "type": "book", "title": "Dutch landscapes", "publisher": "Brill",
+             "publisher-place": "Leiden", "author": [{"family": "Berg", "given": "Jan"}],
+             "issued": {"date-parts": [[2005]]}})",
+         u"1 Berg J. Dutch landscapes. Leiden: : Brill 2005."},
     };
     for (const auto& c : cases) {
         const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
