@@ -9,10 +9,11 @@ namespace quillmere::styles {
 // inside a closing quote.
 void appendPunctuated(QString& text, const QString& piece, bool punctuationInQuote);
 
-// Appends what follows an affix, an element's content after its prefix or a part after the
-// part before it: as appendPunctuated, and a punctuation mark that both bring, each with its
-// space, is written once (". " and ". Pathé" read ". Pathé"). Delimiters are not affixes: a
-// style's ": " suffix before its ": " delimiter is written as it says.
+// Appends what meets an affix: an element's content after its prefix, its suffix after its
+// content, or a part after the part before it. As appendPunctuated, and a punctuation mark
+// that both bring, each with its space, is written once (". " and ". Pathé" read ". Pathé").
+// Delimiters are not affixes: a style's ": " suffix before its ": " delimiter is written as it
+// says.
 void appendAfterAffix(QString& text, const QString& piece, bool punctuationInQuote);
 
 // Joins the non-empty parts with the delimiter, under the same rules.

@@ -317,7 +317,7 @@ QString Renderer::decorate(const Node& node, QString content, bool applyCase, bo
         if (opensWithPunctuation(node.suffix) && !node.suffix.startsWith(u'.')
             && out.endsWith(u' '))
             out.chop(1);
-        appendPunctuated(out, node.suffix, locale_.punctuationInQuote);
+        appendAfterAffix(out, node.suffix, locale_.punctuationInQuote);
         content = std::move(out);
     }
     return mark::wrap(node.display, content);
