@@ -51,6 +51,13 @@ QString sortableDate(const DateValue& d)
     return key;
 }
 
+// A year and its era's term, a space between them ("250 BC", as the suite writes it) unless the
+// term brings its own, as APA's " B.C.E." does.
+QString withEra(int year, const QString& era)
+{
+    return QString::number(year) + (era.startsWith(u' ') ? QString() : QStringLiteral(" ")) + era;
+}
+
 }  // namespace
 
 const std::vector<Node>& Renderer::datePartsOf(const Node& date)
@@ -103,9 +110,9 @@ output::Group Renderer::renderDatePart(const Node& part, const std::array<int, 3
         if (form == Form::Short)
             text = QStringLiteral("%1").arg(std::abs(year) % 100, 2, 10, QLatin1Char('0'));
         else if (year < 0)
-            text = QString::number(-year) + u' ' + term(QStringLiteral("bc"), Form::Long, false);
+            text = withEra(-year, term(QStringLiteral("bc"), Form::Long, false));
         else if (year > 0 && year < 1000)
-            text = QString::number(year) + u' ' + term(QStringLiteral("ad"), Form::Long, false);
+            text = withEra(year, term(QStringLiteral("ad"), Form::Long, false));
         else
             text = QString::number(year);
         if (dis_ && dis_->yearSuffix > 0 && !style_.rendersYearSuffix && !yearSuffixDone_

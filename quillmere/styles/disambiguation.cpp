@@ -1,6 +1,5 @@
 #include "engine.h"
 
-#include "markup.h"
 #include "names.h"
 
 #include <QSet>
@@ -101,8 +100,7 @@ public:
         RenderRequest request;
         if (states.empty() && dis == Disambiguation{})
             request.shownNames = &shownNames_[i];
-        states.emplace_back(dis,
-                            mark::plain(engine_.citeRenderer_->renderBody(cite, dis, request)));
+        states.emplace_back(dis, engine_.citeRenderer_->renderBody(cite, dis, request));
         return states.back().second;
     }
 
@@ -178,7 +176,7 @@ void Engine::disambiguate()
         if (o.addNames)
             addNames(group, texts, o.addGivenName);
         if (o.addGivenName)
-            addGivenNames(group, texts, givenCap);
+            addGivenNames(group, texts, givenCap, o.primaryNameOnly());
         if (texts.distinct(group) < int(group.size()))
             ambiguous.insert(ambiguous.end(), group.begin(), group.end());
     }
@@ -316,8 +314,10 @@ void Engine::addNames(const std::vector<int>& group, CiteTexts& texts, bool expa
 
 // Each name in turn is written more fully, initials first, in the cites that still collide,
 // as long as that tells more of them apart. A name is tried only where cites that read alike
-// differ in it, and only on the cites that have it.
-void Engine::addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap)
+// differ in it, and only on the cites that have it; under the primary-name rules only a cite's
+// first name.
+void Engine::addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap,
+                           bool primaryOnly)
 {
     int best = texts.distinct(group);
     if (best == int(group.size()))
@@ -347,6 +347,8 @@ void Engine::addGivenNames(const std::vector<int>& group, CiteTexts& texts, int 
             if (const auto it = items_[size_t(i)].names.find(v);
                 it != items_[size_t(i)].names.end())
                 most = std::max(most, int(it->second.size()));
+        if (primaryOnly)
+            most = std::min(most, 1);
         for (int k = 0; k < most && best < int(group.size()); ++k) {
             if (!differsAt(texts.colliding(group), v, k))
                 continue;

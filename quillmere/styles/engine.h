@@ -100,7 +100,8 @@ private:
     void disambiguate();
     void expandNamesEverywhere(bool primaryOnly, int givenCap, CiteTexts& texts);
     void addNames(const std::vector<int>& group, CiteTexts& texts, bool expandAdded);
-    void addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap);
+    void addGivenNames(const std::vector<int>& group, CiteTexts& texts, int givenCap,
+                       bool primaryOnly);
     std::vector<int> renderDisambiguateBranch(const std::vector<int>& ambiguous, CiteTexts& texts);
     void addYearSuffixes(const std::vector<int>& ambiguous, CiteTexts& texts);
     void setApartLaterCites(bool addYear);

@@ -126,6 +126,24 @@ void join(output::Group& text, Piece& piece, bool punctuationInQuote, bool intoT
     piece.appendTo(target);
 }
 
+// How much of a piece to leave out where it opens with the punctuation mark and space the text
+// already ends with: ". " and ". Pathé" read ". Pathé".
+qsizetype repeatedMark(output::Group& text, QStringView piece)
+{
+    if (piece.size() < 2 || !isEndPunctuation(piece.front()) || piece.at(1) != u' ')
+        return 0;
+    const QString* last = output::lastText(text);
+    if (!last || !last->endsWith(u' '))
+        return 0;
+    const QStringView trimmed = QStringView(*last).trimmed();
+    if (trimmed.isEmpty() || trimmed.back() != piece.front())
+        return 0;
+    qsizetype repeated = 1;
+    while (repeated < piece.size() && piece.at(repeated) == u' ')
+        ++repeated;
+    return repeated;
+}
+
 }  // namespace
 
 void appendPunctuated(output::Group& text, output::Group piece, bool punctuationInQuote,
@@ -144,6 +162,19 @@ void appendPunctuated(output::Group& text, const QString& marked, bool punctuati
     }
     TextPiece p{marked};
     join(text, p, punctuationInQuote, intoTrailingBlocks);
+}
+
+void appendAfterAffix(output::Group& text, output::Group piece, bool punctuationInQuote)
+{
+    if (QString* first = output::firstText(piece))
+        first->remove(0, repeatedMark(text, *first));
+    appendPunctuated(text, std::move(piece), punctuationInQuote);
+}
+
+void appendAfterAffix(output::Group& text, const QString& marked, bool punctuationInQuote)
+{
+    const qsizetype repeated = repeatedMark(text, marked);
+    appendPunctuated(text, repeated > 0 ? marked.mid(repeated) : marked, punctuationInQuote);
 }
 
 output::Group joinPunctuated(std::vector<output::Group> parts, const QString& delimiter,

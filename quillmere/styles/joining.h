@@ -19,6 +19,14 @@ void appendPunctuated(output::Group& text, output::Group piece, bool punctuation
 void appendPunctuated(output::Group& text, const QString& marked, bool punctuationInQuote,
                       bool intoTrailingBlocks = false);
 
+// Appends what meets an affix: an element's content after its prefix, its suffix after its
+// content, or a part after the part before it. As appendPunctuated, and a punctuation mark
+// that both bring, each with its space, is written once (". " and ". Pathé" read ". Pathé").
+// Delimiters are not affixes: a style's ": " suffix before its ": " delimiter is written as it
+// says.
+void appendAfterAffix(output::Group& text, output::Group piece, bool punctuationInQuote);
+void appendAfterAffix(output::Group& text, const QString& marked, bool punctuationInQuote);
+
 // Joins the non-empty parts with the delimiter, under the same rules.
 output::Group joinPunctuated(std::vector<output::Group> parts, const QString& delimiter,
                              bool punctuationInQuote);

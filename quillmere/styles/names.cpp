@@ -110,7 +110,8 @@ QString initialize(const QString& givenName, const QString& with, bool hyphen, b
         if (asInitial)
             out += withMark;
         out += word.mid(tail);
-        if (asInitial && !hyphenAfter)
+        // Without the hyphen, the initials of "Jean-Pierre" are spaced as any two: "J P".
+        if (asInitial && (!hyphenAfter || !hyphen))
             out += spacingAfter;
         if (!asInitial && !hyphenAfter)
             out += u' ';

@@ -266,7 +266,10 @@ output::Group Renderer::renderChildren(const Node& node, const QString& delimite
                               && leading->front() == mark.front();
         if (!standsIn)
             appendPunctuated(out, delimiter, locale_.punctuationInQuote);
-        appendPunctuated(out, std::move(part), locale_.punctuationInQuote);
+        if (delimiter.isEmpty())
+            appendAfterAffix(out, std::move(part), locale_.punctuationInQuote);
+        else
+            appendPunctuated(out, std::move(part), locale_.punctuationInQuote);
     }
     enclosingDelimiter_ = outer;
     return out;
@@ -329,13 +332,13 @@ output::Group Renderer::decorate(const Node& node, output::Group content, bool a
             space && space->endsWith(u' ') && leading
             && (leading->front() == u',' || leading->front() == u';'))
             space->chop(1);
-        appendPunctuated(out, std::move(content), piq);
+        appendAfterAffix(out, std::move(content), piq);
         // "Eds. " and a suffix ", " read "Eds., "; a closing period keeps its space.
         if (QString* space = output::trailingText(out); opensWithPunctuation(node.suffix)
                                                         && !node.suffix.startsWith(u'.') && space
                                                         && space->endsWith(u' '))
             space->chop(1);
-        appendPunctuated(out, node.suffix, piq);
+        appendAfterAffix(out, node.suffix, piq);
         content = std::move(out);
     }
     if (node.display != output::Display::Inline) {

@@ -90,6 +90,16 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
              "author": [{"family": "Lee", "given": "Min-ho"}, {"family": "Roe", "given": "Jean-Luc"}],
              "issued": {"date-parts": [[2019]]}})",
          u"Lee, M., & Roe, J.-L. (2019). Zebrafish. P."},
+        {"a hyphenated given name initialised without its hyphen, spaced as the style says",
+         "china-national-standard-gb-t-7714-2015-numeric",
+         R"({"id": "d", "type": "book", "title": "La vie quotidienne", "publisher": "Gallimard",
+             "publisher-place": "Paris", "author": [{"family": "Dubois", "given": "Jean-Pierre"}],
+             "issued": {"date-parts": [[1987]]}})",
+         u"[1] DUBOIS J P. La vie quotidienne[M]. Paris: Gallimard, 1987."},
+        {"a year before the common era, its term as the style writes it", "apa",
+         R"({"id": "c", "type": "book", "title": "Gallic war", "issued": {"date-parts": [[-50]]},
+             "author": [{"family": "Caesar", "given": "Julius"}]})",
+         u"Caesar, J. (50 B.C.E.). Gallic war."},
         {"an edition already an ordinal", "apa",
          R"({"id": "e", "type": "book", "title": "Biology", "edition": "5th", "publisher": "Wiley",
              "author": [{"family": "Smith", "given": "John"}], "issued": {"date-parts": [[2010]]}})",
@@ -129,6 +139,24 @@ TEST(RealStyleFaults, EntriesReadAsTheReferenceProcessorWritesThem)
          R"({"id": "b", "type": "legal_case", "title": "Brown v. Board of Education",
              "issued": {"date-parts": [[1954]]}})",
          u"Brown v. Board of Education (1954)."},
+        {"a prefix's period and the same period opening what follows it", "elsevier-harvard",
+         R"({"id": "f", "type": "motion_picture", "title": "The river", "publisher": "Path\u00e9",
+             "issued": {"date-parts": [[1994]]}})",
+         u"The river, 1994. Path\u00e9."},
+        {"the same, a part's suffix and the prefix of the part after it", "african-zoology",
+         R"({"id": "f", "type": "motion_picture", "title": "The river", "publisher": "Path\u00e9",
+             "issued": {"date-parts": [[1994]]}})",
+         u"The river. 1994. Path\u00e9."},
+        {"the same, an element's suffix after its content's", "iso690-author-date-fr",
+         R"({"id": "e", "type": "book", "title": "Chimie", "edition": "2", "publisher": "Dunod",
+             "publisher-place": "Paris", "author": [{"family": "Martin", "given": "Paul"}],
+             "issued": {"date-parts": [[2010]]}})",
+         u"MARTIN, Paul, 2010. Chimie. 2. Paris\u00a0: Dunod."},
+        {"a suffix before a delimiter of the same mark stays as the style writes it", "bmj",
+         R"({"id": "k", "type": "book", "title": "Dutch landscapes", "publisher": "Brill",
+             "publisher-place": "Leiden", "author": [{"family": "Berg", "given": "Jan"}],
+             "issued": {"date-parts": [[2005]]}})",
+         u"1 Berg J. Dutch landscapes. Leiden: : Brill 2005."},
     };
     for (const auto& c : cases) {
         const Rendered out = render(QString::fromLatin1(c.style), "[" + c.item + "]");
@@ -299,3 +327,19 @@ TEST(RealStyleFaults, AuthorsRepeatedNameByName)
 }
 
 }  // namespace
+
+TEST(RealStyleFaults, OnlyTheFirstNameOfACiteIsWrittenOutUnderThePrimaryNameRule)
+{
+    // Chicago's rule lets only the first name tell cites apart: Mary and Mark Jones, second
+    // authors, stay "Jones", and year suffixes set the two books apart.
+    const Rendered chicago = render(QStringLiteral("chicago-author-date"), R"([
+      {"id": "d", "type": "book", "title": "Rivers, a history", "issued": {"date-parts": [[2019]]},
+       "author": [{"family": "Smith", "given": "John"}, {"family": "Jones", "given": "Mary"}]},
+      {"id": "e", "type": "book", "title": "Rivers, a second history",
+       "issued": {"date-parts": [[2019]]},
+       "author": [{"family": "Smith", "given": "John"}, {"family": "Jones", "given": "Mark"}]}])");
+    EXPECT_EQ(chicago.bibliography,
+              QStringList(
+                  {QStringLiteral("Smith, John, and Mark Jones. 2019a. Rivers, a Second History."),
+                   QStringLiteral("Smith, John, and Mary Jones. 2019b. Rivers, a History.")}));
+}
