@@ -4,6 +4,8 @@
 // is set against Qt's own writing of the same items as CSL-JSON.
 #include "quillmere/interchange/interchange.h"
 
+#include "child_output.h"
+#include "ratio_report.h"
 #include "support/private_home.h"
 
 #include <benchmark/benchmark.h>
@@ -11,14 +13,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -82,17 +82,6 @@ QByteArray contents(int count)
     return file.readAll();
 }
 
-// The items as the child hands them to the window; nothing when it failed.
-QByteArray runProcess(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput();
-}
-
 QStringList qmfConvert(int count)
 {
     return {QStringLiteral("convert"), QStringLiteral("--from"),   QStringLiteral("bibtex"),
@@ -114,7 +103,7 @@ void QmfChildImport(benchmark::State& state)
 {
     const int count = int(state.range(0));
     for (auto _ : state) {
-        const QByteArray json = runProcess(QStringLiteral(QMF_BINARY), qmfConvert(count));
+        const QByteArray json = childOutput(QStringLiteral(QMF_BINARY), qmfConvert(count));
         if (QJsonDocument::fromJson(json).array().size() != count) {
             state.SkipWithError("qmf failed");
             return;
@@ -133,9 +122,9 @@ void PandocBibTeXToCslJson(benchmark::State& state)
     const int count = int(state.range(0));
     for (auto _ : state) {
         const QByteArray json =
-            runProcess(QStringLiteral("pandoc"),
-                       {QStringLiteral("-f"), QStringLiteral("bibtex"), QStringLiteral("-t"),
-                        QStringLiteral("csljson"), files().path(count)});
+            childOutput(QStringLiteral("pandoc"),
+                        {QStringLiteral("-f"), QStringLiteral("bibtex"), QStringLiteral("-t"),
+                         QStringLiteral("csljson"), files().path(count)});
         if (json.isEmpty()) {
             state.SkipWithError("pandoc failed");
             return;
@@ -170,19 +159,6 @@ void WriteBibTeX(benchmark::State& state)
 }
 BENCHMARK(WriteBibTeX);
 
-class TimesReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 // The largest resident set of a child that has ended, in MiB.
 double childPeakMiB()
 {
@@ -198,33 +174,27 @@ int main(int argc, char** argv)
     const PrivateHome home;
     QCoreApplication app(argc, argv);
     // Measured first, while qmf is the only child that has run.
-    runProcess(QStringLiteral(QMF_BINARY), qmfConvert(50000));
+    childOutput(QStringLiteral(QMF_BINARY), qmfConvert(50000));
     const double peak = childPeakMiB();
     const double fileMiB = double(files().size(50000)) / (1024.0 * 1024.0);
 
     benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
+    RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.seconds;
-    const auto at = [&](const char* name) {
-        const auto found = t.find(name);
-        return found == t.end() ? 0.0 : found->second;
-    };
+    const auto at = [&](const std::string& name) { return reporter.seconds(name); };
     const auto perEntry = [&](const char* name, int count) { return at(name) / count * 1e6; };
     std::printf("\nfigures (wall-clock time, same run) beside their budgets:\n");
     std::printf("  import of 50,000 BibTeX entries, child and window:  %6.2f s   (budget: 10 s)\n",
-                at("QmfChildImport/50000/real_time"));
+                at("QmfChildImport/50000"));
     std::printf("  time an entry at 50,000 / at 1,000, in-process:     %6.2f     (budget: 1.5, "
                 "linear)\n",
                 perEntry("ReadBibTeX/50000", 50000) / perEntry("ReadBibTeX/1000", 1000));
     for (const int count : kSizes) {
-        const std::string child = "QmfChildImport/" + std::to_string(count) + "/real_time";
-        const std::string pandoc =
-            "PandocBibTeXToCslJson/" + std::to_string(count) + "/iterations:1/real_time";
-        const double ours = at(child.c_str());
+        const double ours = at("QmfChildImport/" + std::to_string(count));
         std::printf("  pandoc / the import, %6d entries:               %6.1fx    (budget: at "
                     "least 1x)\n",
-                    count, ours > 0 ? at(pandoc.c_str()) / ours : 0.0);
+                    count,
+                    ours > 0 ? at("PandocBibTeXToCslJson/" + std::to_string(count)) / ours : 0.0);
     }
     std::printf("  peak memory of the child, 50,000 entries (%.1f MiB): %6.0f MiB = %.1fx the "
                 "file (budget: 32x, its limit)\n",

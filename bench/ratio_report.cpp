@@ -1,11 +1,8 @@
 #include "ratio_report.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 namespace {
 
@@ -18,23 +15,6 @@ std::string nameOf(const benchmark::BenchmarkReporter::Run& run)
     const benchmark::BenchmarkName& name = run.run_name;
     return name.args.empty() ? name.function_name : name.function_name + '/' + name.args;
 }
-
-class RecordingReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-                cpuPerRound[nameOf(run)].push_back(run.GetAdjustedCPUTime());
-                secondsPerRound[nameOf(run)].push_back(
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> cpuPerRound;  // in each benchmark's own unit
-    std::map<std::string, std::vector<double>> secondsPerRound;  // wall-clock
-};
 
 bool hasOption(int argc, char** argv, const char* option)
 {
@@ -63,6 +43,24 @@ bool runInRounds(int argc, char** argv, RecordingReporter& reporter)
 }
 
 }  // namespace
+
+void RecordingReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+            cpuPerRound[nameOf(run)].push_back(run.GetAdjustedCPUTime());
+            secondsPerRound[nameOf(run)].push_back(
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+        }
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double RecordingReporter::seconds(const std::string& name) const
+{
+    const auto found = secondsPerRound.find(name);
+    return found == secondsPerRound.end() ? 0.0 : median(found->second);
+}
 
 double median(std::vector<double> values)
 {

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Records each run as the console shows it, by the benchmark's name and its argument
+// ("ReadBibTeX/1000"), without the decorations of rounds and iteration counts.
+class RecordingReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // The median over its rounds of a benchmark's wall-clock seconds per iteration; 0 for one
+    // that did not run. Processes are compared by the time a user waits.
+    double seconds(const std::string& name) const;
+
+    std::map<std::string, std::vector<double>> cpuPerRound;  // in each benchmark's own unit
+    std::map<std::string, std::vector<double>> secondsPerRound;  // wall-clock
+};
 
 // Runs the registered benchmarks, then prints for each pair (measured, baseline) how many
 // times the baseline's CPU time per iteration the measured benchmark took in this run.

@@ -5,6 +5,9 @@
 #include "quillmere/styles/locale_loader.h"
 #include "quillmere/styles/style.h"
 #include "quillmere/styles/style_catalogue.h"
+
+#include "child_output.h"
+#include "ratio_report.h"
 #include "support/private_home.h"
 
 #include <QCoreApplication>
@@ -12,14 +15,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -129,10 +130,7 @@ const Fixture& fixture()
 void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     for (auto _ : state) {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(-1);
-        if (process.exitCode() != 0 || process.readAllStandardOutput().isEmpty()) {
+        if (childOutput(program, arguments).isEmpty()) {
             state.SkipWithError("the process failed");
             return;
         }
@@ -261,21 +259,6 @@ void printRendersPerItem()
     }
 }
 
-// Processes are compared by the time a user waits, so every figure here is wall-clock time.
-class RealTimeReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-                realPerIteration[run.run_name.function_name
-                                 + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-                    run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> realPerIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -284,22 +267,18 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     fixture();  // the item files are written before any timing starts
-    RealTimeReporter reporter;
+    RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.realPerIteration;
-    auto ratio = [&](const char* a, const char* b) {
-        const auto x = t.find(a), y = t.find(b);
-        return x == t.end() || y == t.end() || y->second <= 0 ? 0.0 : x->second / y->second;
+    auto ratio = [&](const std::string& a, const std::string& b) {
+        const double x = reporter.seconds(a), y = reporter.seconds(b);
+        return y <= 0 ? 0.0 : x / y;
     };
-    // The figures are in different units per benchmark; the reporter's adjusted times share one.
     std::printf("\nratios (wall-clock time, same run):\n");
     for (int count : kSizes) {
-        const QByteArray size = '/' + QByteArray::number(count);
+        const std::string size = '/' + std::to_string(count);
         std::printf(
             "  pandoc --citeproc / qmf render, %5d items in APA: %6.1fx faster (goal: 10x)\n",
-            count,
-            ratio(("PandocCiteprocProcess" + size).constData(),
-                  ("QmfRenderProcess" + size).constData()));
+            count, ratio("PandocCiteprocProcess" + size, "QmfRenderProcess" + size));
     }
     std::printf("  loading apa.csl and en-US / bare XML pass:        %.2fx (goal: at most 2x)\n",
                 ratio("LoadApaWithLocale", "BareXmlPassOverApaAndLocale"));

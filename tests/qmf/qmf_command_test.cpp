@@ -54,11 +54,6 @@ protected:
     QTemporaryDir dir;
 };
 
-QString interchangeData(const QString& name)
-{
-    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + u"/tests/interchange/data/"_qs + name;
-}
-
 TEST_F(QmfCommandTest, WrongUsageGivesStatusTwoAndSaysWhy)
 {
     const QString file = saved(everyKind());

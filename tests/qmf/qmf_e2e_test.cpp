@@ -235,8 +235,7 @@ TEST_F(QmfEndToEnd, RefusedImportLeavesNoFile)
 // other.
 TEST_F(QmfEndToEnd, ImportOfABibIntoEitherForm)
 {
-    const QString bib = qEnvironmentVariable("QUILLMERE_SOURCE_DIR")
-                        + u"/tests/interchange/data/ten_entries.bib"_qs;
+    const QString bib = interchangeData(u"ten_entries.bib"_qs);
     const QString json = dir.filePath(u"ten.json"_qs);
     const Finished toJson = qmf({u"import"_qs, bib, u"-o"_qs, json});
     ASSERT_EQ(toJson.status, 0) << toJson.err.toStdString();
@@ -341,8 +340,7 @@ TEST_F(QmfEndToEnd, CheckNamesTheRecordOfEachDamage)
 // BibTeX to RIS to BibTeX through the real program, with pandoc reading what it wrote.
 TEST_F(QmfEndToEnd, ConvertBetweenReferenceManagersFormats)
 {
-    const QString bib = qEnvironmentVariable("QUILLMERE_SOURCE_DIR")
-                        + u"/tests/interchange/data/ten_entries.bib"_qs;
+    const QString bib = interchangeData(u"ten_entries.bib"_qs);
     const QString ris = dir.filePath(u"ten.ris"_qs);
     const Finished toRis = qmf({u"convert"_qs, bib, u"--to"_qs, u"ris"_qs, u"-o"_qs, ris});
     ASSERT_EQ(toRis.status, 0) << toRis.err.toStdString();

@@ -17,6 +17,13 @@ namespace qmf_fixtures {
 
 using structure_fixtures::imageOf;
 
+// A bibliography of the interchange tests' data, by its file name.
+inline QString interchangeData(const QString& name)
+{
+    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + QStringLiteral("/tests/interchange/data/")
+           + name;
+}
+
 inline void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

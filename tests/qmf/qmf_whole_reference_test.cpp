@@ -23,11 +23,6 @@ using qmf_in_process::QmfRun;
 using quillmere::BibliographyDocument;
 using quillmere::SourceKind;
 
-QString interchangeData(const QString& name)
-{
-    return qEnvironmentVariable("QUILLMERE_SOURCE_DIR") + u"/tests/interchange/data/"_qs + name;
-}
-
 QJsonArray jsonArray(const QByteArray& bytes) { return QJsonDocument::fromJson(bytes).array(); }
 
 QStringList idsOf(const QJsonArray& items)
