@@ -54,12 +54,11 @@ std::optional<LoadedStructure> documentOf(quillmere::CslJsonRead read, const QSt
 
 }  // namespace
 
-void addFromOption(QCommandLineParser& parser)
+void addFromOption(QCommandLineParser& parser, const QString& when)
 {
     parser.addOption({kFrom,
-                      QStringLiteral("The format of IN, when its content and extension do not "
-                                     "say it: %1.")
-                          .arg(helpList(interchange::formatNames(false))),
+                      QStringLiteral("The format of IN, %1: %2.")
+                          .arg(when, helpList(interchange::formatNames(false))),
                       QStringLiteral("FORMAT")});
 }
 

@@ -18,8 +18,10 @@ namespace qmf {
 
 using quillmere::interchange::InterchangeFormat;
 
-// --from FORMAT: the format of an input whose content and extension do not tell it.
-void addFromOption(QCommandLineParser& parser);
+// --from FORMAT: the format of an input, `when` what else tells it does not.
+void addFromOption(QCommandLineParser& parser,
+                   const QString& when = QStringLiteral("when its content and extension do not "
+                                                        "say it"));
 // The format --from names, nullptr when it is not given; nothing (the usage error reported)
 // for a name that no reader has.
 std::optional<const InterchangeFormat*> fromOption(const QCommandLineParser& parser,

@@ -1,3 +1,4 @@
+#include "bibliography_input.h"
 #include "commands.h"
 #include "structure_input.h"
 
@@ -11,7 +12,6 @@ namespace {
 namespace interchange = quillmere::interchange;
 
 const QString kTo = QStringLiteral("to");
-const QString kFrom = QStringLiteral("from");
 
 void report(const QString& subject, const QList<interchange::InterchangeProblem>& problems,
             Console& console)
@@ -29,11 +29,7 @@ void addConvertOptions(QCommandLineParser& parser)
         {kTo,
          QStringLiteral("The format to write: %1.").arg(helpList(interchange::formatNames(true))),
          QStringLiteral("FORMAT")});
-    parser.addOption({kFrom,
-                      QStringLiteral("The format of IN, when its extension does not say "
-                                     "it: %1.")
-                          .arg(helpList(interchange::formatNames(false))),
-                      QStringLiteral("FORMAT")});
+    addFromOption(parser, QStringLiteral("when its extension does not say it"));
     addOutputOptions(parser);
 }
 
@@ -49,12 +45,10 @@ ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
         return console.usageError(QStringLiteral("cannot write format '%1', expected %2")
                                       .arg(parser.value(kTo), interchange::formatNames(true)));
     }
-    const interchange::InterchangeFormat* named = interchange::formatNamed(parser.value(kFrom));
-    if (parser.isSet(kFrom) && !named) {
-        return console.usageError(QStringLiteral("unknown format '%1', expected %2")
-                                      .arg(parser.value(kFrom), interchange::formatNames(false)));
-    }
-    if (!parser.isSet(kFrom) && !interchange::formatForPath(*in)) {
+    const auto named = fromOption(parser, console);
+    if (!named)
+        return WrongUsage;
+    if (!*named && !interchange::formatForPath(*in)) {
         return console.usageError(
             QStringLiteral("cannot tell the format of %1 from its extension; give --from FORMAT")
                 .arg(*in));
@@ -64,8 +58,7 @@ ExitStatus runConvert(const QCommandLineParser& parser, Console& console)
     const auto bytes = readWholeFile(*in, interchange::kMaxInputBytes, console);
     if (!bytes)
         return FileUnusable;
-    const interchange::InterchangeFormat* from =
-        parser.isSet(kFrom) ? named : interchange::formatForFile(*in, *bytes);
+    const InterchangeFormat* from = *named ? *named : interchange::formatForFile(*in, *bytes);
     const interchange::ReadItems read = interchange::readItems(*bytes, *from);
     report(*in, read.problems, console);
     if (!read.readable)
