@@ -4,6 +4,7 @@
 // left open, a PMID line inside an NBIB entry, and NUL bytes. The first byte of each picks the
 // format, as the fuzzer reads it.
 #include "quillmere/interchange/interchange.h"
+#include "support/fixtures/file_contents.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +15,13 @@ namespace {
 
 using namespace quillmere::interchange;
 
-QByteArray fileContents(const QDir& folder, const char* name)
+QByteArray dataFile(const QDir& folder, const char* name)
 {
-    QFile file(folder.filePath(QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileContents(folder.filePath(QString::fromLatin1(name)));
 }
 
-qsizetype indexOf(QStringView name)
-{
-    const auto formats = interchangeFormats();
-    for (qsizetype i = 0; i < qsizetype(formats.size()); ++i) {
-        if (formats[i].name == name)
-            return i;
-    }
-    return -1;
-}
+// The fuzzer picks a format by its place among them.
+char formatByte(QStringView name) { return char(formatNamed(name) - interchangeFormats().data()); }
 
 }  // namespace
 
@@ -42,14 +35,14 @@ int main(int argc, char** argv)
     const QDir corpus(QString::fromLocal8Bit(argv[2]));
     if (!corpus.mkpath(QStringLiteral(".")))
         return 1;
-    const QByteArray bibtex = fileContents(data, "ten_entries.bib");
+    const QByteArray bibtex = dataFile(data, "ten_entries.bib");
     const ReadItems ten = readItems(bibtex, *formatNamed(u"bibtex"));
     if (!ten.readable)
         return 1;
 
     QList<std::pair<QString, QByteArray>> seeds;
     const auto add = [&](QStringView format, const QString& name, const QByteArray& bytes) {
-        seeds.append({name, char(indexOf(format)) + bytes});
+        seeds.append({name, formatByte(format) + bytes});
     };
     for (const InterchangeFormat& format : interchangeFormats()) {
         if (format.writable())
@@ -58,10 +51,10 @@ int main(int argc, char** argv)
     }
     add(u"bibtex", QStringLiteral("bibtex-data"), bibtex);
     add(u"bibtex", QStringLiteral("bibtex-abbreviations"),
-        fileContents(data, "abbreviations_and_crossrefs.bib"));
-    add(u"ris", QStringLiteral("ris-data"), fileContents(data, "catalogue.ris"));
-    add(u"endnote-xml", QStringLiteral("endnote-xml-data"), fileContents(data, "endnote.xml"));
-    add(u"medline", QStringLiteral("medline-data"), fileContents(data, "pubmed.xml"));
+        dataFile(data, "abbreviations_and_crossrefs.bib"));
+    add(u"ris", QStringLiteral("ris-data"), dataFile(data, "catalogue.ris"));
+    add(u"endnote-xml", QStringLiteral("endnote-xml-data"), dataFile(data, "endnote.xml"));
+    add(u"medline", QStringLiteral("medline-data"), dataFile(data, "pubmed.xml"));
     add(u"ris", QStringLiteral("ris-lead-byte"),
         "TY  - JOUR\nTI  - " + QByteArray(70, 'A') + "\xF0\nAU  - Doe, J\nPY  - 2000\nER  - \n");
     add(u"ris", QStringLiteral("ris-latin1"),
