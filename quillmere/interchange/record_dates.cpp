@@ -59,7 +59,9 @@ std::optional<QJsonObject> cslDateOf(const DateTexts& date)
         parts.append(*month);
     if (day)
         parts.append(*day);
-    return QJsonObject{{QLatin1StringView("date-parts"), QJsonArray{parts}}};
+    // The parts go inside the list of dates as its one element: braces around a lone
+    // QJsonArray copy it instead under clang, which left every date flat.
+    return QJsonObject{{QLatin1StringView("date-parts"), QJsonArray{QJsonValue(parts)}}};
 }
 
 std::optional<QJsonObject> cslDateOf(const QString& text)
