@@ -48,6 +48,13 @@ QByteArray bibtexEntries(int count)
 
 constexpr int kSizes[] = {1000, 10000, 50000};
 
+// A benchmark of the import runs at every size.
+void atEverySize(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int count : kSizes)
+        benchmark->Arg(count);
+}
+
 // The files, written once.
 class Files {
 public:
@@ -96,7 +103,7 @@ void ReadBibTeX(benchmark::State& state)
         benchmark::DoNotOptimize(readItems(bytes, bibtex()));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReadBibTeX)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBibTeX)->Apply(atEverySize)->Unit(benchmark::kMillisecond);
 
 // The window's import: the child reads the file, the window parses what it writes.
 void QmfChildImport(benchmark::State& state)
@@ -110,12 +117,7 @@ void QmfChildImport(benchmark::State& state)
         }
     }
 }
-BENCHMARK(QmfChildImport)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(QmfChildImport)->Apply(atEverySize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PandocBibTeXToCslJson(benchmark::State& state)
 {
@@ -132,9 +134,7 @@ void PandocBibTeXToCslJson(benchmark::State& state)
     }
 }
 BENCHMARK(PandocBibTeXToCslJson)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
+    ->Apply(atEverySize)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

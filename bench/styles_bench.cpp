@@ -95,6 +95,13 @@ QByteArray itemsJson(int count)
 // The sizes a user's list reaches, from an essay's to a life's work.
 constexpr int kSizes[] = {100, 1000, 10000, 50000};
 
+// A benchmark of a whole list runs at every size.
+void atEverySize(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int count : kSizes)
+        benchmark->Arg(count);
+}
+
 struct Fixture {
     Fixture()
     {
@@ -143,13 +150,7 @@ void QmfRenderProcess(benchmark::State& state)
                {QStringLiteral("render"), fixture().itemsPath(int(state.range(0))),
                 QStringLiteral("--style"), QStringLiteral("apa")});
 }
-BENCHMARK(QmfRenderProcess)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(QmfRenderProcess)->Apply(atEverySize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PandocCiteprocProcess(benchmark::State& state)
 {
@@ -160,10 +161,7 @@ void PandocCiteprocProcess(benchmark::State& state)
 }
 // pandoc takes a minute or more for the longest list: each size is run once.
 BENCHMARK(PandocCiteprocProcess)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
+    ->Apply(atEverySize)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
