@@ -29,8 +29,8 @@ QJsonObject libraryItem(int n)
         {QStringLiteral("title"), QStringLiteral("On the measurement of thing number %1").arg(n)},
         {QStringLiteral("author"), authors},
         {QStringLiteral("issued"),
-         QJsonObject{
-             {QStringLiteral("date-parts"), QJsonArray{QJsonArray{1950 + n % 70, 1 + n % 12}}}}},
+         QJsonObject{{QStringLiteral("date-parts"),
+                      QJsonArray{QJsonValue(QJsonArray{1950 + n % 70, 1 + n % 12})}}}},
         {QStringLiteral("container-title"), QStringLiteral("Journal of Things %1").arg(n % 50)},
         {QStringLiteral("volume"), 1 + n % 40},
         {QStringLiteral("page"), QStringLiteral("%1-%2").arg(n % 300).arg(n % 300 + 12)},

@@ -61,8 +61,9 @@ QByteArray itemsJson(int count)
                          {QStringLiteral("author"), authors}};
         if (i % 5 != 4)
             item.insert(QStringLiteral("issued"),
-                        QJsonObject{{QStringLiteral("date-parts"),
-                                     QJsonArray{QJsonArray{1990 + i % 30, 1 + i % 12}}}});
+                        QJsonObject{
+                            {QStringLiteral("date-parts"),
+                             QJsonArray{QJsonValue(QJsonArray{1990 + i % 30, 1 + i % 12})}}});
         if (i % 5 == 2) {
             item.insert(QStringLiteral("container-title"), QStringLiteral("Journal of Studies"));
             item.insert(QStringLiteral("volume"), QString::number(i));
