@@ -34,9 +34,10 @@ public:
     EntryChunk chunk(qsizetype entry) const;
     // The entry without what it borrows.
     QByteArray alone(qsizetype entry) const;
-    QByteArrayView own(qsizetype entry) const;
 
 private:
+    QByteArrayView own(qsizetype entry) const;
+
     QByteArrayView m_text;
     std::optional<BibtexEntries> m_bibtex;
     QList<std::pair<qsizetype, qsizetype>> m_spans;  // every other format: the entries' bytes
