@@ -5,7 +5,6 @@
 #include "quillmere/document/typed_date.h"
 
 #include <QJsonArray>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -33,13 +32,6 @@ constexpr QStringView kShownFields[] = {
 // Variables that belong to a citation or are worked out for it, not to the source, and the
 // citation key, which is the id's box.
 constexpr QStringView kNotOffered[] = {u"citation-key", u"locator", u"year-suffix"};
-
-QString textOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return value.toString();
-}
 
 // Whether the value is of a shape the box can show and give back; a value of any other shape
 // is left as it is, without a box.
@@ -138,7 +130,7 @@ void DetailsDraft::addFieldOf(const QString& variable)
     const QJsonValue value = m_item.value(variable);
     if (!fitsBox(value, isDate))
         return;
-    const QString text = isDate && value.isObject() ? typedDateText(value) : textOf(value);
+    const QString text = isDate && value.isObject() ? typedDateText(value) : variableText(value);
     const QString label =
         variable == kId ? QStringLiteral("Citation key") : variableLabel(variable).toString();
     m_fields.push_back({variable, label, isDate, text, text});
