@@ -29,6 +29,8 @@ public:
     void focusSearch();
     // The list itself, which Tab reaches after the search box.
     QWidget* list() const;
+    // Picks the highlighted source, as Return does; nothing when no row is highlighted.
+    void pickHighlighted();
 
 signals:
     void picked(int position);
@@ -38,7 +40,6 @@ protected:
 
 private:
     void narrow(const QString& typed);
-    void pickHighlighted();
 
     QLineEdit* m_search;
     QTreeView* m_view;
