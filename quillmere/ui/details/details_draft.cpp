@@ -86,20 +86,24 @@ bool isNameVariable(const QString& variable)
     return def && def->value == CslValue::Name;
 }
 
+// The member of a row that holds `part`, for reading and for writing alike.
+template <typename Row>
+auto& partOf(Row& row, NamePart part)
+{
+    switch (part) {
+    case NamePart::Family:
+        return row.family;
+    case NamePart::Given:
+        return row.given;
+    case NamePart::Institution:
+        break;
+    }
+    return row.institution;
+}
+
 }  // namespace
 
-QString Contributor::part(NamePart which) const
-{
-    switch (which) {
-    case NamePart::Family:
-        return family;
-    case NamePart::Given:
-        return given;
-    case NamePart::Institution:
-        return institution;
-    }
-    return {};
-}
+QString Contributor::part(NamePart which) const { return partOf(*this, which); }
 
 DetailsDraft::DetailsDraft(QJsonObject item)
     : m_item(std::move(item))
@@ -140,10 +144,7 @@ void DetailsDraft::setNamePart(int row, NamePart part, const QString& text)
 {
     if (row < 0 || row >= int(m_contributors.size()))
         return;
-    Contributor& c = m_contributors[std::size_t(row)];
-    (part == NamePart::Family  ? c.family
-     : part == NamePart::Given ? c.given
-                               : c.institution) = text;
+    partOf(m_contributors[std::size_t(row)], part) = text;
 }
 
 void DetailsDraft::setRole(int row, const QString& role)
