@@ -22,8 +22,6 @@ public:
     // The sources as they stand now; the list is a view of them while it is open.
     SourceFinder(const BibliographyDocument& document, QWidget* parent);
 
-    // The position of the highlighted source; nothing when no row is highlighted.
-    std::optional<int> highlightedPosition() const;
     // What the list shows of the source at `position`; nothing where none is.
     const SourceRow* rowOf(int position) const;
     void focusSearch();
@@ -39,6 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The position of the highlighted source; nothing when no row is highlighted.
+    std::optional<int> highlightedPosition() const;
     void narrow(const QString& typed);
 
     QLineEdit* m_search;
