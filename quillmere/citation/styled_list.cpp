@@ -134,21 +134,19 @@ std::optional<QString> StyledList::citationOfSeveral(const BibliographyDocument&
         // own, so that what sets sources apart is found over the whole list.
         several.noteIndex = 1;
         citations.push_back(several);
-        for (int position = 0; position < document.count(); ++position) {
-            const bool inCitation = std::any_of(cited.begin(), cited.end(), [&](const auto& s) {
-                return s.position == position;
-            });
-            if (!inCitation && document.sourceAt(position))
-                citations.push_back(citationOf(itemId(position), int(citations.size()) + 1));
+        for (const QString& id : m_whole.ids()) {
+            const bool inCitation =
+                std::any_of(several.items.begin(), several.items.end(),
+                            [&](const styles::CitationItem& item) { return item.id == id; });
+            if (!inCitation)
+                citations.push_back(citationOf(id, int(citations.size()) + 1));
         }
         return m_whole.renderCitationAmong(citations, 0);
     }
     // In running text every source is cited once in list order first, so that numbers and year
     // suffixes are the ones the whole list shows.
-    for (int position = 0; position < document.count(); ++position) {
-        if (document.sourceAt(position))
-            citations.push_back(citationOf(itemId(position), 0));
-    }
+    for (const QString& id : m_whole.ids())
+        citations.push_back(citationOf(id, 0));
     citations.push_back(several);
     return m_whole.renderCitationAmong(citations, citations.size() - 1);
 }

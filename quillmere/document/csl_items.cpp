@@ -18,6 +18,12 @@ QJsonObject withId(QJsonObject item, const QString& id)
 
 QString positionId(int position) { return QStringLiteral("source%1").arg(position + 1); }
 
+QString itemKey(const QJsonObject& item)
+{
+    const QJsonValue id = item.value(kId);
+    return id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+}
+
 QJsonObject cslItem(const SourceSlot& slot, const QString& id) { return withId(slot.item(), id); }
 
 std::optional<QJsonObject> cslItemAt(const BibliographyDocument& document, int position)

@@ -17,6 +17,8 @@ QJsonObject cslItem(const SourceSlot& slot, const QString& id);
 
 // The id of a source without one of its own: "source" and the number of its position.
 QString positionId(int position);
+// The citation key an item's id gives, a numeric id as its digits; empty for none.
+QString itemKey(const QJsonObject& item);
 
 // The item of the source at `position` with its own id, the citation key it came with; a
 // source without one (every source a structure file holds) is "source" and the position's

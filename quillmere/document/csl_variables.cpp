@@ -1,5 +1,7 @@
 #include "csl_variables.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <iterator>
 
@@ -182,6 +184,13 @@ QStringView typeLabel(QStringView name)
 {
     const CslTypeDef* def = findCslType(name);
     return def ? def->label : name;
+}
+
+QString variableText(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value.toString();
 }
 
 }  // namespace quillmere

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonValue>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -42,5 +44,9 @@ const CslTypeDef* findCslType(QStringView name);
 QStringView variableLabel(QStringView name);
 // The plain name of a type, or its own name for one CSL does not have.
 QStringView typeLabel(QStringView name);
+
+// A text variable's value, which for volumes, issues, pages and the like may come as a number:
+// a number as the shortest text that reads back as it ("12", "2.5"), a string as it stands.
+QString variableText(const QJsonValue& value);
 
 }  // namespace quillmere

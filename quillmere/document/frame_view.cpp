@@ -3,11 +3,11 @@
 #include "csl_date.h"
 #include "csl_mapping.h"
 #include "csl_name.h"
+#include "csl_variables.h"
 
 #include "quillmere/document/source_slot.h"
 
 #include <QJsonArray>
-#include <QLocale>
 
 namespace quillmere {
 namespace {
@@ -48,14 +48,6 @@ bool isDoi(const QString& text)
     return false;
 }
 
-// A text variable may come as a string or, for volumes, issues and pages, as a number.
-QString textOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return value.toString();
-}
-
 void setField(SourceSlot& slot, std::optional<FieldRef> field, const QString& text)
 {
     if (field)
@@ -93,13 +85,13 @@ std::optional<QString> fillVariable(const CslVariable& variable, const QJsonValu
 {
     switch (variable.shape) {
     case CslShape::Text:
-        setField(slot, variable.first, textOf(value));
+        setField(slot, variable.first, variableText(value));
         break;
     case CslShape::Pages:
-        setPages(slot, variable, textOf(value));
+        setPages(slot, variable, variableText(value));
         break;
     case CslShape::Place:
-        setPlace(slot, variable, textOf(value));
+        setPlace(slot, variable, variableText(value));
         break;
     case CslShape::Name: {
         const QJsonArray names = value.toArray();
@@ -120,7 +112,7 @@ std::optional<QString> fillVariable(const CslVariable& variable, const QJsonValu
         break;
     }
     case CslShape::DoiOrUrl:
-        setField(slot, variable.first, textOf(value));
+        setField(slot, variable.first, variableText(value));
         break;
     case CslShape::Fixed:
         break;
@@ -128,15 +120,14 @@ std::optional<QString> fillVariable(const CslVariable& variable, const QJsonValu
     return std::nullopt;
 }
 
-// Among the kinds `eligible` allows, the one that keeps most of the item's variables; on a tie
+// Among the kinds of CSL type `type`, the one that keeps most of the item's variables; on a tie
 // the lower kind code.
-template <typename Eligible>
-std::optional<SourceKind> bestKind(const QJsonObject& item, Eligible eligible)
+std::optional<SourceKind> bestKindOfType(const QJsonObject& item, QStringView type)
 {
     std::optional<SourceKind> best;
     qsizetype bestScore = -1;
     for (const CslKind& kind : cslKinds()) {
-        if (!eligible(kind))
+        if (kind.type != type)
             continue;
         const auto score = std::count_if(kind.variables.begin(), kind.variables.end(),
                                          [&](const CslVariable& v) { return keeps(v, item); });
@@ -256,7 +247,7 @@ std::optional<SourceKind> kindForItem(const QJsonObject& item)
     // The item's own text outlives the view of it that canonicalCslType may hand back.
     const QString given = item.value(QStringLiteral("type")).toString();
     const QStringView type = canonicalCslType(given);
-    return bestKind(item, [type](const CslKind& kind) { return kind.type == type; });
+    return bestKindOfType(item, type);
 }
 
 SourceKind nearestKindForItem(const QJsonObject& item)

@@ -19,8 +19,8 @@ class SourceSlot;
 // on a tie the lower kind code. Nothing when no kind takes the item's type.
 std::optional<SourceKind> kindForItem(const QJsonObject& item);
 
-// The kind an item is shown in: the one that fits its type, else the one whose frame holds
-// most of what it has, so that no item is left without a place.
+// The kind an item is shown in: the one that fits its type, else the kind of every other type,
+// so that no item is left without a place.
 SourceKind nearestKindForItem(const QJsonObject& item);
 
 // Puts the item's variables into the fields of `slot`, whose kind is the one chosen for it.

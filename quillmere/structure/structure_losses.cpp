@@ -11,7 +11,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLocale>
 
 #include <array>
 
@@ -24,12 +23,8 @@ const QString kType = QStringLiteral("type");
 // The same value, a number and the text of that number alike.
 bool sameValue(const QJsonValue& a, const QJsonValue& b)
 {
-    const auto text = [](const QJsonValue& v) {
-        return v.isDouble() ? QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)
-                            : v.toString();
-    };
     if (a.isDouble() || b.isDouble())
-        return text(a) == text(b);
+        return variableText(a) == variableText(b);
     return a == b;
 }
 
@@ -83,6 +78,16 @@ void noteCutTexts(const SourceSlot& slot, SourceLosses& losses)
     }
 }
 
+// The losses of a source before any is noted: which source it is.
+SourceLosses lossesNaming(const SourceSlot& slot, int position, const QJsonObject& whole)
+{
+    SourceLosses losses;
+    losses.position = position;
+    losses.kind = slot.kind();
+    losses.title = whole.value(u"title").toString().simplified();
+    return losses;
+}
+
 // `stored` is where the source stands in the structure file, whose sources read back with the
 // id of that position: a key that is that id is not lost.
 // `shortened`: the file takes texts too long for a record cut to fit.
@@ -90,10 +95,7 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dro
                       bool shortened)
 {
     const QJsonObject whole = slot.item();
-    SourceLosses losses;
-    losses.position = position;
-    losses.kind = slot.kind();
-    losses.title = whole.value(u"title").toString().simplified();
+    SourceLosses losses = lossesNaming(slot, position, whole);
     losses.dropped = dropped;
     if (!isStructureKind(slot.kind()))
         losses.type = whole.value(kType).toString();
@@ -102,8 +104,7 @@ SourceLosses lossesOf(const SourceSlot& slot, int position, int stored, bool dro
         const QString type = whole.value(kType).toString();
         if (canonicalCslType(type) != cslKind(slot.kind()).type)
             losses.type = type;
-        const QJsonValue id = whole.value(kId);
-        const QString key = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        const QString key = itemKey(whole);
         if (key != positionId(stored))
             losses.key = key;
         noteVariables(whole, framed, losses);
@@ -154,10 +155,7 @@ SourceLosses lossesAt(const SourceSlot& slot, int position, bool ownForm, int st
 {
     if (!ownForm || slot.holdsWholeItem())
         return lossesOf(slot, position, stored, stored < 0, !ownForm);
-    SourceLosses losses;
-    losses.position = position;
-    losses.kind = slot.kind();
-    losses.title = slot.item().value(u"title").toString().simplified();
+    SourceLosses losses = lossesNaming(slot, position, slot.item());
     noteChangedTexts(slot, losses);
     return losses;
 }

@@ -58,9 +58,6 @@ struct StructureLosses {
     bool empty() const { return sources.empty(); }
 };
 
-// What a structure file's own document loses of `slot`, its source at `position`, when saved.
-SourceLosses sourceLosses(const SourceSlot& slot, int position);
-
 // What saving `document` to a structure file would lose; nothing for a document that a
 // structure file holds whole.
 StructureLosses structureLosses(const BibliographyDocument& document);

@@ -15,13 +15,19 @@ QMenu* menu(QMenuBar* bar, const QString& name, const QString& title)
     return result;
 }
 
-QAction* entry(QMenu* menu, const QString& name, const QString& caption, Qt::Key key)
+QAction* keyedEntry(QMenu* menu, const QString& name, const QString& caption,
+                    const QKeySequence& keys)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    if (key != Qt::Key_unknown)
-        action->setShortcut(QKeySequence(Qt::CTRL | key));
+    action->setShortcut(keys);
     return action;
+}
+
+QAction* entry(QMenu* menu, const QString& name, const QString& caption, Qt::Key key)
+{
+    return keyedEntry(menu, name, caption,
+                      key != Qt::Key_unknown ? QKeySequence(Qt::CTRL | key) : QKeySequence());
 }
 
 struct AddSourceEntry {
@@ -51,16 +57,15 @@ void addAddSourceEntries(QMenu* edit, MainMenu& result)
 {
     QMenu* add = edit->addMenu(QStringLiteral("A&dd Source"));
     add->setObjectName(QStringLiteral("MnAddSource"));
-    for (const AddSourceEntry& entry : kAddSourceEntries) {
-        QAction* action = add->addAction(entry.caption.toString());
-        action->setObjectName(QStringLiteral("MnAdd%1").arg(kindDef(entry.kind).prefix));
-        action->setShortcut(QKeySequence(Qt::CTRL | entry.key));
-        result.addSource.append({action, entry.kind});
+    for (const AddSourceEntry& kind : kAddSourceEntries) {
+        QAction* action = entry(add, QStringLiteral("MnAdd%1").arg(kindDef(kind.kind).prefix),
+                                kind.caption.toString(), kind.key);
+        result.addSource.append({action, kind.kind});
     }
     add->addSeparator();
-    result.addOtherType = add->addAction(QStringLiteral("Other &Type\u2026"));
-    result.addOtherType->setObjectName(QStringLiteral("MnAddOtherType"));
-    result.addOtherType->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    result.addOtherType =
+        keyedEntry(add, QStringLiteral("MnAddOtherType"), QStringLiteral("Other &Type\u2026"),
+                   Qt::CTRL | Qt::SHIFT | Qt::Key_T);
 }
 
 // The commands that hand out every source at once, after the entries of old.
@@ -76,15 +81,6 @@ void addWholeListEntries(QMenu* file, QMenu* edit, MainMenu& result)
     result.copyInTextCitation = edit->addAction(QStringLiteral("Copy &In-Text Citation"));
     result.copyInTextCitation->setObjectName(QStringLiteral("MnCopyInTextCitation"));
     result.copyInTextCitation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-}
-
-QAction* keyedEntry(QMenu* menu, const QString& name, const QString& caption,
-                    const QKeySequence& keys)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    return action;
 }
 
 // Finding a source, after the commands of old: the keys that step through the list work as the

@@ -145,6 +145,17 @@ void type(const QString& text)
 
 void key(const QString& keys) { xdotool({QStringLiteral("key"), keys}); }
 
+// Ctrl+S in a window with no file named yet: the Save As dialog, and `path` typed into it.
+void saveAsThroughDialog(const QString& path)
+{
+    key(QStringLiteral("ctrl+s"));
+    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
+    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
+    ASSERT_TRUE(waitForFocus(saveAs));
+    type(path);
+    key(QStringLiteral("Return"));
+}
+
 QByteArray recordText(const QByteArray& file, int record)
 {
     const QByteArray bytes = file.mid(record * 128, 128);
@@ -228,12 +239,8 @@ TEST(QuillmereEndToEnd, AddTypeCopySaveAndExit)
         html.contains("Miller, R. (1998). <em>Rivers of the North</em>. Boston: Harbor Press."))
         << html.toStdString();
 
-    key(QStringLiteral("ctrl+s"));  // no file named yet: Save Structure As asks
-    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
-    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
-    ASSERT_TRUE(waitForFocus(saveAs));
-    type(structure);
-    key(QStringLiteral("Return"));
+    // No file is named yet: Save Structure As asks.
+    ASSERT_NO_FATAL_FAILURE(saveAsThroughDialog(structure));
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(structure); }));
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - book\\.QMF$")).isEmpty());
 
@@ -285,12 +292,7 @@ TEST(QuillmereEndToEnd, AltFOpensTheFileMenuFromAFieldAndLoadAsksFirst)
 
     window.click(3600, 720, menuBar);  // back into the field
     ASSERT_TRUE(waitForFocus(id));
-    key(QStringLiteral("ctrl+s"));
-    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
-    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
-    ASSERT_TRUE(waitForFocus(saveAs));
-    type(structure);
-    key(QStringLiteral("Return"));
+    ASSERT_NO_FATAL_FAILURE(saveAsThroughDialog(structure));
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - kept\\.QMF$")).isEmpty());
     QFile file(structure);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -523,12 +525,7 @@ TEST(QuillmereEndToEnd, AThesisAddedByKeyboardAloneSavedAsCslJson)
     key(QStringLiteral("Return"));  // OK, the default button, once the edit is taken
     ASSERT_TRUE(waitForFocus(id));
 
-    key(QStringLiteral("ctrl+s"));
-    const QByteArray saveAs = findWindow(QStringLiteral("^Save As$"));
-    ASSERT_FALSE(saveAs.isEmpty()) << "no file dialog";
-    ASSERT_TRUE(waitForFocus(saveAs));
-    type(saved);
-    key(QStringLiteral("Return"));
+    ASSERT_NO_FATAL_FAILURE(saveAsThroughDialog(saved));
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }));
     EXPECT_FALSE(findWindow(QStringLiteral("^Quillmere 2\\.0 - thesis\\.json$")).isEmpty());
 

@@ -5,7 +5,6 @@
 #include "quillmere/document/typed_date.h"
 
 #include <QJsonArray>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -33,13 +32,6 @@ constexpr QStringView kShownFields[] = {
 // Variables that belong to a citation or are worked out for it, not to the source, and the
 // citation key, which is the id's box.
 constexpr QStringView kNotOffered[] = {u"citation-key", u"locator", u"year-suffix"};
-
-QString textOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return value.toString();
-}
 
 // Whether the value is of a shape the box can show and give back; a value of any other shape
 // is left as it is, without a box.
@@ -94,20 +86,24 @@ bool isNameVariable(const QString& variable)
     return def && def->value == CslValue::Name;
 }
 
+// The member of a row that holds `part`, for reading and for writing alike.
+template <typename Row>
+auto& partOf(Row& row, NamePart part)
+{
+    switch (part) {
+    case NamePart::Family:
+        return row.family;
+    case NamePart::Given:
+        return row.given;
+    case NamePart::Institution:
+        break;
+    }
+    return row.institution;
+}
+
 }  // namespace
 
-QString Contributor::part(NamePart which) const
-{
-    switch (which) {
-    case NamePart::Family:
-        return family;
-    case NamePart::Given:
-        return given;
-    case NamePart::Institution:
-        return institution;
-    }
-    return {};
-}
+QString Contributor::part(NamePart which) const { return partOf(*this, which); }
 
 DetailsDraft::DetailsDraft(QJsonObject item)
     : m_item(std::move(item))
@@ -138,7 +134,7 @@ void DetailsDraft::addFieldOf(const QString& variable)
     const QJsonValue value = m_item.value(variable);
     if (!fitsBox(value, isDate))
         return;
-    const QString text = isDate && value.isObject() ? typedDateText(value) : textOf(value);
+    const QString text = isDate && value.isObject() ? typedDateText(value) : variableText(value);
     const QString label =
         variable == kId ? QStringLiteral("Citation key") : variableLabel(variable).toString();
     m_fields.push_back({variable, label, isDate, text, text});
@@ -148,10 +144,7 @@ void DetailsDraft::setNamePart(int row, NamePart part, const QString& text)
 {
     if (row < 0 || row >= int(m_contributors.size()))
         return;
-    Contributor& c = m_contributors[std::size_t(row)];
-    (part == NamePart::Family  ? c.family
-     : part == NamePart::Given ? c.given
-                               : c.institution) = text;
+    partOf(m_contributors[std::size_t(row)], part) = text;
 }
 
 void DetailsDraft::setRole(int row, const QString& role)

@@ -4,7 +4,6 @@
 
 #include "quillmere/document/bibliography_document.h"
 #include "quillmere/document/csl_items.h"
-#include "quillmere/document/csl_variables.h"
 #include "quillmere/structure/structure_losses.h"
 #include "quillmere/ui/layout/loss_description.h"
 #include "quillmere/ui/layout/slot_layout.h"
@@ -22,10 +21,8 @@ QSet<QString> keysBesides(const BibliographyDocument& document, int position)
     for (int p = 0; p < document.count(); ++p) {
         if (p == position)
             continue;
-        if (const std::optional<QJsonObject> item = cslItemAt(document, p)) {
-            const QJsonValue id = item->value(u"id");
-            keys.insert(id.isDouble() ? QString::number(id.toInteger()) : id.toString());
-        }
+        if (const std::optional<QJsonObject> item = cslItemAt(document, p))
+            keys.insert(itemKey(*item));
     }
     return keys;
 }
@@ -34,10 +31,8 @@ QSet<QString> keysBesides(const BibliographyDocument& document, int position)
 QString headingOf(const BibliographyDocument& document, int position, const SourceSlot& source)
 {
     const QJsonObject item = source.item();
-    const QString kind = isStructureKind(source.kind())
-                             ? kindName(source.kind())
-                             : typeLabel(item.value(u"type").toString()).toString();
-    QString heading = describeSource(position, document.count(), kind,
+    QString heading = describeSource(position, document.count(),
+                                     sourceKindName(source.kind(), item.value(u"type").toString()),
                                      item.value(u"title").toString().simplified());
     heading[0] = heading[0].toUpper();
     return heading;

@@ -69,6 +69,16 @@ std::optional<QByteArray> bytesFor(const ExportFormat& format, const Bibliograph
     return text.rtf;
 }
 
+// The sources of `cited` in one citation of the chosen style; empty where it writes none.
+HandedOutText citationOfSeveral(const BibliographyDocument& document, const StyleChoice& style,
+                                std::span<const CitedSource> cited)
+{
+    StyledList* list = style.list();
+    const std::optional<QString> citation =
+        list ? list->citationOfSeveral(document, cited) : std::nullopt;
+    return citation ? styledText({*citation}, *list, false) : HandedOutText{};
+}
+
 QString unknownExtensionMessage(const ExportTarget& target)
 {
     return QStringLiteral("The bibliography was not exported to\n    %1\nQuillmere does not write "
@@ -112,20 +122,12 @@ bool BibliographyExport::citesSeveral() const { return m_style.list() != nullptr
 
 QString BibliographyExport::citationOfSeveralText(std::span<const CitedSource> cited) const
 {
-    StyledList* list = m_style.list();
-    const std::optional<QString> citation =
-        list ? list->citationOfSeveral(m_document, cited) : std::nullopt;
-    return citation ? styledText({*citation}, *list, false).plain : QString();
+    return citationOfSeveral(m_document, m_style, cited).plain;
 }
 
 void BibliographyExport::copyCitationOfSeveral(std::span<const CitedSource> cited) const
 {
-    StyledList* list = m_style.list();
-    const std::optional<QString> citation =
-        list ? list->citationOfSeveral(m_document, cited) : std::nullopt;
-    if (!citation)
-        return;
-    const HandedOutText text = styledText({*citation}, *list, false);
+    const HandedOutText text = citationOfSeveral(m_document, m_style, cited);
     if (!text.plain.isEmpty())
         toolkit::copyRichTextHtmlAndPlain(text.rtf, text.html, text.plain);
 }

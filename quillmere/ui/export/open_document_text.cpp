@@ -1,5 +1,7 @@
 #include "open_document_text.h"
 
+#include "toolkit/twips.h"
+
 #include <QBuffer>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,8 +10,8 @@
 namespace quillmere {
 namespace {
 
-// Qt's document writer takes lengths in pixels at 96 per inch; a twip is 1/1440 inch.
-constexpr qreal pixels(int twips) { return twips / 15.0; }
+// Qt's document writer takes lengths in pixels at 96 per inch.
+constexpr qreal pixels(int twips) { return twips / qreal(toolkit::kTwipsPerPixel); }
 constexpr qreal kPixelsPerPoint = 96.0 / 72.0;
 // A single-spaced line of a serif face, as word processors lay it out: 1.15 times its size.
 constexpr qreal kSingleLineFactor = 1.15;

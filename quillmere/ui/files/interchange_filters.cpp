@@ -64,20 +64,16 @@ QString filterPatterns(const QStringList& extensions)
     return patterns.join(u' ');
 }
 
-QString interchangeFilters(bool writable)
-{
-    QStringList filters;
-    for (const InterchangeFilter& filter : interchangeFilterList(writable))
-        filters << filter.caption << filterPatterns(filter.extensions);
-    return filters.join(u'|');
-}
-
 QString sourceImportFilter()
 {
     QStringList all;
-    for (const InterchangeFilter& filter : interchangeFilterList(false))
-        all << filterPatterns(filter.extensions);
-    return QStringLiteral("Sources|") + all.join(u' ') + u'|' + interchangeFilters(false);
+    QStringList each;
+    for (const InterchangeFilter& filter : interchangeFilterList(false)) {
+        const QString patterns = filterPatterns(filter.extensions);
+        all << patterns;
+        each << filter.caption << patterns;
+    }
+    return QStringLiteral("Sources|") + all.join(u' ') + u'|' + each.join(u'|');
 }
 
 }  // namespace quillmere

@@ -20,10 +20,8 @@ struct InterchangeFilter {
 // can be written, in the order the dialogs list them.
 std::vector<InterchangeFilter> interchangeFilterList(bool writable);
 
-// The same as the file dialog's filters: "BibTeX|*.bib *.bibtex|...".
-QString interchangeFilters(bool writable);
-
-// All readable formats' patterns in one filter, "Sources", then each on its own.
+// All readable formats' patterns in one filter, "Sources", then each on its own:
+// "Sources|*.bib *.ris ...|BibTeX|*.bib *.bibtex|...".
 QString sourceImportFilter();
 
 // A filter's patterns as the dialog shows them: "*.bib *.bibtex".

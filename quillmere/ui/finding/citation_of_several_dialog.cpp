@@ -90,19 +90,13 @@ CitationOfSeveralDialog::CitationOfSeveralDialog(const BibliographyDocument& doc
     m_finder->focusSearch();
 
     connect(m_finder, &SourceFinder::picked, this, &CitationOfSeveralDialog::add);
-    connect(addButton, &QPushButton::clicked, this, [this] {
-        if (const std::optional<int> position = m_finder->highlightedPosition())
-            add(*position);
-    });
+    connect(addButton, &QPushButton::clicked, m_finder, &SourceFinder::pickHighlighted);
     connect(m_remove, &QPushButton::clicked, this, &CitationOfSeveralDialog::removeChosen);
     connect(m_up, &QPushButton::clicked, this, [this] { moveChosen(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { moveChosen(1); });
     connect(m_table, &QTableWidget::cellChanged, this, &CitationOfSeveralDialog::takeEdit);
-    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) {
-        m_remove->setEnabled(row >= 0);
-        m_up->setEnabled(row > 0);
-        m_down->setEnabled(row >= 0 && row + 1 < int(m_cited.size()));
-    });
+    connect(m_table, &QTableWidget::currentCellChanged, this,
+            &CitationOfSeveralDialog::enableButtons);
     connect(m_copy, &QPushButton::clicked, this, &CitationOfSeveralDialog::copyAndClose);
     connect(closing, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showCited(-1);
@@ -174,13 +168,19 @@ void CitationOfSeveralDialog::showCited(int current)
     }
     // The locator is what a source most often needs next.
     m_table->setCurrentCell(current, current >= 0 ? int(Locator) : -1);
-    m_remove->setEnabled(current >= 0);
-    m_up->setEnabled(current > 0);
-    m_down->setEnabled(current >= 0 && current + 1 < int(m_cited.size()));
+    enableButtons();
     m_copy->setEnabled(!m_cited.empty());
     m_citation->setText(m_cited.empty()
                             ? QStringLiteral("Add the sources to cite from the list above.")
                             : QStringLiteral("Citation: ") + m_render(m_cited));
+}
+
+void CitationOfSeveralDialog::enableButtons()
+{
+    const int row = m_table->currentRow();
+    m_remove->setEnabled(row >= 0);
+    m_up->setEnabled(row > 0);
+    m_down->setEnabled(row >= 0 && row + 1 < int(m_cited.size()));
 }
 
 QString CitationOfSeveralDialog::sourceCaption(int position) const

@@ -50,6 +50,8 @@ private:
     void copyAndClose();
     // Shows the sources cited, `current` highlighted, and the citation they make.
     void showCited(int current);
+    // Remove, Move Up and Move Down as the current row allows.
+    void enableButtons();
     QString sourceCaption(int position) const;
 
     SourceFinder* m_finder;

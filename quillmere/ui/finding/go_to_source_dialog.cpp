@@ -24,10 +24,7 @@ GoToSourceDialog::GoToSourceDialog(const BibliographyDocument& document, QWidget
     m_finder->focusSearch();
 
     connect(m_finder, &SourceFinder::picked, this, &GoToSourceDialog::choose);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (const std::optional<int> position = m_finder->highlightedPosition())
-            choose(*position);
-    });
+    connect(buttons, &QDialogButtonBox::accepted, m_finder, &SourceFinder::pickHighlighted);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 

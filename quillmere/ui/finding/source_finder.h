@@ -22,13 +22,13 @@ public:
     // The sources as they stand now; the list is a view of them while it is open.
     SourceFinder(const BibliographyDocument& document, QWidget* parent);
 
-    // The position of the highlighted source; nothing when no row is highlighted.
-    std::optional<int> highlightedPosition() const;
     // What the list shows of the source at `position`; nothing where none is.
     const SourceRow* rowOf(int position) const;
     void focusSearch();
     // The list itself, which Tab reaches after the search box.
     QWidget* list() const;
+    // Picks the highlighted source, as Return does; nothing when no row is highlighted.
+    void pickHighlighted();
 
 signals:
     void picked(int position);
@@ -37,8 +37,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The position of the highlighted source; nothing when no row is highlighted.
+    std::optional<int> highlightedPosition() const;
     void narrow(const QString& typed);
-    void pickHighlighted();
 
     QLineEdit* m_search;
     QTreeView* m_view;

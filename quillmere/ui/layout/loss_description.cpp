@@ -65,9 +65,8 @@ QStringList describeLosses(const StructureLosses& losses)
 {
     QStringList lines;
     for (const SourceLosses& source : losses.sources) {
-        const QString kind = isStructureKind(source.kind) ? kindName(source.kind)
-                                                          : typeLabel(source.type).toString();
-        lines << describeSource(source.position, losses.count, kind, source.title)
+        lines << describeSource(source.position, losses.count,
+                                sourceKindName(source.kind, source.type), source.title)
                      + QStringLiteral(": ") + describeSourceLosses(source);
     }
     return lines;

@@ -1,5 +1,7 @@
 #include "slot_layout.h"
 
+#include "quillmere/document/csl_variables.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -343,6 +345,11 @@ QString kindName(SourceKind kind)
     if (layout.chooserCaption.isEmpty())
         return name;
     return name + QStringLiteral(" (") + layout.chooserCaption.toString() + u')';
+}
+
+QString sourceKindName(SourceKind kind, QStringView type)
+{
+    return isStructureKind(kind) ? kindName(kind) : typeLabel(type).toString();
 }
 
 QString fieldLabel(FieldRef field, int slot)

@@ -88,6 +88,9 @@ const FieldLayout& fieldLayout(FieldRef field);
 // How the user knows a kind: its add button's caption, with the chooser's for the two
 // encyclopedias ("Encyclopedia (Printed Version)").
 QString kindName(SourceKind kind);
+// How the user knows the kind of a source whose CSL type is `type`: kindName(), or for a source
+// of every other type the plain name of its type ("Thesis").
+QString sourceKindName(SourceKind kind, QStringView type);
 // How the user knows a field of a source: kind, source number (slot + 1) and label, as in
 // "Web Page 2, Title".
 QString describeField(FieldRef field, int slot);
