@@ -137,8 +137,7 @@ bool isQuoteMark(char16_t m)
     return m == QuoteOn || m == QuoteOff || m == SingleQuoteOn || m == SingleQuoteOff;
 }
 
-}  // namespace
-
+// The mark that opens a typed look, 0 for one inherited or inline.
 char16_t opening(output::FontStyle look)
 {
     using enum output::FontStyle;
@@ -181,6 +180,8 @@ char16_t opening(output::Display look)
            : look == Indent      ? IndentOn
                                  : 0;
 }
+
+}  // namespace
 
 output::Group toTree(QStringView marked)
 {
@@ -284,19 +285,6 @@ QString toMarked(const output::Group& tree)
             while (n > 0)
                 out += QChar(closing[--n]);
         });
-    return out;
-}
-
-QString wrap(char16_t on, const QString& text)
-{
-    if (text.isEmpty() || on == 0)
-        return text;
-    // Written straight into one block: formatting wraps text at every level of an entry.
-    QString out(text.size() + 2, Qt::Uninitialized);
-    QChar* to = out.data();
-    *to++ = QChar(on);
-    to = std::copy(text.begin(), text.end(), to);
-    *to = QChar(char16_t(on + 1));
     return out;
 }
 

@@ -118,8 +118,8 @@ output::Group Renderer::renderBodyTree(const CiteRef& cite, const Disambiguation
     return renderChildren(section_.layout, {});
 }
 
-std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Disambiguation& dis,
-                                                  const RenderRequest& request)
+QString Renderer::renderAlignedEntry(const CiteRef& cite, const Disambiguation& dis,
+                                     const RenderRequest& request)
 {
     begin(cite, dis, request);
     const bool piq = locale_.punctuationInQuote;
@@ -135,7 +135,13 @@ std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Dis
         firstDone = true;
     }
     appendPunctuated(right, layout.suffix, piq);
-    return {mark::toMarked(left), mark::toMarked(right)};
+    output::Look margin, beside, style;
+    margin.display = output::Display::LeftMargin;
+    beside.display = output::Display::RightInline;
+    style.fontStyle = layout.formatting.fontStyle;
+    output::Group entry = output::wrapped(margin, std::move(left));
+    output::append(entry, output::wrapped(beside, std::move(right)));
+    return mark::toMarked(output::wrapped(style, std::move(entry)));
 }
 
 QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis,
