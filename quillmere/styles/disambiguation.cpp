@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -24,11 +25,18 @@ QString familyKey(const PersonName& n)
     return n.nonDroppingParticle + u' ' + n.family + n.literal;
 }
 
+// Every part a name is written with: names alike in all of them are the same name.
+std::array<const QString*, 6> partsOf(const PersonName& n)
+{
+    return {&n.family,           &n.given, &n.literal, &n.nonDroppingParticle,
+            &n.droppingParticle, &n.suffix};
+}
+
 bool samePerson(const PersonName& a, const PersonName& b)
 {
-    return a.family == b.family && a.given == b.given && a.literal == b.literal
-           && a.nonDroppingParticle == b.nonDroppingParticle
-           && a.droppingParticle == b.droppingParticle && a.suffix == b.suffix;
+    const auto x = partsOf(a), y = partsOf(b);
+    return std::equal(x.begin(), x.end(), y.begin(),
+                      [](const QString* p, const QString* q) { return *p == *q; });
 }
 
 // Every name of an item, each part apart: items with the same have cites that no number of
@@ -39,8 +47,7 @@ QString allNamesKey(const Item& item)
     for (const auto& [variable, names] : item.names) {
         key += variable;
         for (const PersonName& n : names)
-            for (const QString* part : {&n.family, &n.given, &n.literal, &n.nonDroppingParticle,
-                                        &n.droppingParticle, &n.suffix})
+            for (const QString* part : partsOf(n))
                 key += u'\x1f' + *part;
         key += u'\x1e';
     }

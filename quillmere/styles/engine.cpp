@@ -339,12 +339,8 @@ QStringList Engine::renderBibliography()
         cite.citationNumber = citationNumber_[size_t(i)];
         const Disambiguation dis = entryDisambiguation(dis_[size_t(i)]);
         auto render = [&](const RenderRequest& request) {
-            if (!split)
-                return bibRenderer_->renderEntry(cite, dis, request);
-            auto [left, right] = bibRenderer_->renderSplit(cite, dis, request);
-            return mark::wrap(style_.bibliography.layout.formatting.fontStyle,
-                              mark::wrap(mark::LeftMarginOn, left)
-                                  + mark::wrap(mark::RightInlineOn, right));
+            return split ? bibRenderer_->renderAlignedEntry(cite, dis, request)
+                         : bibRenderer_->renderEntry(cite, dis, request);
         };
         QString entry = render({});
         if (substitute) {

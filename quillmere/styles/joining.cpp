@@ -144,6 +144,17 @@ qsizetype repeatedMark(output::Group& text, QStringView piece)
     return repeated;
 }
 
+// A comma or semicolon that opens a piece takes the place of the space an affix left before
+// it: "Eds. " and ", " read "Eds., "; ". " and ", U.S." read "., U.S.". A period keeps its
+// space.
+void dropSpaceBeforeComma(output::Group& text, const QString* opening)
+{
+    if (!opening || opening->isEmpty() || (opening->front() != u',' && opening->front() != u';'))
+        return;
+    if (QString* space = output::trailingText(text); space && space->endsWith(u' '))
+        space->chop(1);
+}
+
 }  // namespace
 
 void appendPunctuated(output::Group& text, output::Group piece, bool punctuationInQuote,
@@ -166,6 +177,7 @@ void appendPunctuated(output::Group& text, const QString& marked, bool punctuati
 
 void appendAfterAffix(output::Group& text, output::Group piece, bool punctuationInQuote)
 {
+    dropSpaceBeforeComma(text, output::leadingText(piece));
     if (QString* first = output::firstText(piece))
         first->remove(0, repeatedMark(text, *first));
     appendPunctuated(text, std::move(piece), punctuationInQuote);
@@ -173,6 +185,7 @@ void appendAfterAffix(output::Group& text, output::Group piece, bool punctuation
 
 void appendAfterAffix(output::Group& text, const QString& marked, bool punctuationInQuote)
 {
+    dropSpaceBeforeComma(text, &marked);
     const qsizetype repeated = repeatedMark(text, marked);
     appendPunctuated(text, repeated > 0 ? marked.mid(repeated) : marked, punctuationInQuote);
 }

@@ -21,7 +21,8 @@ void appendPunctuated(output::Group& text, const QString& marked, bool punctuati
 
 // Appends what meets an affix: an element's content after its prefix, its suffix after its
 // content, or a part after the part before it. As appendPunctuated, and a punctuation mark
-// that both bring, each with its space, is written once (". " and ". Pathé" read ". Pathé").
+// that both bring, each with its space, is written once (". " and ". Pathé" read ". Pathé");
+// a comma or semicolon that opens the piece goes against what comes before ("Eds., ").
 // Delimiters are not affixes: a style's ": " suffix before its ": " delimiter is written as it
 // says.
 void appendAfterAffix(output::Group& text, output::Group piece, bool punctuationInQuote);

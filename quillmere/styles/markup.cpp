@@ -64,72 +64,51 @@ QString withoutEmptyPairs(const QString& marked)
 
 namespace {
 
+// Each opening mark, the look it stands for, and whether a look has it.
+struct MarkLook {
+    char16_t mark;
+    output::Look look;
+    bool (*in)(const output::Look&);
+};
+
+template <auto Attribute, auto Value>
+constexpr MarkLook markLook(char16_t mark)
+{
+    output::Look look;
+    look.*Attribute = Value;
+    return {mark, look, [](const output::Look& l) { return l.*Attribute == Value; }};
+}
+
+using L = output::Look;
+// In the order a look's attributes open.
+constexpr MarkLook kMarkLooks[] = {
+    markLook<&L::display, output::Display::Block>(BlockOn),
+    markLook<&L::display, output::Display::LeftMargin>(LeftMarginOn),
+    markLook<&L::display, output::Display::RightInline>(RightInlineOn),
+    markLook<&L::display, output::Display::Indent>(IndentOn),
+    markLook<&L::fontStyle, output::FontStyle::Italic>(ItalicOn),
+    markLook<&L::fontStyle, output::FontStyle::Normal>(RomanOn),
+    markLook<&L::fontVariant, output::FontVariant::SmallCaps>(SmallCapsOn),
+    markLook<&L::fontVariant, output::FontVariant::Normal>(VariantNormalOn),
+    markLook<&L::fontWeight, output::FontWeight::Bold>(BoldOn),
+    markLook<&L::fontWeight, output::FontWeight::Normal>(WeightNormalOn),
+    markLook<&L::fontWeight, output::FontWeight::Light>(LightOn),
+    markLook<&L::decoration, output::Decoration::Underline>(UnderlineOn),
+    markLook<&L::decoration, output::Decoration::None>(NoDecorationOn),
+    markLook<&L::verticalAlign, output::VerticalAlign::Superscript>(SupOn),
+    markLook<&L::verticalAlign, output::VerticalAlign::Subscript>(SubOn),
+    markLook<&L::verticalAlign, output::VerticalAlign::Baseline>(BaselineOn),
+    markLook<&L::quotes, output::Quoting::Locale>(QuoteOn),
+    markLook<&L::quotes, output::Quoting::Single>(SingleQuoteOn),
+    markLook<&L::noCase, true>(NoCaseOn),
+};
+
 output::Look lookOf(char16_t opening)
 {
-    using namespace output;
-    Look look;
-    switch (opening) {
-    case ItalicOn:
-        look.fontStyle = FontStyle::Italic;
-        break;
-    case RomanOn:
-        look.fontStyle = FontStyle::Normal;
-        break;
-    case BoldOn:
-        look.fontWeight = FontWeight::Bold;
-        break;
-    case WeightNormalOn:
-        look.fontWeight = FontWeight::Normal;
-        break;
-    case LightOn:
-        look.fontWeight = FontWeight::Light;
-        break;
-    case SmallCapsOn:
-        look.fontVariant = FontVariant::SmallCaps;
-        break;
-    case VariantNormalOn:
-        look.fontVariant = FontVariant::Normal;
-        break;
-    case UnderlineOn:
-        look.decoration = Decoration::Underline;
-        break;
-    case NoDecorationOn:
-        look.decoration = Decoration::None;
-        break;
-    case SupOn:
-        look.verticalAlign = VerticalAlign::Superscript;
-        break;
-    case SubOn:
-        look.verticalAlign = VerticalAlign::Subscript;
-        break;
-    case BaselineOn:
-        look.verticalAlign = VerticalAlign::Baseline;
-        break;
-    case QuoteOn:
-        look.quotes = Quoting::Locale;
-        break;
-    case SingleQuoteOn:
-        look.quotes = Quoting::Single;
-        break;
-    case NoCaseOn:
-        look.noCase = true;
-        break;
-    case BlockOn:
-        look.display = Display::Block;
-        break;
-    case LeftMarginOn:
-        look.display = Display::LeftMargin;
-        break;
-    case RightInlineOn:
-        look.display = Display::RightInline;
-        break;
-    case IndentOn:
-        look.display = Display::Indent;
-        break;
-    default:
-        break;
-    }
-    return look;
+    for (const MarkLook& row : kMarkLooks)
+        if (row.mark == opening)
+            return row.look;
+    return {};
 }
 
 bool isQuoteMark(char16_t m)
@@ -138,49 +117,6 @@ bool isQuoteMark(char16_t m)
 }
 
 }  // namespace
-
-char16_t opening(output::FontStyle look)
-{
-    using enum output::FontStyle;
-    return look == Italic ? ItalicOn : look == Normal ? RomanOn : 0;
-}
-
-char16_t opening(output::FontVariant look)
-{
-    using enum output::FontVariant;
-    return look == SmallCaps ? SmallCapsOn : look == Normal ? VariantNormalOn : 0;
-}
-
-char16_t opening(output::FontWeight look)
-{
-    using enum output::FontWeight;
-    return look == Bold ? BoldOn : look == Normal ? WeightNormalOn : look == Light ? LightOn : 0;
-}
-
-char16_t opening(output::Decoration look)
-{
-    using enum output::Decoration;
-    return look == Underline ? UnderlineOn : look == None ? NoDecorationOn : 0;
-}
-
-char16_t opening(output::VerticalAlign look)
-{
-    using enum output::VerticalAlign;
-    return look == Superscript ? SupOn
-           : look == Subscript ? SubOn
-           : look == Baseline  ? BaselineOn
-                               : 0;
-}
-
-char16_t opening(output::Display look)
-{
-    using enum output::Display;
-    return look == Block         ? BlockOn
-           : look == LeftMargin  ? LeftMarginOn
-           : look == RightInline ? RightInlineOn
-           : look == Indent      ? IndentOn
-                                 : 0;
-}
 
 output::Group toTree(QStringView marked)
 {
@@ -255,15 +191,11 @@ namespace {
 // A look's marks in the order its attributes open.
 void forEachOpening(const output::Look& look, const auto& f)
 {
-    for (char16_t m :
-         {opening(look.display), opening(look.fontStyle), opening(look.fontVariant),
-          opening(look.fontWeight), opening(look.decoration), opening(look.verticalAlign),
-          look.quotes == output::Quoting::Locale   ? char16_t(QuoteOn)
-          : look.quotes == output::Quoting::Single ? char16_t(SingleQuoteOn)
-                                                   : char16_t(0),
-          look.noCase ? char16_t(NoCaseOn) : char16_t(0)})
-        if (m)
-            f(m);
+    if (look == output::Look{})
+        return;
+    for (const MarkLook& row : kMarkLooks)
+        if (row.in(look))
+            f(row.mark);
 }
 
 }  // namespace
@@ -284,19 +216,6 @@ QString toMarked(const output::Group& tree)
             while (n > 0)
                 out += QChar(closing[--n]);
         });
-    return out;
-}
-
-QString wrap(char16_t on, const QString& text)
-{
-    if (text.isEmpty() || on == 0)
-        return text;
-    // Written straight into one block: formatting wraps text at every level of an entry.
-    QString out(text.size() + 2, Qt::Uninitialized);
-    QChar* to = out.data();
-    *to++ = QChar(on);
-    to = std::copy(text.begin(), text.end(), to);
-    *to = QChar(char16_t(on + 1));
     return out;
 }
 

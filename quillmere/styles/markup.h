@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <type_traits>
-
 // Marked text: a QString in which formatting is carried by characters of the private-use area.
 // It is on its way out. The renderer builds cites and entries as output trees
 // (output_tree.h); what is still marked text are the values, terms and affixes read from
@@ -68,23 +66,6 @@ QString plain(const QString& marked);
 QChar lastVisible(QStringView marked);
 // Drops marks that open and close around nothing.
 QString withoutEmptyPairs(const QString& marked);
-// Wraps text in a pair of marks; empty text stays empty.
-QString wrap(char16_t on, const QString& text);
-
-// The mark that opens a typed look, 0 for one inherited or inline.
-char16_t opening(output::FontStyle look);
-char16_t opening(output::FontVariant look);
-char16_t opening(output::FontWeight look);
-char16_t opening(output::Decoration look);
-char16_t opening(output::VerticalAlign look);
-char16_t opening(output::Display look);
-template <class Look>
-requires(std::is_enum_v<Look> && !std::is_convertible_v<Look, char16_t>) QString
-    wrap(Look look, const QString& text)
-{
-    return wrap(opening(look), text);
-}
-
 // The marked text as a tree: each pair of marks a group. A closing mark closes the innermost
 // open group of its kind (quotes, or any other), and groups opened inside that one and not yet
 // closed are closed with it and opened again after it, as fields with crossed tags need.

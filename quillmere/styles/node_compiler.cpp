@@ -10,13 +10,32 @@
 namespace quillmere::styles {
 namespace {
 
-// The elements a layout is built of. Names are few and short: a scan with the length
-// compared first beats hashing each one.
-struct ElementName {
+// What a name in a style stands for: an element, an attribute or one of an attribute's values.
+template <typename Value>
+struct Named {
     QStringView name;
-    NodeKind kind;
+    Value value;
 };
-constexpr ElementName kElements[] = {
+
+// Names are few and short: a scan with the length compared first beats hashing each one.
+template <typename Value, size_t N>
+const Named<Value>* findRow(const Named<Value> (&rows)[N], QStringView name)
+{
+    for (const Named<Value>& row : rows)
+        if (row.name.size() == name.size() && row.name == name)
+            return &row;
+    return nullptr;
+}
+
+template <typename Value, size_t N>
+Value valueNamed(const Named<Value> (&rows)[N], QStringView name, Value unknown)
+{
+    const Named<Value>* row = findRow(rows, name);
+    return row ? row->value : unknown;
+}
+
+// The elements a layout is built of.
+constexpr Named<NodeKind> kElements[] = {
     {u"text", NodeKind::Text},
     {u"group", NodeKind::Group},
     {u"choose", NodeKind::Choose},
@@ -66,11 +85,7 @@ enum class Attribute : std::uint8_t {
     Other,
 };
 
-struct AttributeName {
-    QStringView name;
-    Attribute attribute;
-};
-constexpr AttributeName kAttributes[] = {
+constexpr Named<Attribute> kAttributes[] = {
     {u"prefix", Attribute::Prefix},
     {u"suffix", Attribute::Suffix},
     {u"delimiter", Attribute::Delimiter},
@@ -109,68 +124,42 @@ static_assert(conditionOf(Attribute::Type) == Condition::Type);
 static_assert(conditionOf(Attribute::IsNumeric) == Condition::IsNumeric);
 static_assert(conditionOf(Attribute::Disambiguate) == Condition::Disambiguate);
 
-template <typename Row, size_t N>
-const Row* findRow(const Row (&rows)[N], QStringView name)
-{
-    for (const Row& row : rows)
-        if (row.name.size() == name.size() && row.name == name)
-            return &row;
-    return nullptr;
-}
-
-// Formatting attributes' values as the looks they give; a value not listed gives the first
-// (inherited, or inline).
-template <class Look>
-struct LookName {
-    const char16_t* name;
-    Look look;
-};
-
+// Formatting attributes' values as the looks they give; a value not listed gives the look's
+// first (inherited, or inline).
 template <class Look, size_t N>
-Look lookNamed(QStringView value, const LookName<Look> (&names)[N])
+Look lookNamed(QStringView value, const Named<Look> (&names)[N])
 {
-    for (const LookName<Look>& n : names)
-        if (value == n.name)
-            return n.look;
-    return Look{};
+    return valueNamed(names, value, Look{});
 }
 
-constexpr LookName<output::FontStyle> kFontStyles[] = {{u"italic", output::FontStyle::Italic},
-                                                       {u"oblique", output::FontStyle::Italic},
-                                                       {u"normal", output::FontStyle::Normal}};
-constexpr LookName<output::FontVariant> kFontVariants[] =
-    {{u"small-caps", output::FontVariant::SmallCaps}, {u"normal", output::FontVariant::Normal}};
-constexpr LookName<output::FontWeight> kFontWeights[] = {{u"bold", output::FontWeight::Bold},
-                                                         {u"normal", output::FontWeight::Normal},
-                                                         {u"light", output::FontWeight::Light}};
-constexpr LookName<output::Decoration> kDecorations[] = {{u"underline",
-                                                          output::Decoration::Underline},
-                                                         {u"none", output::Decoration::None}};
-constexpr LookName<output::VerticalAlign> kVerticalAligns[] =
+constexpr Named<output::FontStyle> kFontStyles[] = {{u"italic", output::FontStyle::Italic},
+                                                    {u"oblique", output::FontStyle::Italic},
+                                                    {u"normal", output::FontStyle::Normal}};
+constexpr Named<output::FontVariant> kFontVariants[] = {{u"small-caps",
+                                                         output::FontVariant::SmallCaps},
+                                                        {u"normal", output::FontVariant::Normal}};
+constexpr Named<output::FontWeight> kFontWeights[] = {{u"bold", output::FontWeight::Bold},
+                                                      {u"normal", output::FontWeight::Normal},
+                                                      {u"light", output::FontWeight::Light}};
+constexpr Named<output::Decoration> kDecorations[] = {{u"underline", output::Decoration::Underline},
+                                                      {u"none", output::Decoration::None}};
+constexpr Named<output::VerticalAlign> kVerticalAligns[] =
     {{u"sup", output::VerticalAlign::Superscript},
      {u"sub", output::VerticalAlign::Subscript},
      {u"baseline", output::VerticalAlign::Baseline}};
-constexpr LookName<output::Display> kDisplays[] = {{u"block", output::Display::Block},
-                                                   {u"left-margin", output::Display::LeftMargin},
-                                                   {u"right-inline", output::Display::RightInline},
-                                                   {u"indent", output::Display::Indent}};
+constexpr Named<output::Display> kDisplays[] = {{u"block", output::Display::Block},
+                                                {u"left-margin", output::Display::LeftMargin},
+                                                {u"right-inline", output::Display::RightInline},
+                                                {u"indent", output::Display::Indent}};
 
-TextCase textCaseOf(QStringView value)
-{
-    if (value == u"lowercase")
-        return TextCase::Lowercase;
-    if (value == u"uppercase")
-        return TextCase::Uppercase;
-    if (value == u"capitalize-first")
-        return TextCase::CapitalizeFirst;
-    if (value == u"capitalize-all")
-        return TextCase::CapitalizeAll;
-    if (value == u"sentence")
-        return TextCase::Sentence;
-    if (value == u"title")
-        return TextCase::Title;
-    return TextCase::None;
-}
+constexpr Named<TextCase> kTextCases[] = {
+    {u"lowercase", TextCase::Lowercase},
+    {u"uppercase", TextCase::Uppercase},
+    {u"capitalize-first", TextCase::CapitalizeFirst},
+    {u"capitalize-all", TextCase::CapitalizeAll},
+    {u"sentence", TextCase::Sentence},
+    {u"title", TextCase::Title},
+};
 
 // A test's words. Most tests name one, which then shares the attribute's string.
 QStringList wordsOf(const QString& value)
@@ -180,11 +169,7 @@ QStringList wordsOf(const QString& value)
     return value.split(u' ', Qt::SkipEmptyParts);
 }
 
-struct FormName {
-    QStringView name;
-    Form form;
-};
-constexpr FormName kForms[] = {
+constexpr Named<Form> kForms[] = {
     {u"long", Form::Long},
     {u"short", Form::Short},
     {u"verb", Form::Verb},
@@ -199,21 +184,11 @@ constexpr FormName kForms[] = {
     {u"count", Form::Count},
 };
 
-Form formOf(QStringView value)
-{
-    const FormName* row = findRow(kForms, value);
-    return row ? row->form : Form::Other;
-}
-
-PositionTest positionTestOf(QStringView word)
-{
-    return word == u"first"               ? PositionTest::First
-           : word == u"subsequent"        ? PositionTest::Subsequent
-           : word == u"ibid"              ? PositionTest::Ibid
-           : word == u"ibid-with-locator" ? PositionTest::IbidWithLocator
-           : word == u"near-note"         ? PositionTest::NearNote
-                                          : PositionTest::None;
-}
+constexpr Named<PositionTest> kPositions[] = {
+    {u"first", PositionTest::First},        {u"subsequent", PositionTest::Subsequent},
+    {u"ibid", PositionTest::Ibid},          {u"ibid-with-locator", PositionTest::IbidWithLocator},
+    {u"near-note", PositionTest::NearNote},
+};
 
 // A test read into what its words name: variables, positions, the value asked for.
 Condition readCondition(Condition::Kind kind, const QString& value)
@@ -233,7 +208,7 @@ Condition readCondition(Condition::Kind kind, const QString& value)
         break;
     case Condition::Position:
         for (const QString& w : words)
-            c.positions.push_back(positionTestOf(w));
+            c.positions.push_back(valueNamed(kPositions, w, PositionTest::None));
         break;
     case Condition::Disambiguate:
         c.disambiguate = value == u"true";
@@ -284,21 +259,21 @@ Node NodeCompiler::nodeOf(const QString& name, const Attributes& attributes, int
 {
     Node node;
     node.line = line;
-    const ElementName* element = findRow(kElements, name);
+    const Named<NodeKind>* element = findRow(kElements, name);
     if (!element) {
         fail(QStringLiteral("unknown element <%1>").arg(name), line);
         return node;
     }
-    node.kind = element->kind;
+    node.kind = element->value;
     const bool branch = node.kind == NodeKind::Branch;
     node.isElse = branch && name == u"else";
     QString macro, match;
     std::array<QString, 7> tests;  // by Condition::Kind
     for (const auto& [key, value] : attributes) {
-        const AttributeName* row = findRow(kAttributes, key);
+        const Named<Attribute>* row = findRow(kAttributes, key);
         if (!row || value.isEmpty())
             continue;
-        const Attribute attribute = row->attribute;
+        const Attribute attribute = row->value;
         switch (attribute) {
         case Attribute::Prefix:
             // Affixes and values may carry markup; they are marked once, here.
@@ -329,7 +304,7 @@ Node NodeCompiler::nodeOf(const QString& name, const Attributes& attributes, int
             node.display = lookNamed(value, kDisplays);
             break;
         case Attribute::TextCase:
-            node.textCase = textCaseOf(value);
+            node.textCase = valueNamed(kTextCases, value, TextCase::None);
             break;
         case Attribute::Quotes:
             node.quotes = value == u"true";
@@ -361,7 +336,7 @@ Node NodeCompiler::nodeOf(const QString& name, const Attributes& attributes, int
                                                     : DatePartName::Day;
             break;
         case Attribute::Form:
-            node.form = formOf(value);
+            node.form = valueNamed(kForms, value, Form::Other);
             break;
         case Attribute::Plural:
             node.pluralRule = value;

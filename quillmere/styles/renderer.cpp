@@ -43,8 +43,8 @@ QString trigraph(const Item& item)
     return label;
 }
 
-// Whether a delimiter or suffix opens with a comma, semicolon or period, which then stands in
-// for a space before it.
+// Whether a delimiter opens with a comma, semicolon or period, which then stands in for a
+// space before it.
 bool opensWithPunctuation(const QString& text)
 {
     return !text.isEmpty() && QStringView(u",;.").contains(text.front());
@@ -118,8 +118,8 @@ output::Group Renderer::renderBodyTree(const CiteRef& cite, const Disambiguation
     return renderChildren(section_.layout, {});
 }
 
-std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Disambiguation& dis,
-                                                  const RenderRequest& request)
+QString Renderer::renderAlignedEntry(const CiteRef& cite, const Disambiguation& dis,
+                                     const RenderRequest& request)
 {
     begin(cite, dis, request);
     const bool piq = locale_.punctuationInQuote;
@@ -135,7 +135,13 @@ std::pair<QString, QString> Renderer::renderSplit(const CiteRef& cite, const Dis
         firstDone = true;
     }
     appendPunctuated(right, layout.suffix, piq);
-    return {mark::toMarked(left), mark::toMarked(right)};
+    output::Look margin, beside, style;
+    margin.display = output::Display::LeftMargin;
+    beside.display = output::Display::RightInline;
+    style.fontStyle = layout.formatting.fontStyle;
+    output::Group entry = output::wrapped(margin, std::move(left));
+    output::append(entry, output::wrapped(beside, std::move(right)));
+    return mark::toMarked(output::wrapped(style, std::move(entry)));
 }
 
 QString Renderer::renderEntry(const CiteRef& cite, const Disambiguation& dis,
@@ -241,6 +247,8 @@ output::Group Renderer::renderChildren(const Node& node, const QString& delimite
     // A choose among these children puts the same delimiter between what its branch renders.
     const QString* const outer = enclosingDelimiter_;
     enclosingDelimiter_ = &delimiter;
+    const bool piq = locale_.punctuationInQuote;
+    const QString mark = delimiter.trimmed();
     output::Group out;
     for (const Node& c : node.children) {
         output::Group part = render(c);
@@ -250,26 +258,23 @@ output::Group Renderer::renderChildren(const Node& node, const QString& delimite
             out = std::move(part);
             continue;
         }
-        // A delimiter, or with none a part, that opens with punctuation takes the place of
-        // the space an affix left: "Eds. " and ", " read "Eds., ".
-        const QString* leading = output::leadingText(part);
-        const bool punctuationNext = delimiter.isEmpty() ? leading && opensWithPunctuation(*leading)
-                                                               && !leading->startsWith(u'.')
-                                                         : opensWithPunctuation(delimiter);
+        if (delimiter.isEmpty()) {
+            appendAfterAffix(out, std::move(part), piq);
+            continue;
+        }
+        // A delimiter that opens with punctuation takes the place of the space an affix left:
+        // "Eds. " and ", " read "Eds., ".
         if (QString* trailing = output::trailingText(out);
-            punctuationNext && trailing && trailing->endsWith(u' '))
+            opensWithPunctuation(delimiter) && trailing && trailing->endsWith(u' '))
             trailing->chop(1);
         // A part that opens with the delimiter's own mark stands in for it: ", " and ", doi:"
         // read ", doi:".
-        const QString mark = delimiter.trimmed();
+        const QString* leading = output::leadingText(part);
         const bool standsIn = mark.size() == 1 && opensWithPunctuation(mark) && leading
                               && leading->front() == mark.front();
         if (!standsIn)
-            appendPunctuated(out, delimiter, locale_.punctuationInQuote);
-        if (delimiter.isEmpty())
-            appendAfterAffix(out, std::move(part), locale_.punctuationInQuote);
-        else
-            appendPunctuated(out, std::move(part), locale_.punctuationInQuote);
+            appendPunctuated(out, delimiter, piq);
+        appendPunctuated(out, std::move(part), piq);
     }
     enclosingDelimiter_ = outer;
     return out;
@@ -326,18 +331,7 @@ output::Group Renderer::decorate(const Node& node, output::Group content, bool a
     }
     if (node.hasAffixes && !affixesInside && withAffixes) {
         output::Group out = mark::fragment(node.prefix);
-        // A prefix's space before what opens with a comma goes: ". " and ", U.S." read "., U.S.".
-        const QString* leading = output::leadingText(content);
-        if (QString* space = output::trailingText(out);
-            space && space->endsWith(u' ') && leading
-            && (leading->front() == u',' || leading->front() == u';'))
-            space->chop(1);
         appendAfterAffix(out, std::move(content), piq);
-        // "Eds. " and a suffix ", " read "Eds., "; a closing period keeps its space.
-        if (QString* space = output::trailingText(out); opensWithPunctuation(node.suffix)
-                                                        && !node.suffix.startsWith(u'.') && space
-                                                        && space->endsWith(u' '))
-            space->chop(1);
         appendAfterAffix(out, node.suffix, piq);
         content = std::move(out);
     }

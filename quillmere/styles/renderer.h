@@ -55,9 +55,10 @@ public:
 
     QString renderEntry(const CiteRef& cite, const Disambiguation& dis,
                         const RenderRequest& request = {});
-    // For second-field-align: the layout's first rendered child, and the rest.
-    std::pair<QString, QString> renderSplit(const CiteRef& cite, const Disambiguation& dis,
-                                            const RenderRequest& request = {});
+    // For second-field-align: the entry with the layout's first rendered child in the left
+    // margin and the rest inline beside it, both in the layout's font style.
+    QString renderAlignedEntry(const CiteRef& cite, const Disambiguation& dis,
+                               const RenderRequest& request = {});
     // The layout without its affixes and delimiter as plain text, as disambiguation compares
     // cites.
     QString renderBody(const CiteRef& cite, const Disambiguation& dis,
