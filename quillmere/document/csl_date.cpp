@@ -82,7 +82,9 @@ std::optional<QJsonObject> cslDate(const DateFields& fields)
         parts.append(*month);
     if (*day)
         parts.append(*day);
-    return QJsonObject{{QStringLiteral("date-parts"), QJsonArray{parts}}};
+    // The parts go inside the list of dates as its one element: braces around a lone
+    // QJsonArray copy it instead under clang, which left every date flat.
+    return QJsonObject{{QStringLiteral("date-parts"), QJsonArray{QJsonValue(parts)}}};
 }
 
 DateFields dateFields(const QJsonValue& cslDate)

@@ -182,7 +182,8 @@ std::optional<QJsonObject> readPoints(const QString& text)
         if (!start || !isValid(*start))
             return std::nullopt;
     }
-    QJsonArray parts{partsOf(*start)};
+    // Braces around a lone QJsonArray would copy it under clang: the start goes in as a value.
+    QJsonArray parts{QJsonValue(partsOf(*start))};
     if (end)
         parts.append(partsOf(*end));
     QJsonObject date{{kParts, parts}};
