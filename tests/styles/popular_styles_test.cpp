@@ -8,12 +8,11 @@
 #include "quillmere/styles/style.h"
 #include "quillmere/styles/style_catalogue.h"
 
+#include "support/pandoc_reader.h"
 #include "support/printers.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,19 +29,13 @@ QString itemsPath()
 // pandoc's plain text: one paragraph a line, empty lines between them dropped.
 QStringList pandoc(const QString& style, const QByteArray& markdown)
 {
-    QTemporaryDir dir;
-    QFile input(dir.filePath(QStringLiteral("in.md")));
-    input.open(QIODevice::WriteOnly);
-    input.write(markdown);
-    input.close();
-    QProcess process;
-    process.start(QStringLiteral("pandoc"),
-                  {QStringLiteral("--citeproc"), QStringLiteral("--csl"),
-                   resolveStyle(style, defaultStyleFolder()), QStringLiteral("--bibliography"),
-                   itemsPath(), QStringLiteral("-t"), QStringLiteral("plain"),
-                   QStringLiteral("--wrap=none"), input.fileName()});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(
+               pandocOutput(markdown,
+                            {QStringLiteral("--citeproc"), QStringLiteral("--csl"),
+                             resolveStyle(style, defaultStyleFolder()),
+                             QStringLiteral("--bibliography"), itemsPath(), QStringLiteral("-t"),
+                             QStringLiteral("plain"), QStringLiteral("--wrap=none")}))
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 struct Ours {
@@ -133,15 +126,12 @@ TEST(PopularStyleRtf, PandocReadsTheSameEntries)
                     out, err);
         return out.data();
     };
-    QProcess pandocRtf;
-    pandocRtf.start(QStringLiteral("pandoc"),
-                    {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
-                     QStringLiteral("plain"), QStringLiteral("--wrap=none")});
-    pandocRtf.write(render(QStringLiteral("rtf")));
-    pandocRtf.closeWriteChannel();
-    pandocRtf.waitForFinished(60000);
     const QStringList read =
-        QString::fromUtf8(pandocRtf.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QString::fromUtf8(
+            pandocOutput(render(QStringLiteral("rtf")),
+                         {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
+                          QStringLiteral("plain"), QStringLiteral("--wrap=none")}))
+            .split(u'\n', Qt::SkipEmptyParts);
     const QStringList text =
         QString::fromUtf8(render(QStringLiteral("text"))).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(read.size(), 6);

@@ -5,9 +5,8 @@
 #include "quillmere/styles/style.h"
 #include "quillmere/styles/style_catalogue.h"
 
+#include "support/pandoc_reader.h"
 #include "support/printers.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -184,13 +183,11 @@ TEST(RealStyleFaults, NumberedEntriesKeepTheirNumberBesideTheirFirstLine)
     EXPECT_TRUE(paragraph.runs.first().text.startsWith(u"[1]\t"))
         << paragraph.runs.first().text.toStdString();
 
-    QProcess pandoc;
-    pandoc.start(u"pandoc"_qs, {u"-f"_qs, u"html"_qs, u"-t"_qs, u"plain"_qs, u"--wrap=none"_qs});
-    pandoc.write(toHtml(entry, engine.quotes(), MarginParts::Inline).toUtf8());
-    pandoc.closeWriteChannel();
-    ASSERT_TRUE(pandoc.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(pandoc.readAllStandardOutput()).trimmed(),
-              u"[1] R. Miller, Rivers. Harbor Press, 1998."_qs);
+    const QByteArray plain =
+        pandocOutput(toHtml(entry, engine.quotes(), MarginParts::Inline).toUtf8(),
+                     {u"-f"_qs, u"html"_qs, u"-t"_qs, u"plain"_qs, u"--wrap=none"_qs});
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(QString::fromUtf8(plain).trimmed(), u"[1] R. Miller, Rivers. Harbor Press, 1998."_qs);
 }
 
 TEST(RealStyleFaults, AnAuthorOfSeveralEntries)
